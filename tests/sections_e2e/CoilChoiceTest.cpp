@@ -67,12 +67,16 @@ TEST_F(CoilChoiceTest, MeetsTheSetPointOrSaysByHowMuchItExceedsIt)
     ASSERT_TRUE(outcome.IsAccepted());
     const CoilSectionRow& r = m_coil->Row();
     EXPECT_GE(r.Tgout, kTarget - 0.05);
-    // The rows' margin by its definition: the outlet's rise over the rise asked, less one.
-    const double margin = ((r.Tgout - 5.0) / (kTarget - 5.0) - 1.0) * 100.0;
-    EXPECT_NEAR(m_coil->Product().PercentualeRanghi, margin, 0.1);
+    const double margin = m_coil->Product().PercentualeRanghi;
     const bool told = Says(outcome, WaterCoilRating::kTextAboveSetPoint);
     EXPECT_EQ(told, margin > WaterCoilRating::kSetPointMargin) << "outlet " << r.Tgout << " °C";
     EXPECT_EQ(m_coil->GetSectionMessage() == WaterCoilRating::kTextAboveSetPoint, told);
+    // Within the margin the coil is given as rated: its margin by its definition, the outlet's
+    // rise over the rise asked, less one. Above it its valve holds it at the set-point.
+    if (told)
+        EXPECT_NEAR(r.Tgout, kTarget, (kTarget - 5.0) * WaterCoilRating::kSetPointTolerance + 1e-9);
+    else
+        EXPECT_NEAR(margin, ((r.Tgout - 5.0) / (kTarget - 5.0) - 1.0) * 100.0, 0.1);
     EXPECT_LE(r.DpLiq, 35.0);
 }
 

@@ -515,6 +515,22 @@ TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)
     EXPECT_FALSE(pass.steps[1].treated);   // the exhaust coil's air is not the supply air
 }
 
+// A supply coil not rated yet passes the winter air on untreated and says so in the interface
+// language, naming its position and name.
+TEST_F(RecoveryPairUnitTest, AnUnratedSupplyCoilSaysSoInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {-5.0, 80.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 2u);
+    EXPECT_FALSE(pass.steps[0].treated);
+    EXPECT_DOUBLE_EQ(pass.steps[0].outlet.temp, -5.0);
+    ASSERT_EQ(pass.messages.size(), 1);
+    const QString expected = QStringLiteral("%1 %2 non è calcolata: l'aria la attraversa senza trattamento.")
+                                 .arg(m_supply->GetPosition())
+                                 .arg(m_supply->GetName());
+    EXPECT_EQ(pass.messages.front(), expected);
+}
+
 struct HeightCase
 {
     int geometry;

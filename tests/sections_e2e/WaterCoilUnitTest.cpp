@@ -10,6 +10,8 @@
 #include "pricing/UnitPartPrices.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilDescriptionValues.h"
+#include "sections/coils/WaterCoilRating.h"
 #include "sections/core/SectionKind.h"
 #include "sizing/AirTreatmentSheetModel.h"
 #include "offer/UnitTreatmentPass.h"
@@ -177,7 +179,11 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
         const auto* loaded = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(i));
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->Row(), m_coils[static_cast<size_t>(i)]->Row()) << i;
-        EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
+        CoilProductData expected = m_coils[static_cast<size_t>(i)]->Product();
+        // The rows' margin comes from the inputs as the row keeps them, rounded.
+        EXPECT_NEAR(loaded->Product().PercentualeRanghi, expected.PercentualeRanghi, 0.5) << i;
+        expected.PercentualeRanghi = loaded->Product().PercentualeRanghi;
+        EXPECT_EQ(loaded->Product(), expected) << i;
         EXPECT_TRUE(loaded->IsValid()) << i;
         EXPECT_DOUBLE_EQ(loaded->GetCheckLiquidFlow(), m_coils[static_cast<size_t>(i)]->GetCheckLiquidFlow()) << i;
     }
@@ -260,7 +266,8 @@ TEST_F(WaterCoilUnitTest, AReopenedCoilKeepsItsRatingAndItsEnteredTargetWithoutR
 
 // A catalogue figure a kept rating was priced from has changed since: the coil asks to be rated
 // again and the user is told which coil and which row. A row saved before results were kept
-// rates its stored construction again, as it always did.
+// rates its stored inputs again, which choose the stored coil with the data it was built for,
+// also where its valve throttles it to its target (coils 0 and 2).
 TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAndSaysWhich)
 {
     COfferStore store(m_archive.Databases());
@@ -298,7 +305,9 @@ TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAnd
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->IsValid()) << i;
         CoilProductData expected = m_coils[static_cast<size_t>(i)]->Product();
-        expected.PercentualeRanghi = 0.0;   // earlier archives kept no rows' margin over the target
+        // The rows' margin comes from the inputs as the row keeps them, rounded.
+        EXPECT_NEAR(loaded->Product().PercentualeRanghi, expected.PercentualeRanghi, 0.5) << i;
+        expected.PercentualeRanghi = loaded->Product().PercentualeRanghi;
         EXPECT_EQ(loaded->Product(), expected) << i;
     }
 }
@@ -324,4 +333,37 @@ TEST_F(WaterCoilUnitTest, ASecondMakersCoilNamesItsConnectionInTheBillOfMaterial
     coil->AdoptRating(second, coil->Product());
     EXPECT_EQ(descrOf(), QStringLiteral("BAT %1 SX%2%3 H spalle mm 30").arg(zod.Sigla, special, zod.COLLIN));
     m_unit.SetPartPrices(nullptr);
+}
+
+
+// The post-heater (14 °C, 90 % to 22 °C with 80/70 °C water) needs one row, which gives well
+// over 10 % more than its target: its valve holds it at the target, so the coil is given with
+// its duty there, the air leaving at 22 °C and the water throttled, while its rows' percentage
+// still tells the margin. Hand calculation: x = 0.622 pv / (p - pv) with ps(14 °C) = 1.5990 kPa
+// (steam tables), 5000 m³/h at 1.20433 kg/m³ of moist air, cp = 1.006 + 1.86 x kJ/(kg K):
+// 1.65777 kg/s of dry air warmed by 8 K take 13.563 kW. The water gives the same: its flow is
+// measured at its 80 °C inlet (971.8 kg/m³) and gives up c = 4.188 kJ/(kg K) (at about 66 °C,
+// IAPWS) down to its outlet. The treatment walk hands the set-point on to the next section.
+TEST_F(WaterCoilUnitTest, ACoilWellAboveItsTargetIsGivenAtItsSetPoint)
+{
+    const CBatteriaSect& coil = *m_coils[2];
+    ASSERT_GT(coil.Product().PercentualeRanghi, WaterCoilRating::kSetPointMargin);
+    EXPECT_EQ(coil.GetSectionMessage(), WaterCoilRating::kTextAboveSetPoint);
+    const CoilSectionRow& row = coil.Row();
+    const double rise = 22.0 - 14.0;
+    EXPECT_NEAR(row.Tgout, 22.0, rise * WaterCoilRating::kSetPointTolerance + 1e-9);
+    const double handDuty = 13.563;   // kW
+    const double duty = row.Potenza / 860.0;
+    EXPECT_NEAR(duty, handDuty, 0.005 * handDuty);
+    const double waterDuty = row.PortataLiq / 3.6e6 * 971.8 * 4.188 * (row.Tlin - row.TLOUT1);
+    EXPECT_NEAR(waterDuty, handDuty, 0.01 * handDuty);
+    EXPECT_LT(row.TLOUT1, row.Tlout) << "throttled, the water leaves colder than the 70 °C it was sized for";
+    EXPECT_NEAR(CoilDescriptionValues::Value(coil, 4).value_or(QString()).toDouble(), duty, 0.05);
+    EXPECT_NEAR(CoilDescriptionValues::Value(coil, 6).value_or(QString()).toDouble(), 22.0, 0.06);
+
+    const UnitTreatmentResult walk =
+        UnitTreatmentPass::Run(std::vector<CBaseSect*>{m_coils[2]}, TreatmentAir::Season::Winter, {14.0, 90.0, 5000.0});
+    ASSERT_EQ(walk.steps.size(), 1u);
+    EXPECT_NEAR(walk.steps[0].outlet.temp, row.Tgout, 0.05);
+    EXPECT_NEAR(walk.steps[0].capacity, duty, 0.01 * duty);
 }

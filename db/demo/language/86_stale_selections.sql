@@ -1,8 +1,8 @@
 -- Demo archive: coil set-point and liquid-drop warnings, recovery and steam humidifier selections
 -- that no longer hold, steam that the air cannot absorb.
 
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47521, 'La batteria più piccola che raggiunge il valore richiesto lo supera di oltre il 10 % (vedi la percentuale dei ranghi): in esercizio la valvola ne riduce la resa.', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47521, 'The smallest coil that reaches the target exceeds it by more than 10 % (see the rows'' percentage): in service its valve throttles it.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47521, 'La batteria più piccola che raggiunge il valore richiesto lo supera di oltre il 10 % (vedi la percentuale dei ranghi): la resa, l''aria in uscita e il liquido sono dati al valore richiesto, con la portata che la valvola lascia passare.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47521, 'The smallest coil that reaches the target exceeds it by more than 10 % (see the rows'' percentage): its duty, outlet air and liquid are given at the target, with the flow its valve lets through.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47522, 'Nessuna geometria mantiene la perdita di carico del liquido entro il massimo impostato: aumentare il massimo o scegliere i circuiti.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47522, 'No geometry keeps the liquid pressure drop within the maximum set: raise the maximum or choose the circuits.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14700, 'Gli accessori del recuperatore sono cambiati dopo la scelta: calcolare e scegliere di nuovo il recuperatore.', '');

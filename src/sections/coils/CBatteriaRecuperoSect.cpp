@@ -638,7 +638,7 @@ TreatmentStep CBatteriaRecuperoSect::TreatAir(const TreatmentAir& inlet, Treatme
         return step;
     if (!m_bCalcolata) {
         step.ok = false;
-        step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
+        step.message = NotRatedMessage();
         return step;
     }
     // A coil alone in its unit meets the exhaust air it describes itself.

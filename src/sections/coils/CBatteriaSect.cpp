@@ -283,6 +283,14 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
 {
     if (!GetPolicy() || !IsRated())
         return true;
+    // The stored inputs rated again choose the stored coil: its product data are then those it
+    // was built for, at its design liquid flow even where its valve throttles it to its target.
+    const CoilRatingOutcome design = WaterCoilRating(engine).Rate(MakeRequest());
+    if (design.IsAccepted() && design.row.Ranghi == m_row.Ranghi && design.row.NCircuiti == m_row.NCircuiti &&
+        design.row.Sigla == m_row.Sigla) {
+        m_product = design.product;
+        return true;
+    }
     const WaterCoilRating::PointRating point =
         WaterCoilRating(engine).RateAtPoint(MakeRequest(), m_row.Tgin, m_row.UMGIN1 > 0.0 ? m_row.UMGIN1 : m_row.Umgin,
                                             std::nullopt);

@@ -62,9 +62,10 @@ public:
     // Takes a rating made by the rating driver (or brought in with a unit from elsewhere): its
     // row and product data become the coil's, and the unit's price no longer holds.
     void AdoptRating(const CoilSectionRow& row, const CoilProductData& product);
-    // Rates the stored construction again to restore the product data that have no column
-    // (a loaded coil); false, those data left as they were, when the rating does not stand
-    // (the coil then prices as invalid until it is rated again).
+    // Restores the product data that have no column (a loaded coil): those of the rating of its
+    // stored inputs when that chooses the stored coil again, else those of its stored
+    // construction rated at its stored liquid flow; false, those data left as they were, when
+    // neither rating stands (the coil then prices as invalid until it is rated again).
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
     // --- check point ------------------------------------------------------------------------
@@ -311,8 +312,6 @@ private:
     bool InletFromUpstreamHeater() const;
     // The outdoor design air of `season` as a return-side coil takes it.
     TreatmentAir OutdoorAir(TreatmentAir::Season season) const;
-    // "(position) (name) is not rated: the air passes it untreated."
-    QString NotRatedMessage() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
@@ -331,6 +330,9 @@ private:
     static constexpr const char* kSecondConnectionColumn = "COLLOUT";
 
 protected:
+    // "(position) (name) is not rated: the air passes it untreated.", in the interface language.
+    QString NotRatedMessage() const;
+
     CoilSectionRow m_row;
     CoilProductData m_product;
     TwoPhaseSide m_twoPhase;          // saturation side (condensing and direct-expansion coils)

@@ -388,22 +388,12 @@ void WaterCoilRating::CopyResults(const CoilRatingRequest& q, const CoilRatingRe
     row.Ranghi = static_cast<short>(std::trunc(v(r.rows)));
     row.NCircuiti = static_cast<short>(std::lround(v(r.circuits)));
     row.Superficie = row.Ranghi * v(r.surfacePerRow);
-    row.DpAir = v(r.airPressureDrop);
-    row.Tgout = v(r.airOutletTemp);
-    row.Umgout = v(r.airOutletRh);
-    row.PortataLiq = v(r.liquidFlowLh);
-    row.PORTATALIQKG = v(r.liquidMassFlowKgh);
-    row.DpLiq = v(r.liquidPressureDrop);
-    row.Velliq = v(r.liquidVelocity);
+    CopyDuty(r, row);
     row.Velgas = q.faceVelocity;
-    row.Potenza = static_cast<int>(std::trunc(v(r.capacityKcal)));
     row.Sigla = r.designation.value_or(QString());
     row.COLLIN = r.connectionSize.value_or(QString());
-    row.Condensa = v(r.condensate);
-    row.RappST = v(r.sensibleRatio);
     row.Spessore = static_cast<short>(std::trunc(v(r.coilDepth)));
     row.UMGIN1 = v(r.inletRh);
-    row.TLOUT1 = v(r.liquidOutletTemp);
     row.NBatt = row.FUORITUTTO != 0 ? 1 : CoilFillingRules::SplitHeight(row.ALT, q.airFlow).nBatt;
     p = ProductOf(r, row);
     if (row.COLLIN == kHalfInch) {
@@ -421,6 +411,67 @@ void WaterCoilRating::CopyResults(const CoilRatingRequest& q, const CoilRatingRe
         used.finIndex = fin;
         ApplyChoice(used, row);
     }
+}
+
+void WaterCoilRating::CopyDuty(const CoilRatingResults& r, CoilSectionRow& row)
+{
+    const auto v = [](const std::optional<double>& value) { return value.value_or(0.0); };
+    row.DpAir = v(r.airPressureDrop);
+    row.Tgout = v(r.airOutletTemp);
+    row.Umgout = v(r.airOutletRh);
+    row.PortataLiq = v(r.liquidFlowLh);
+    row.PORTATALIQKG = v(r.liquidMassFlowKgh);
+    row.DpLiq = v(r.liquidPressureDrop);
+    row.Velliq = v(r.liquidVelocity);
+    row.Potenza = static_cast<int>(std::trunc(v(r.capacityKcal)));
+    row.Condensa = v(r.condensate);
+    row.RappST = v(r.sensibleRatio);
+    row.TLOUT1 = v(r.liquidOutletTemp);
+}
+
+double WaterCoilRating::ShareAboveTarget(const CoilSectionRow& row, const CoilRatingResults& design,
+                                         const CoilRatingResults& rated)
+{
+    const double designShare = 1.0 + design.rowsPercentage.value_or(0.0) / 100.0;
+    if (row.TipoPotenza == kTargetOutletTemp) {
+        const double designRise = design.airOutletTemp.value_or(row.Tgin) - row.Tgin;
+        const double rise = rated.airOutletTemp.value_or(row.Tgin) - row.Tgin;
+        return designRise == 0.0 ? 0.0 : rise / designRise * designShare - 1.0;
+    }
+    const double designDuty = design.capacityKcal.value_or(0.0);
+    return designDuty == 0.0 ? 0.0 : rated.capacityKcal.value_or(0.0) / designDuty * designShare - 1.0;
+}
+
+std::optional<CoilRatingResults> WaterCoilRating::RateAtSetPoint(const CoilRatingRequest& q, const CoilSectionRow& rated,
+                                                                 const CoilRatingResults& design) const
+{
+    CoilRatingInput in = BuildInput(q, rated);
+    in.rowsRequired = rated.Ranghi;
+    in.circuits = rated.NCircuiti;
+    in.liquidDpMax = 0.0;
+    in.liquidOutletTemp = 0.0;
+    in.liquidFlow1 = in.liquidFlow2 = in.liquidFlow3 = 0.0;
+    // The duty falls with the liquid flow: halve the span between a flow too small and one that
+    // still meets the target until the duty lies within kSetPointTolerance above it.
+    double tooSmall = 0.0;
+    double meets = rated.PortataLiq;
+    std::optional<CoilRatingResults> atSetPoint;
+    for (int step = 0; step < kMaxSetPointSteps; ++step) {
+        in.liquidFlowLh = (tooSmall + meets) / 2.0;
+        Attempt attempt;
+        Call(in, attempt);
+        CoilRatingOutcome reading;
+        const double above = Stands(attempt, reading, false) ? ShareAboveTarget(rated, design, attempt.results) : -1.0;
+        if (above < 0.0) {
+            tooSmall = in.liquidFlowLh;
+            continue;
+        }
+        meets = in.liquidFlowLh;
+        atSetPoint = attempt.results;
+        if (above <= kSetPointTolerance)
+            break;
+    }
+    return atSetPoint;
 }
 
 CoilProductData WaterCoilRating::ProductOf(const CoilRatingResults& r, const CoilSectionRow& row)
@@ -490,6 +541,12 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
     if (q.policy->coilFamily == CoilKindPolicy::kDirectExpansionFamily && row.TipoBatt == CoilGeometryLists::kP3012
         && row.Ranghi > kMaxDxRowsOnP3012)
         outcome.messages.push_back({kTextTooManyRows, false});
+    // Its valve holds a coil whose rows give well above the target at the target: its duty,
+    // outlet air and liquid are given there, its rows' percentage still tells the margin.
+    if (ExceedsSetPoint(row, results) && !q.policy->IsTwoPhase()) {
+        if (const std::optional<CoilRatingResults> duty = RateAtSetPoint(q, row, results))
+            CopyDuty(*duty, row);
+    }
     if (q.sizeClass == 2 && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)

@@ -51,6 +51,10 @@ public:
     // % of the duty by which the rated coil may exceed an outlet-temperature or capacity target
     // without a word: rows come in whole steps, and a coil further above its target is told of.
     static constexpr double kSetPointMargin = 10.0;
+    // Share of the target a coil throttled to its set-point may still give above it, and the
+    // ratings the throttling takes at most.
+    static constexpr double kSetPointTolerance = 0.002;
+    static constexpr int kMaxSetPointSteps = 40;
 
     explicit WaterCoilRating(const ICoilRatingEngine& engine) : m_engine(engine) {}
 
@@ -93,6 +97,13 @@ public:
     PointRating RateAtPoint(const CoilRatingRequest& request, double inletTemp, double inletRh,
                             std::optional<double> winterTarget) const;
 
+    // The duty of the rated water coil `rated` whose rows give more than kSetPointMargin % above
+    // its target (`design`, the rating that chose it): its rows and circuits kept, its liquid
+    // flow throttled as its valve throttles it in service until the duty meets the target
+    // within kSetPointTolerance. Empty when no throttled flow rates.
+    std::optional<CoilRatingResults> RateAtSetPoint(const CoilRatingRequest& request, const CoilSectionRow& rated,
+                                                    const CoilRatingResults& design) const;
+
     // The product data of a rating's results for the rated `row` (its rows and geometry).
     static CoilProductData ProductOf(const CoilRatingResults& results, const CoilSectionRow& row);
 
@@ -117,6 +128,12 @@ private:
     static bool Stands(const Attempt& attempt, CoilRatingOutcome& outcome, bool report);
     static void CopyResults(const CoilRatingRequest& request, const CoilRatingResults& r, CoilSectionRow& row,
                             CoilProductData& product);
+    // The duty figures of a rating (air outlet and drop, capacity, liquid flow, outlet and drop).
+    static void CopyDuty(const CoilRatingResults& r, CoilSectionRow& row);
+    // How far `rated` gives above the target of `row`, as a share of the target (0.1: 10 %
+    // above), measured against `design`, the rating whose rows' percentage is known.
+    static double ShareAboveTarget(const CoilSectionRow& row, const CoilRatingResults& design,
+                                   const CoilRatingResults& rated);
 
     const ICoilRatingEngine& m_engine;
 };
