@@ -32,13 +32,37 @@ struct UnitPrice
         // kept as figures: the cost detail writes their rows when it is read.
         SheetMetalFigures sheetMetal{};
         std::optional<SectionSummaryFigures> summary{};
+        // A cost row of the casing or the structure: its quantity in `unit` ("KG", "N.", "m",
+        // "mq"; 0: none shown), the price of one unit and the article code.
+        double quantity = 0.0;
+        QString unit{};
+        Currency unitPrice{};
+        QString code{};
+        // Rows that make up the line's price (the panels by panel code, their extras).
+        std::vector<Line> parts{};
+    };
+    // What the costing priced, as the cost detail heads it: the unit's size, customer, supply
+    // flow (m³/h), reference and overall width, height and length (mm).
+    struct Heading
+    {
+        QString sigla;
+        QString customer;
+        double flow = 0.0;
+        QString reference;
+        double width = 0.0;
+        double height = 0.0;
+        double length = 0.0;
     };
 
+    std::optional<Heading> heading;     // none for a price not made by a costing
     std::vector<Line> sections;
     std::vector<Line> structure;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)
+    double casingHours = 0.0;           // h of the casing's assembly, within labourHours
+    Currency labourRate;                // price of one hour of labour
+    double labourFactor = 0.0;          // the hours are priced times this factor
     Currency labour;                    // their price at the labour rate and factor
     Currency cost;                      // sections, structure and labour
     double multiplier = 0.0;            // price multiplier applied to the cost

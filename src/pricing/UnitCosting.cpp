@@ -119,8 +119,16 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
+    price.heading = Heading();
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
+}
+
+UnitPrice::Heading UnitCosting::Heading() const
+{
+    const COfferteRigheRowAccessor& row = m_unit.Row();
+    return {row.Sigla, m_unit.Header().Cliente, row.Portata, row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
+            row.AltezzaMacchina, m_unit.GetLength()};
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
@@ -206,7 +214,11 @@ void UnitCosting::PriceStructure(UnitPrice& price)
                                                                   : MultiplyCurrency(component.Prezzo, component.Qta);
         if (amount.IsInvalidPrice())
             Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
-        Add(price, price.structure, {label, amount});
+        UnitPrice::Line line{label, amount};
+        line.quantity = component.Qta;
+        line.unitPrice = component.Prezzo;
+        line.code = component.Codice;
+        Add(price, price.structure, line);
         if (!amount.IsInvalidPrice())
             m_materials += amount;
     }
@@ -354,8 +366,11 @@ void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors)
     price.techCompartmentHours = m_techCompartmentHours;
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
+    price.casingHours = casingHours;
     price.labourHours = m_sectionHours + m_techCompartmentHours + casingHours;
-    price.labour = MultiplyCurrency(CCatalogue::Instance().LabourPrice(), factors.labourFactor * price.labourHours);
+    price.labourRate = CCatalogue::Instance().LabourPrice();
+    price.labourFactor = factors.labourFactor;
+    price.labour = MultiplyCurrency(price.labourRate, factors.labourFactor * price.labourHours);
     price.cost += price.labour;
     AddCostRow(price, kTextLabour, price.labour);
 }

@@ -61,6 +61,8 @@ private:
     // The cost totals: the sections' own (kept by the unit while they were priced), the casing
     // materials, the sections' carpentry, the roof and pallet, the labour, and the rest.
     void FillCategories(UnitPrice& price) const;
+    // The unit as this costing priced it, for the cost detail's heading.
+    UnitPrice::Heading Heading() const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
     void PriceOffer(UnitPrice& price) const;
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;

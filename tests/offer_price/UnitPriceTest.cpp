@@ -410,6 +410,53 @@ TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
     EXPECT_GT(price.weight, 0.0);
 }
 
+// The cost detail of a costing is headed by the unit it priced; each casing and structure row
+// with a quantity costs its quantity at its unit price (the profiles by the kilogram, the corner
+// pieces by the piece, the gasket by the metre) and names its article code; the panels' rows by
+// panel code and their extras add up to the panels' line; the casing's and the sections' labour
+// add up to the labour.
+TEST_F(UnitPriceTest, TheCostDetailShowsQuantitiesUnitPricesCodesAndTheLabourBuildUp)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_TRUE(price.heading);
+    EXPECT_EQ(price.heading->sigla, Unit().Row().Sigla);
+    EXPECT_EQ(price.heading->flow, Unit().Row().Portata);
+    EXPECT_EQ(price.heading->length, Unit().GetLength());
+    int quantified = 0;
+    bool panels = false;
+    for (const UnitPrice::Line& line : price.structure) {
+        SCOPED_TRACE(line.label.toStdString());
+        if (line.quantity > 0.0 && !line.unit.isEmpty()) {
+            ++quantified;
+            EXPECT_FALSE(line.code.isEmpty());
+            // hand rule: quantity × unit price, to the cent; the base frame's pieces are priced
+            // one by one, each rounded to the cent
+            EXPECT_NEAR(CurrencyToDouble(MultiplyCurrency(line.unitPrice, line.quantity)), CurrencyToDouble(line.price), 0.05);
+        }
+        if (line.parts.empty())
+            continue;
+        panels = true;
+        Currency sum;
+        for (const UnitPrice::Line& part : line.parts)
+            sum += part.price;
+        EXPECT_EQ(sum, line.price);
+        EXPECT_FALSE(line.parts.front().code.isEmpty());
+        EXPECT_EQ(line.parts.front().price, MultiplyCurrency(line.parts.front().unitPrice, line.parts.front().quantity));
+    }
+    EXPECT_GE(quantified, 3);   // frame profiles, gasket, corner pieces at least
+    EXPECT_TRUE(panels);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    EXPECT_EQ(grid.Text(0, CostDetailGrid::kTextColumn), Unit().Row().Sigla);
+    double labour = 0.0;   // the two shares as the sheet shows them, in cents
+    for (int id : {201007, 201008})
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.Text(r, CostDetailGrid::kTextColumn) == g_Language.GetText(id))
+                labour += grid.Text(r, CostDetailGrid::kValueColumn).toDouble();
+    EXPECT_NEAR(labour, CurrencyToDouble(price.labour), 0.015);
+    EXPECT_EQ(price.labour, MultiplyCurrency(price.labourRate, price.labourFactor * price.labourHours));
+}
+
 // The information bar shows the priced unit's weight in whole kilograms and, for a unit that
 // asks for it, its SFPint against the 2018 limit; the demo unit is supply-only with a filter,
 // so its SFPint is computed.
@@ -542,7 +589,10 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
     ASSERT_EQ(price.sections.size(), static_cast<size_t>(Unit().GetSectionCount()));
     const double frameWidth = Unit().GetGeometry().GetFrameWidth(Unit().GetSectionCount());
     const SheetGrid grid = CostDetailGrid::Build(price);
-    int row = 1;   // after the sections' caption
+    int row = 0;
+    while (row < grid.RowCount() && grid.Text(row, CostDetailGrid::kTextColumn) != g_Language.GetText(168002))
+        ++row;
+    ++row;   // after the sections' caption
     for (int i = 0; i < Unit().GetSectionCount(); ++i) {
         CBaseSect& section = *Unit().GetSectionAt(i);
         SCOPED_TRACE(section.GetName().toStdString());

@@ -31,6 +31,8 @@
 #include "sections/core/SectionPictureNames.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -1244,6 +1246,17 @@ bool CBatteriaSect::IsEuroventUnit() const { return UnitValue("EUROVENT", 0.0) !
 bool CBatteriaSect::IsGeometryShown() const
 {
     return UnitValue("VISUALIZZAGEOMETRIA", 0.0) != 0.0;
+}
+
+CBaseSect::TestDetails CBatteriaSect::GetTestDetails() const
+{
+    static constexpr std::array<int, 5> kKinds{kEvaporatingCoil, kCondensingCoil, kCoolingCoil, kHeatingCoil,
+                                               kRecoveryCoil};
+    if (std::find(kKinds.begin(), kKinds.end(), GetKind()) == kKinds.end())
+        return {};
+    TestDetails details;
+    details.texts << m_row.Sigla;
+    return details;
 }
 
 QString CBatteriaSect::GetDesignationPart(bool withNextWord) const

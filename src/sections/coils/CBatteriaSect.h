@@ -243,6 +243,9 @@ public:
     // The part of the designation the printed offer shows (codes 35 and 36, the latter
     // `withNextWord`).
     QString GetDesignationPart(bool withNextWord) const;
+    // The regression test's details of the direct-expansion, condensing, water and recovery
+    // coils: the coil's designation (an electric heater writes none).
+    TestDetails GetTestDetails() const override;
     // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
     bool IsCheckPrinted() const;
     const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }
