@@ -102,6 +102,7 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("UMINVESTERNA"), [](const COffer& u, int) { return u.GetWinterOutdoor().dHumidity; }},
         {QStringLiteral("TEMPINVRICIR"), [](const COffer& u, int) { return u.GetWinterRecirculated().dTemp; }},
         {QStringLiteral("UMINVRICIR"), [](const COffer& u, int) { return u.GetWinterRecirculated().dHumidity; }},
+        {QStringLiteral("PORTINVRICIR"), [](const COffer& u, int) { return u.GetWinterRecirculated().dAirFlow; }},
         {QStringLiteral("TEMPESTESTERNA"), [](const COffer& u, int) { return u.GetSummerOutdoor().dTemp; }},
         {QStringLiteral("UMESTESTERNA"), [](const COffer& u, int) { return u.GetSummerOutdoor().dHumidity; }},
         {QStringLiteral("TEMPESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dTemp; }},

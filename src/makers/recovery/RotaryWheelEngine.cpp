@@ -18,7 +18,6 @@ constexpr double kShallowLimit = 2500.0;       // mm
 constexpr double kShallowDepth = 200.0;        // DEMO, standard matrices
 constexpr double kDeepDepth = 250.0;
 constexpr double kDeeperDepth = 300.0;         // DEMO, the deep matrix of the large wheels
-constexpr int kNoPurgeCode = 10;
 constexpr double kPurgeStep = 2.5;             // degrees per sector code
 constexpr double kDriveKg = 10.0;              // DEMO
 constexpr double kSealsKg = 5.0;               // DEMO, labyrinth seals (Option16B)

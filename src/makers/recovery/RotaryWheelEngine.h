@@ -22,6 +22,7 @@ public:
     static constexpr double kSmallestWheel = 400.0;   // mm, the smallest demo wheel
     static constexpr double kLargestWheel = 5000.0;
     static constexpr double kDiameterStep = 100.0;
+    static constexpr int kNoPurgeCode = 10;           // SectorCode of a wheel without purge sector
     // mm of the largest size a wheel's casing must leave free: wheels whose casing does not are
     // not rated (the unit could not take them).
     static constexpr double kFitMargin = 100.0;

@@ -156,6 +156,9 @@ public:
     // than the one sized (not while the unit loads) loses the selection, and the title says so.
     void OnAccessoryChanged(int accessory, int value) override;
     double GetLength() const override;
+    // The steam section counts as an inspection section: its neighbours' lengths allow for its
+    // access.
+    bool HasInspectionAccess(int) const override { return true; }
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;

@@ -65,6 +65,27 @@ int CRecupRotativoSect::RotorTypeOf(int value)
     }
 }
 
+int CRecupRotativoSect::SectorCodeOf(int value, bool firstVersion, int code)
+{
+    constexpr int kFirstVersionSector = 1;
+    switch (value) {
+    case 740:
+        return firstVersion ? kFirstVersionSector : RotaryWheelEngine::kNoPurgeCode;
+    case 741:
+        return 0;
+    case 742:
+        return 1;
+    case 743:
+        return 2;
+    case 744:
+        return 3;
+    case 757:
+        return 4;
+    default:
+        return code;
+    }
+}
+
 double CRecupRotativoSect::LargestWheel() const
 {
     if (!m_pUnitGeometry)
@@ -102,6 +123,8 @@ WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std
     const int rotor = GetAccessoryValue(kRotorAccessory);
     r.RotorType = RotorTypeOf(rotor);
     r.RotorSpeed = rotor == kFastRotorValue ? kFastSpeed : kNormalSpeed;
+    r.SectorCode = SectorCodeOf(GetAccessoryValue(kSectorAccessory), VER == 0 && m_pUnit && m_pUnit->IsLoading(), r.SectorCode);
+    r.Option16B = GetAccessoryValue(kSealAccessory) == kLabyrinthSeals ? 1 : 0;
     r.SpeedControl = GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? 2 : 1;
     r.SpeedControlFlag = r.SpeedControl == 2;
     r.MaxPressureDrop = in.DPIMPOSTATA;
@@ -236,7 +259,7 @@ double CRecupRotativoSect::GetLength() const
         const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
         if (recirculation.IsFitted() && m_pUnitGeometry)
             m_dLength += SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + 2.0 * m_nDamperCorner1 +
-                         recirculation.Record().m_dFirstSize;
+                         recirculation.Height();
     }
     return CBaseSect::GetLength();
 }
@@ -263,7 +286,10 @@ void CRecupRotativoSect::FindTableRow(int key, bool)
 
 QString CRecupRotativoSect::GetDescriptionValues(int code, const QString& templ) const
 {
-    if (std::optional<QString> value = WheelDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+    const int number = CodeNumber(code, templ);
+    if (number == kSealAccessory)   // the seals print the text of their chosen value
+        return GetCodeTextEx(code, templ);
+    if (std::optional<QString> value = WheelDescriptionCodes(*this).Value(number))
         return *value;
     return CRecuperatoreSect::GetDescriptionValues(code, templ);
 }
@@ -412,7 +438,7 @@ void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntity
     r.SetPosition(m_nPosition);
     const RecoveryCasing casing(*this, unit);
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const double height = d.m_dSecondSize;   // the frame's height in the end face, as the frame routine draws it
+    const double height = r.Height();
     const double depth = unit.GetDamperSettings().depth;
     const double start = module.GetSectionStart();
     const bool overWheel = a == kRecirculationFitted;

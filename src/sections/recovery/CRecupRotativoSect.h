@@ -22,6 +22,9 @@ public:
     static constexpr int kBypassFitted = 610;
     static constexpr int kBypassDropCurve = 101;    // its pressure-drop curve
     static constexpr int kBypassAttenuationRow = 10;   // its attenuation, added to the section's
+    static constexpr int kSectorAccessory = 276;    // the purge sector (SectorOf)
+    static constexpr int kSealAccessory = 286;      // 778: labyrinth seals
+    static constexpr int kLabyrinthSeals = 778;
     static constexpr int kBomKind = 109;
     static constexpr double kCasingAllowance = 300.0;   // mm of section beyond the wheel depth
     static constexpr double kEcodesignWheelMinEfficiency = 73.0;   // %, the Ecodesign minimum of wheels
@@ -45,7 +48,15 @@ public:
     // A chosen wheel's filter banks face half its casing (each stream passes one half of the
     // wheel), mm; before a choice the stream's part as the base gives it.
     double FilterBankHeight(bool outdoor) const override;
+    // The wheel's banks take the 48 mm panel cells where they fill the opening.
+    static constexpr int kThinPanelCells = 1;
+    int FirstFilterCellType() const override { return kThinPanelCells; }
     static int RotorTypeOf(int accessoryValue);
+    // The engine's purge-sector code of a value of accessory 276: 741, 742, 743, 744 and 757 a
+    // sector of 2.5°, 5°, 7.5°, 10° and 12.5° (codes 0 to 4), 740 none (10); a record of the first
+    // version (`firstVersion`: VER 0, read while its unit loads) held code 1 under 740. Another
+    // value leaves `code` as it is.
+    static int SectorCodeOf(int accessoryValue, bool firstVersion, int code);
 
     int UserEfficiencyType() const override;
     double EcodesignMinEfficiency() const override { return kEcodesignWheelMinEfficiency; }
@@ -68,7 +79,8 @@ public:
     double GetDimensionByUnitKind() const override;
     // The section's attenuation row, and with the by-pass damper (230 = 610) its row added.
     void FindTableRow(int key, bool add) override;
-    // The wheel's own codes (WheelDescriptionCodes); else the common recovery codes.
+    // The wheel's own codes (WheelDescriptionCodes) and the seals (286, its chosen value's text);
+    // else the common recovery codes.
     QString GetDescriptionValues(int code, const QString& templ) const override;
     // Codes 1001 to 1999 print the text of the chosen value of accessory code − 1000 (as "/d"
     // codes do), so that a data sheet names the wheel's own options; other codes as the base.

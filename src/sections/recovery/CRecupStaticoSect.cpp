@@ -230,10 +230,17 @@ std::optional<double> CRecupStaticoSect::GetFormulaVariable(const QString& name)
     const QStringList sizes{QStringLiteral("HSERR1"), QStringLiteral("LSERR1"), QStringLiteral("HSERR2"),
                             QStringLiteral("LSERR2"), QStringLiteral("HSERR3"), QStringLiteral("LSERR3")};
     if (const qsizetype index = sizes.indexOf(n); index >= 0) {
-        const PanelDivisionInfo& d = GetDamper(static_cast<Damper>(index / 2)).Record();
-        return index % 2 == 0 ? d.m_dFirstSize : d.m_dSecondSize;
+        const CSerrandeSect& d = GetDamper(static_cast<Damper>(index / 2));
+        return index % 2 == 0 ? d.Height() : d.Width();
     }
     return CRecuperatoreSect::GetFormulaVariable(name);
+}
+
+void CRecupStaticoSect::FindTableRow(int key, bool)
+{
+    CBaseSect::FindTableRow(key, false);
+    if (GetAccessoryValue(kLiningAccessory) == kLinedChamber)
+        CBaseSect::FindTableRow(kLiningAttenuationRow, true);
 }
 
 RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
@@ -255,9 +262,10 @@ void CRecupStaticoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) co
 
 QString CRecupStaticoSect::GetDescriptionValues(int code, const QString& templ) const
 {
-    // The frost protection and the pack's frame print the text of their chosen value.
+    // The frost protection, the pack's frame and the chamber's lining print the text of their
+    // chosen value.
     const int number = CodeNumber(code, templ);
-    if (number == kFrostAccessory || number == kPackOptionAccessory)
+    if (number == kFrostAccessory || number == kPackOptionAccessory || number == kLiningAccessory)
         return GetCodeTextEx(code, templ);
     if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(number))
         return *value;
@@ -318,7 +326,7 @@ PlateSectionLength::Inputs CRecupStaticoSect::LengthInputs() const
     const auto damper = [this](Damper which) {
         const CSerrandeSect& d = GetDamper(which);
         return PlateSectionLength::Damper{d.IsFitted(), d.GetAccessoryValue(kPositionAccessory),
-                                          d.GetAccessoryValue(kFittedAccessory), d.Record().m_dFirstSize};
+                                          d.GetAccessoryValue(kFittedAccessory), d.Height()};
     };
     PlateSectionLength::Inputs in;
     in.side = m_winter.rALTEZZA;
@@ -327,7 +335,7 @@ PlateSectionLength::Inputs CRecupStaticoSect::LengthInputs() const
     in.exhaust = damper(kExhaustDamper);
     const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
     in.recirculation = recirculation.GetAccessoryValue(kRecirculationAccessory);
-    in.recirculationHeight = recirculation.Record().m_dFirstSize;
+    in.recirculationHeight = recirculation.Height();
     in.damperFrame = m_nDamperCorner1;
     if (m_pUnitGeometry) {
         const int serie = m_pUnitGeometry->GetSerie();
@@ -347,7 +355,7 @@ double CRecupStaticoSect::GetLengthBeforeSplit() const
         return length;
     const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
     const int arrangement = recirculation.GetAccessoryValue(kRecirculationAccessory);
-    const double damperHeight = recirculation.Record().m_dFirstSize;
+    const double damperHeight = recirculation.Height();
     if (m_pUnitGeometry->IsStacked()) {
         if (arrangement == kNoRecirculation)
             return GetDimensionByUnitKind() > kTallestUnsplit ? length / 2.0 : length;
@@ -449,7 +457,7 @@ void CRecupStaticoSect::FixFilterBankOpenings()
     RecoveryFilterBanks& banks = FilterBanks();
     for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
         const CSerrandeSect& damper = GetDamper(bank == RecoveryFilterBanks::kOutdoorBank ? kOutdoorDamper : kExhaustDamper);
-        const double opening = std::max(damper.Record().m_dFirstSize, diagonal);
+        const double opening = std::max(damper.Height(), diagonal);
         CFiltriACellaRec& filter = banks.Get(bank);
         filter.SetOpeningHeight(opening > kLowestOpening ? opening : kLowestOpening);
         filter.SetTopMounted(banks.IsFitted(bank) && damper.Has(kPositionAccessory, kTopPosition));
@@ -686,7 +694,7 @@ double CRecupStaticoSect::GetComponentOffset() const
     const RecoveryCasing casing(*this, *m_pUnitGeometry);
     double D = casing.P() + GetLengthBeforeSplit() / 2.0;
     const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
-    const double recirculationHeight = recirculation.Record().m_dFirstSize;
+    const double recirculationHeight = recirculation.Height();
     if (GetLength() <= PlatePackDrawing::kLongSection) {
         const int arrangement = recirculation.GetAccessoryValue(kRecirculationAccessory);
         if (arrangement == kRecirculationAtEnd)
@@ -721,7 +729,7 @@ PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) cons
     v.bypassTop = v.height - GetReferenceHeight();
     v.pieces = m_winter.PieceCount;
     v.recirculation = recirculation.GetAccessoryValue(kRecirculationAccessory);
-    v.recirculationHeight = recirculation.Record().m_dFirstSize;
+    v.recirculationHeight = recirculation.Height();
     v.divisionProfile = m_nDamperCorner1;
     v.frontalDamper = HasFrontalDamperInUse();
     v.nextPlain = RecoveryCasing::IsPlain(casing.OnDeck(1));

@@ -25,6 +25,9 @@ public:
     static constexpr int kPackOptionAccessory = 284;    // 771: the pack on a frame over its drip tray
     static constexpr int kPackOnTrayFrame = 771;
     static constexpr int kFrostAccessory = 123;         // the pack's frost protection (printed, priced)
+    static constexpr int kLiningAccessory = 229;        // 608: the pack's chamber lined against sound
+    static constexpr int kLinedChamber = 608;
+    static constexpr int kLiningAttenuationRow = 10;    // its attenuation, added to the section's
     static constexpr int kBypassAccessory = 89;        // 237 or 525: by-pass beside the pack
     static constexpr int kBypassValue = 237;
     static constexpr int kBypassValue2 = 525;
@@ -83,6 +86,8 @@ public:
     // length), HSERRn/LSERRn (height and width of the outdoor, recirculation and exhaust damper)
     // and ACSE…, ACSR…, ACSX… (an accessory of one of those dampers, read as ACC…).
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The section's attenuation row, and with the lined chamber (229 = 608) row 10 added.
+    void FindTableRow(int key, bool add) override;
     double GetEcodesignEfficiency() const override;
     // The plate's own codes (PlateDescriptionCodes); else the common recovery codes.
     QString GetDescriptionValues(int code, const QString& templ) const override;

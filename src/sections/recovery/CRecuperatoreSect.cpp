@@ -134,7 +134,7 @@ void CRecuperatoreSect::FitRecirculationOpening()
     const double length = GetLength();
     if (!recirculation.IsFitted() || length <= 0.0 || length >= kLongSection || record.m_adOpeningWidths.empty())
         return;
-    record.m_adOpeningWidths.front() = length - kOpeningAllowance - record.m_dFirstSize;
+    record.m_adOpeningWidths.front() = length - kOpeningAllowance - recirculation.Height();
 }
 
 void CRecuperatoreSect::SizeSideDampers()
@@ -447,6 +447,25 @@ void CRecuperatoreSect::OnPlaced()
 {
     CBaseSect::OnPlaced();
     TakeStreamsOnce();
+    if (!UnitRecirculatesAir())
+        LeaveOutRecirculationDamper();
+}
+
+bool CRecuperatoreSect::UnitRecirculatesAir() const
+{
+    const std::optional<double> winter = UnitValue("PORTINVRICIR");
+    const std::optional<double> summer = UnitValue("PORTESTRICIR");
+    if (!winter && !summer)
+        return true;   // not known: the catalogue's damper stays
+    return winter.value_or(0.0) > 0.0 || summer.value_or(0.0) > 0.0;
+}
+
+void CRecuperatoreSect::LeaveOutRecirculationDamper()
+{
+    CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation) != 0)
+        qWarning() << "the recovery's recirculation damper cannot be left out: its catalogue offers no value"
+                   << RecoveryDamperCodes::kNoRecirculation;
 }
 
 bool CRecuperatoreSect::CheckSection(bool firstPass)
@@ -464,8 +483,10 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
             FollowUnitSize();
         }
     }
-    if (!firstPass)
+    if (!firstPass) {
         SizeDampers();
+        FindTableRow(m_nKind, false);   // the attenuation of the accessories as they stand now
+    }
     return firstPass || IsValid();
 }
 

@@ -51,6 +51,10 @@ public:
     // The height a recovery-side filter bank of the outdoor (`outdoor`) or the exhaust stream
     // may take, mm: the inner height of its stream's part of the unit.
     virtual double FilterBankHeight(bool outdoor) const;
+    static constexpr int kDeepPanelCells = 12;   // INFOFILTRI type of the 98 mm panel cells
+    // The INFOFILTRI cell type the recovery filter banks are laid out with first; a bank whose
+    // opening these cells do not fill takes the 98 mm panel cells. The base: those cells.
+    virtual int FirstFilterCellType() const { return kDeepPanelCells; }
     // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
     RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
     // The quotation rows of the dampers and filter banks from the last price calculation.
@@ -323,6 +327,12 @@ private:
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).
     void TakeStreamsOnce();
+    // Whether the unit's design mixes recirculated air in (winter or summer); true while that is
+    // not known.
+    bool UnitRecirculatesAir() const;
+    // A new section on a unit of all outdoor air fits no recirculation damper (the user may still
+    // choose one); a stored section keeps what it was saved with.
+    void LeaveOutRecirculationDamper();
     // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
     RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa

@@ -25,6 +25,13 @@ public:
     // The record's face of one damper, m².
     double DamperArea() const;
     const PanelDivisionInfo& Record() const { return m_panelDivision; }
+    // The damper's height, mm: its extent across the blade rows (the record's second size, the
+    // number after the "x" of its size text). It runs along the unit in a top face or in the
+    // partition between the parts and is the opening's height in an end face. The section's
+    // length, its panels, its filter openings and its drawings all read this one figure.
+    double Height() const { return m_panelDivision.m_dSecondSize; }
+    // The damper's width, mm: its extent along the blades (the record's first size), across the unit.
+    double Width() const { return m_panelDivision.m_dFirstSize; }
 
     // A damper, not only an opening: an outdoor or exhaust damper whose accessory 221 is not
     // "opening only", a recirculation damper whose accessory 121 is not "none".

@@ -87,7 +87,7 @@ void PlateDamperDrawing::DrawStackedRecirculation() const
 {
     CSerrandeSect& r = m_dampers.recirculation;
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const Place place = RecirculationPlace(m_v, r.GetAccessoryValue(Codes::kRecirculationAccessory), d.m_dFirstSize,
+    const Place place = RecirculationPlace(m_v, r.GetAccessoryValue(Codes::kRecirculationAccessory), r.Height(),
                                            FirstDivisionWidth(r));
     d.m_rcPlaced.y1 = place.lower;
     m_frames.DrawDamperAxes(r, false, DamperDimensions::kRoof, place.x, place.lower);
@@ -150,7 +150,7 @@ void PlateDamperDrawing::DrawRecirculationBeside() const
 {
     CSerrandeSect& r = m_dampers.recirculation;
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const Place place = RecirculationPlace(m_v, r.GetAccessoryValue(Codes::kRecirculationAccessory), d.m_dFirstSize,
+    const Place place = RecirculationPlace(m_v, r.GetAccessoryValue(Codes::kRecirculationAccessory), r.Height(),
                                            FirstDivisionWidth(r));
     // a long section's damper takes the profile as its first division
     if (m_v.length > kShortSection && !d.m_adVertOffsets.empty())
@@ -164,7 +164,7 @@ void PlateDamperDrawing::DrawRecirculationFrame(int a) const
 {
     CSerrandeSect& r = m_dampers.recirculation;
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const double Hd = d.m_dFirstSize;
+    const double Hd = r.Height();
     const Place place = RecirculationPlace(m_v, a, Hd, FirstDivisionWidth(r));
     const bool centred = a == Codes::kRecirculationFitted;
     const double upper = place.lower + Hd;
@@ -183,7 +183,7 @@ void PlateDamperDrawing::DrawExhaust() const
     CSerrandeSect& e = m_dampers.exhaust;
     if (IsOpeningOnly(e))
         return;
-    const double Hd = e.Record().m_dFirstSize;
+    const double Hd = e.Height();
     const bool flag = e.Record().m_bInnerDamper;
     if (IsTop(e)) {
         e.SetPosition(m_v.position);
@@ -201,7 +201,7 @@ void PlateDamperDrawing::DrawExhaust() const
 void PlateDamperDrawing::DrawTopDamper(CSerrandeSect& damper, bool flag, double x, double y1) const
 {
     m_frames.DrawDamperAxes(damper, flag, DamperDimensions::kRoof, x, y1);
-    const double Hd = damper.Record().m_dFirstSize;
+    const double Hd = damper.Height();
     const double start = x + FirstDivisionWidth(damper);
     DRect placement(start, start + Hd, y1, y1 + m_v.damperDepth);
     m_dimensions.DrawDamperDimensions(placement, kSideDimensions, damper);
@@ -219,11 +219,11 @@ void PlateDamperDrawing::DrawFrontalDamper(CSerrandeSect& damper, bool flag, dou
     PanelDivisionInfo& d = damper.GetPanelDivision();
     d.m_rcPlaced.x1 = x;
     d.m_rcPlaced.y2 = upper;
-    d.m_rcPlaced.y1 = upper - d.m_dSecondSize;
+    d.m_rcPlaced.y1 = upper - damper.Height();
     m_frames.DrawDamperFrame(damper, flag, x);
     DRect placement = d.m_rcPlaced;
     placement.x1 += FirstDivisionWidth(damper);
-    placement.x2 = placement.x1 + d.m_dFirstSize;
+    placement.x2 = placement.x1 + damper.Height();
     d.m_rcPlaced = placement;
     m_dimensions.DrawRecuperatorDamperDimensions(0.0, kSideDimensions, damper, damper);
     if (m_dimensions.GetPlacement(damper, DamperDimensions::kRoof, placement, kEndFace, kNoIndex) ==
@@ -248,7 +248,7 @@ void PlateDamperDrawing::DrawAfterPack() const
     if (IsTop(o))
         DrawTopDamper(o, false, m_v.P, m_v.reference);
     else
-        DrawFrontalDamper(o, false, 0.0, FrontalOutdoorTop(m_v, d.m_dFirstSize), m_v.P);
+        DrawFrontalDamper(o, false, 0.0, FrontalOutdoorTop(m_v, o.Height()), m_v.P);
 }
 
 // With sections on the upper deck the exhaust damper stands in the end face of the lower piece.

@@ -153,7 +153,7 @@ void PlatePanelRules::PlaceDampers()
     if (!recirculation.Has(Codes::kRecirculationAccessory, Codes::kNoRecirculation)) {
         PanelDivisionInfo& r = recirculation.GetPanelDivision();
         r.m_adOpeningHeights.front() = hi + m_casing.F() - side * kHalfDiagonal;
-        r.m_adVertOffsets.front() = (r.m_adOpeningHeights.front() - r.m_dFirstSize) * 0.5 + m_casing.F();
+        r.m_adVertOffsets.front() = (r.m_adOpeningHeights.front() - recirculation.Height()) * 0.5 + m_casing.F();
     }
     const double half = (m_dLength - (m_casing.E() + m_casing.K())) * 0.5;
     for (auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
@@ -161,11 +161,11 @@ void PlatePanelRules::PlaceDampers()
         PanelDivisionInfo& d = damper.GetPanelDivision();
         double height = hi;
         if (IsTop(damper)) {
-            const double start = which == CRecuperatoreSect::kOutdoorDamper ? d.m_rcPlaced.x1 + d.m_dFirstSize : d.m_dFirstSize;
+            const double start = which == CRecuperatoreSect::kOutdoorDamper ? d.m_rcPlaced.x1 + damper.Height() : damper.Height();
             height = std::max(start, half);
         }
         d.m_adOpeningHeights.front() = height;
-        d.m_adVertOffsets.front() = IsFrontal(damper) ? m_unit.GetInnerHeight(PartValue::kSupplyPart) - d.m_dFirstSize : 0.0;
+        d.m_adVertOffsets.front() = IsFrontal(damper) ? m_unit.GetInnerHeight(PartValue::kSupplyPart) - damper.Height() : 0.0;
     }
 }
 
@@ -393,7 +393,7 @@ bool PlatePanelRules::AddUpperPieceProfiles()
                 m_plate.CalcDamperDivisions(m_module, 3, &exhaust.GetPanelDivision(), 2);
             }
         } else {
-            m_plate.CalcOmegaProfiles(m_module, m_plate, 0, exhaust.GetPanelDivision(), -exhaust.GetPanelDivision().m_dFirstSize);
+            m_plate.CalcOmegaProfiles(m_module, m_plate, 0, exhaust.GetPanelDivision(), -exhaust.Height());
         }
     }
     const double reference = m_module.GetHeightOverride() - 2.0 * m_casing.F();
@@ -507,7 +507,7 @@ void PlatePanelRules::MarkDamperOpening(int face, bool byOrientation)
         wall = IsTop(damper) ? kTopWall : (face == kOutdoorFace ? kStartWall : kEndWall);
     const double innerWidth = m_unit.GetInnerWidth(PartValue::kSupplyPart);
     if (byOrientation && (face == kOutdoorFace || face == kExhaustFace)) {
-        height = damper.GetPanelDivision().m_dFirstSize;
+        height = damper.Height();
         if (IsFrontal(damper) || (IsTop(damper) && std::fabs(width - innerWidth) <= kTopDamperMargin))
             width = innerWidth;
     }
@@ -542,15 +542,15 @@ void PlatePanelRules::MarkDamperPanel(const CSerrandeSect& damper)
     const double innerWidth = m_unit.GetInnerWidth(position);
     const bool fitted = HasOpening(damper);
     const int count = std::max(1, record.m_nCount);
-    double q = record.m_dFirstSize;
+    double q = damper.Height();
     double l = m_unit.GetInnerWidth(PartValue::kSupplyPart);
     bool twoPanels = false;
     if (IsFrontal(damper)) {
         l = innerWidth;
         if (fitted && m_unit.GetInnerHeight(position) >= kLowSupplyPart) {
             if (m_casing.C() >= kFreeSpaceClearance)
-                q = record.m_dFirstSize + 2.0 * m_casing.C() + m_casing.K();
-            l = record.m_dSecondSize + kFrontalOpeningAllowance;
+                q = damper.Height() + 2.0 * m_casing.C() + m_casing.K();
+            l = damper.Width() + kFrontalOpeningAllowance;
         } else if (fitted) {
             q = kFilterPanelLength;
         }
@@ -569,7 +569,7 @@ void PlatePanelRules::MarkDamperPanel(const CSerrandeSect& damper)
     }
     const DamperSettings& settings = m_unit.GetDamperSettings();
     const double largest = std::trunc(std::min(settings.largestPanelSide, settings.largestShortPanelSide));
-    const double rest = (fitted ? record.m_dSecondSize + kFrontalOpeningAllowance : innerWidth) - l - m_casing.K();
+    const double rest = (fitted ? damper.Width() + kFrontalOpeningAllowance : innerWidth) - l - m_casing.K();
     const int wanted = l > largest ? (twoPanels ? 2 : 2 * count) : (twoPanels ? 2 : count);
     int marks = 0;
     for (int i = 0; i < m_module.GetPanelCount(wall) && marks < wanted; ++i) {

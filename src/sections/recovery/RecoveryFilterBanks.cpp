@@ -22,9 +22,8 @@ constexpr int kTextSecondCells = 95602;
 constexpr int kTextDrops = 80400;
 constexpr int kListedRows = 4;          // rows of a bank named in its description
 constexpr int kBomKind = 27;
-const QString kCellDepth = QStringLiteral("98");   // mm, the banks' cells
-constexpr int kCellType = 12;           // the 98 mm panel cells of INFOFILTRI
 constexpr int kCellEfficiency = 7;
+constexpr int kDeepCellDepth = 98;      // mm, of the 98 mm cells a bank without cells names
 constexpr int kFilterDropCurve = 102;          // [PERDITE DI CARICO] of the first filter choice
 constexpr int kSecondFilterDropCurve = 2036;   // of the second
 
@@ -84,9 +83,15 @@ bool RecoveryFilterBanks::PrepareBank(Bank which, double airFlow)
     bank.SetAvailableHeight(OpeningHeight(which));
     bank.SetAirFlow(airFlow);
     const bool second = m_section.GetDamper(DamperOf(which)).Has(Codes::kFilterAccessory, Codes::kSecondFilterFitted);
-    bank.SetCellType(kCellType, kCellEfficiency, second ? kSecondFilterDropCurve : kFilterDropCurve);
+    const int curve = second ? kSecondFilterDropCurve : kFilterDropCurve;
+    const int first = m_section.FirstFilterCellType();
+    bank.SetCellType(first, kCellEfficiency, curve);
     bank.SetSelected(true);
     bank.SelectFilterLayout();
+    if (!bank.IsValid() && first != CRecuperatoreSect::kDeepPanelCells) {
+        bank.SetCellType(CRecuperatoreSect::kDeepPanelCells, kCellEfficiency, curve);
+        bank.SelectFilterLayout();
+    }
     bank.GetPressureDrop();
     return true;
 }
@@ -163,7 +168,9 @@ QString RecoveryFilterBanks::BankText(Bank which) const
 {
     const bool second = m_section.GetDamper(DamperOf(which)).Has(Codes::kFilterAccessory, Codes::kSecondFilterFitted);
     QString text = g_PrintLanguage.GetText(second && which == kOutdoorBank ? kTextSecondFilterBank : kTextFilterBank);
-    ReplaceFirst(text, QStringLiteral("(V3)"), kCellDepth);
+    const auto& rows = m_banks[which]->Rows();
+    const int depth = !rows.empty() && rows.front().cellDepth > 0 ? rows.front().cellDepth : kDeepCellDepth;
+    ReplaceFirst(text, QStringLiteral("(V3)"), QString::number(depth));
     ReplaceFirst(text, QStringLiteral("(V2)"), CellList(which));
     ReplaceFirst(text, QStringLiteral("(V1)"), g_PrintLanguage.GetText(second ? kTextSecondCells : kTextCells));
     return text;

@@ -258,3 +258,38 @@ TEST(RecoveryCoilRaterTest, TheEcodesignFigureIsTheDryBalancedReferenceRating)
     ASSERT_TRUE(rated.winter.supply.efficiency);
     EXPECT_NEAR(*run.winter.secondEfficiency, *rated.winter.supply.efficiency, 1e-3);
 }
+
+// The Ecodesign figure checked by hand against the liquid-coupled exchanger relation (Kays &
+// London, liquid-coupled systems) at the EN 308 reference, whatever the design point: each coil
+// of the pair is rated alone with dry air, one at 5 °C, the other at 25 °C, both at 10,000 m³/h,
+// with the loop's liquid flow carrying the air's capacity rate (balanced loop: C_liquid = C_air,
+// so 1/ε = 1/ε1 + 1/ε2 − 1). The pair itself is designed humid and unbalanced at −5 / 22 °C.
+TEST(RecoveryCoilRaterTest, TheEcodesignFigureFollowsTheLiquidCoupledRelationAtTheReference)
+{
+    RecoveryCoilInput design = RecoveryPair();
+    design.exhaustAirFlow = 7000.0;
+    const PairRun run = RunPair(design);
+    ASSERT_EQ(run.read, 1);
+    ASSERT_TRUE(run.winter.secondEfficiency);
+
+    const LiquidProperties glycol(LiquidProperties::Glycol::Ethylene, 0.30);
+    const double cAir = 10000.0 * 1.20433 / 3600.0 * 1006.0;                       // W/K
+    const LiquidState liquid = glycol.At(15.0);
+    const double liquidLh = cAir / liquid.cp / liquid.density * 3.6e6;             // l/h at C_liquid = C_air
+    const CoilRater rater(TestCatalogue());
+    const auto alone = [&](double airTemp, double circuits) {
+        CoilRatingInput c = WaterCoil(airTemp, 0.0, 15.0);
+        c.rowsRequired = 6.0;
+        c.circuits = circuits;
+        c.liquidFlowLh = liquidLh;
+        c.glycolFamily = 1.0;
+        c.glycolPercentB = 30.0;
+        CoilRatingResults r;
+        EXPECT_NE(rater.RateCoil(c, r), 0);
+        return *r.capacityKcal * 1.163 / (cAir * std::fabs(15.0 - airTemp));
+    };
+    const double e1 = alone(5.0, *run.winter.supply.circuits);
+    const double e2 = alone(25.0, *run.winter.exhaust.circuits);
+    const double pair = 1.0 / (1.0 / e1 + 1.0 / e2 - 1.0);
+    EXPECT_NEAR(*run.winter.secondEfficiency, pair, 0.02 * pair);
+}

@@ -12,7 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
+
+// A damper record as the damper sizing leaves it: its size text "WxH" names the width along the
+// blades first and the height across the blade rows second (a text read back with Parse lands
+// the other way round in the record's two sizes).
+void SizeDamper(PanelDivisionInfo& record, const QString& size)
+{
+    record.Parse(size);
+    std::swap(record.m_dFirstSize, record.m_dSecondSize);
+}
 
 // A wheel section with a chosen wheel, of a set length.
 class CalculatedWheel : public CRecupRotativoSect
@@ -24,7 +35,7 @@ public:
         m_bCalculated = true;
         SetLength(length);
     }
-    void SetExhaustDamper(const QString& size) { GetDamper(kExhaustDamper).GetPanelDivision().Parse(size); }
+    void SetExhaustDamper(const QString& size) { SizeDamper(GetDamper(kExhaustDamper).GetPanelDivision(), size); }
 };
 
 struct WheelUnit
@@ -52,7 +63,7 @@ public:
         POS = 0;
         SetLength(length);
     }
-    void SetExhaustDamper(const QString& size) { GetDamper(kExhaustDamper).GetPanelDivision().Parse(size); }
+    void SetExhaustDamper(const QString& size) { SizeDamper(GetDamper(kExhaustDamper).GetPanelDivision(), size); }
     void SetUprightPack()
     {
         CAccessorioInfo layout;
@@ -262,7 +273,7 @@ TEST(PlatePanelDivisions, ALongStackedSectionMeasuresItsSupplyPieceFromItsSplit)
 {
     // L 3000 with a 600x400 recirculation damper: split at 3000 - 400 - 100 = 2500 mm.
     PlateUnit u(3000.0, true, kPlenum, kPlenum);
-    u.plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetPanelDivision().Parse(QStringLiteral("600x400"));
+    SizeDamper(u.plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetPanelDivision(), QStringLiteral("600x400"));
     PanelModuleFake module;
     u.plate->CalcPanelDivisions(module);
     EXPECT_DOUBLE_EQ(module.m_dStart, 2500.0);

@@ -164,7 +164,7 @@ TEST_F(RecoveryCasingTest, TheSectionCheckSeatsEachFilterBankInItsDampersOpening
     EXPECT_TRUE(banks.Get(RecoveryFilterBanks::kOutdoorBank).IsTopMounted());
     EXPECT_FALSE(banks.Get(RecoveryFilterBanks::kExhaustBank).IsTopMounted());
     // the pack is not chosen here: its half diagonal is 0 and the opening at least 50 mm
-    const double opening = std::max({outdoor.Record().m_dFirstSize, 50.0, 305.0});
+    const double opening = std::max({outdoor.Height(), 50.0, 305.0});
     EXPECT_DOUBLE_EQ(banks.Get(RecoveryFilterBanks::kOutdoorBank).GetBankBottom(), opening + 30.0 - 120.0);
 }
 
@@ -200,8 +200,10 @@ TEST_F(RecoveryCasingTest, OnAStackedUnitTheSplitFallsBeforeTheRecirculationDamp
 {
     CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    CSerrandeSect& recirculation = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
     plate.SizeDampers();
-    const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Record().m_dFirstSize;
+    const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Height();
     ASSERT_GT(damperHeight, 0.0);
     plate.SetLength(3000.0);
     EXPECT_DOUBLE_EQ(plate.GetLengthBeforeSplit(), 3000.0 - damperHeight - 100.0);

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -553,9 +554,9 @@ TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
     EXPECT_EQ(value("LATOREC"), plate.GetWinterResult().rALTEZZA);
     EXPECT_EQ(value("LUNGREC"), plate.GetWinterResult().rLUNGHEZZA);
     const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
-    ASSERT_GT(exhaust.m_dFirstSize, 0.0);
-    EXPECT_EQ(value("HSERR3"), exhaust.m_dFirstSize);
-    EXPECT_EQ(value("LSERR3"), exhaust.m_dSecondSize);
+    ASSERT_GT(exhaust.m_dSecondSize, 0.0);
+    EXPECT_EQ(value("HSERR3"), exhaust.m_dSecondSize);   // the height: across the blade rows
+    EXPECT_EQ(value("LSERR3"), exhaust.m_dFirstSize);    // the width: along the blades
     EXPECT_EQ(value("ACSX221"), static_cast<double>(kSideDamper));
     EXPECT_EQ(value("ACSR121"), static_cast<double>(DamperOf(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)));
 }
@@ -704,7 +705,7 @@ TEST_F(RecoveryDamperTest, TheRecirculationOpeningFollowsAShortSection)
     ASSERT_LT(length, 2400.0);
     const PanelDivisionInfo& recirculation = DamperOf(CRecuperatoreSect::kRecirculationDamper).Record();
     ASSERT_FALSE(recirculation.m_adOpeningWidths.empty());
-    EXPECT_DOUBLE_EQ(recirculation.m_adOpeningWidths.front(), length - 100.0 - recirculation.m_dFirstSize);
+    EXPECT_DOUBLE_EQ(recirculation.m_adOpeningWidths.front(), length - 100.0 - recirculation.m_dSecondSize);
 }
 
 // The section's streams against the unit's part flows.
@@ -718,4 +719,59 @@ TEST_F(RecoveryDamperTest, TheAirFlowCheckComparesTheStreamsWithThePartFlows)
     inputs.PORTESPULSA -= 1.0;
     m_plate->SetInputs(inputs);
     EXPECT_EQ(m_plate->CheckAirFlows(), -1.0);
+}
+
+// The unit's check pass gives the plate the attenuation of its own row of ATTENUAZIONI_SEZ (22:
+// 2, 3.5, 5, 6.5, 8, 9.5, 11, 12.5 dB by band, db/demo/macchine/16_attenuazioni_sez.sql); a lined
+// chamber (229 = 608) adds row 10 (0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1 dB), and its data sheet
+// names the lining.
+TEST_F(RecoveryDamperTest, ALinedChamberAddsItsAttenuationToThePlates)
+{
+    const std::array<double, 8> plate{2, 3.5, 5, 6.5, 8, 9.5, 11, 12.5};
+    const std::array<double, 8> lining{0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1};
+    m_unit.ValidateSections(true);
+    for (size_t band = 0; band < plate.size(); ++band)
+        EXPECT_DOUBLE_EQ(m_plate->GetAttenuation()[band], plate[band]) << band;
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), QString());
+
+    ASSERT_EQ(m_plate->SetAccessoryValue(CRecupStaticoSect::kLiningAccessory, CRecupStaticoSect::kLinedChamber), 0);
+    m_unit.ValidateSections(true);
+    for (size_t band = 0; band < plate.size(); ++band)
+        EXPECT_NEAR(m_plate->GetAttenuation()[band], plate[band] + lining[band], 1e-9) << band;
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), g_PrintLanguage.GetText(850608));
+}
+
+// A recovery placed on a unit of all outdoor air (no recirculated flow in winter or summer) fits
+// no recirculation damper, and is saved and reopened without it; placed on a unit that
+// recirculates it takes the catalogue's damper (314). A stored recovery keeps what it was saved
+// with: the user's damper on the all-outdoor-air unit too.
+TEST_F(RecoveryDamperTest, ARecoveryPlacedOnAnAllOutdoorAirUnitFitsNoRecirculationDamper)
+{
+    ASSERT_EQ(m_unit.Row().portinvricir, 0.0);
+    ASSERT_EQ(m_unit.Row().portestricir, 0.0);
+    const auto recirculationOf = [](const CBaseSect* section) {
+        const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
+        return recovery ? recovery->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)
+                        : -1;
+    };
+    auto* placed = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(placed, nullptr);
+    m_unit.ValidateSections(true);
+    EXPECT_EQ(recirculationOf(placed), Codes::kNoRecirculation);
+    EXPECT_FALSE(placed->GetDamper(CRecuperatoreSect::kRecirculationDamper).IsFitted());
+    EXPECT_FALSE(placed->HasExtraDampers());
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kRecirculationFitted);
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(recirculationOf(reopened.GetSectionAt(0)), Codes::kRecirculationFitted);
+    EXPECT_EQ(recirculationOf(reopened.GetSectionAt(1)), Codes::kNoRecirculation);
+
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portinvricir = 1000; });
+    const CBaseSect* recirculating = m_unit.AddSection(kPlateRecovery, -1);
+    ASSERT_NE(recirculating, nullptr);
+    EXPECT_EQ(recirculationOf(recirculating), Codes::kRecirculationFitted);
 }

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -134,12 +135,14 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
 
     ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
     unit.ValidateSections(false);   // the dampers are sized
-    const double damperHeight = recirculation.Record().m_dFirstSize;
+    const double damperHeight = recirculation.Height();
     ASSERT_GT(damperHeight, 0.0);
     const double withDamper = wheel->GetLength();
     const double corner = SeriesConstants::CornerSize(unit.Row().Serie);
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
+    // the damper's width runs across the unit and adds nothing to the length
+    EXPECT_LT(withDamper, depth + 300.0 + corner + recirculation.Width());
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
 }
 
@@ -213,6 +216,93 @@ TEST_F(WheelRangeTest, TheUnitsDataSheetPrintsTheWheelsFigure)
     const double figure = wheel->GetWinterResult().DataSheetFigure;
     ASSERT_GT(figure, 0.0);
     EXPECT_EQ(codes.Value(9109), QString::number(figure + 0.5, 'f', 1));
+}
+
+// The purge sector (accessory 276) and the seals (286) reach the engine. A purge sector of θ
+// degrees is taken from the outdoor half, which keeps (180 − θ) / 360 of the face: the laminar
+// matrix's drop grows with the face velocity, so the same wheel's supply drop with the 12.5°
+// sector (757) is that without it × 180 / 167.5 = 1.0746 (hand calculation; the outlet state
+// moves the air's viscosity a little: within 1 %). The labyrinth seals (778) weigh the demo's
+// 5 kg more.
+TEST_F(WheelRangeTest, ThePurgeSectorAndTheSealsReachTheEngine)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const RecoverySelection plain = wheel->Calculate();
+    ASSERT_FALSE(plain.rows.empty()) << plain.message.toStdString();
+    const RecoveryChoice& before = plain.rows.front();
+
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSectorAccessory, 757), 0);
+    ASSERT_EQ(wheel->MakeRequest().SectorCode, 4);
+    const RecoverySelection sector = wheel->Calculate();
+    ASSERT_FALSE(sector.rows.empty()) << sector.message.toStdString();
+    ASSERT_EQ(sector.rows.front().model, before.model);
+    EXPECT_NEAR(sector.rows.front().supplyDrop / before.supplyDrop, 180.0 / 167.5, 0.01);
+
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSectorAccessory, 740), 0);
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSealAccessory, CRecupRotativoSect::kLabyrinthSeals), 0);
+    EXPECT_EQ(wheel->MakeRequest().Option16B, 1);
+    const RecoverySelection seals = wheel->Calculate();
+    ASSERT_FALSE(seals.rows.empty());
+    ASSERT_EQ(seals.rows.front().model, before.model);
+    EXPECT_DOUBLE_EQ(seals.rows.front().weight, before.weight + 5.0);
+}
+
+struct SectorCase
+{
+    const char* name;
+    int value;           // accessory 276
+    bool firstVersion;   // a record of VER 0 read while its unit loads
+    int expected;        // the engine's SectorCode
+};
+
+class WheelSectorCodeTest : public ::testing::TestWithParam<SectorCase> {};
+
+TEST_P(WheelSectorCodeTest, MapsTheAccessoryValue)
+{
+    const SectorCase& c = GetParam();
+    EXPECT_EQ(CRecupRotativoSect::SectorCodeOf(c.value, c.firstVersion, RotaryWheelEngine::kNoPurgeCode), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WheelSectorCodeTest, ::testing::Values(
+    SectorCase{"None", 740, false, 10}, SectorCase{"NoneInAFirstVersionRecord", 740, true, 1},
+    SectorCase{"Sector25", 741, false, 0}, SectorCase{"Sector5", 742, false, 1}, SectorCase{"Sector75", 743, false, 2},
+    SectorCase{"Sector10", 744, false, 3}, SectorCase{"Sector125", 757, true, 4}, SectorCase{"NotChosen", -1, false, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wheel's filter bank faces half its casing and is laid out with the 48 mm panel cells; a bank
+// whose opening none of them fills takes the 98 mm cells. Its data-sheet line names the depth of
+// the cells it holds. (DEMO 10's wheel faces its banks with under 592 mm, so a catalogue whose
+// 48 mm cells are all 592 x 592 leaves them none: a cell may be turned, not cut.)
+TEST_F(WheelRangeTest, TheFilterBankTakesThe98MillimetreCellsWhereNoThinCellFits)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    const auto bankCells = [this](const char* what) {
+        COffer unit;
+        CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+        EXPECT_NE(wheel, nullptr);
+        if (!wheel || !SelectedRecoveries::Adopt(unit))
+            return std::pair<int, QString>{0, QString()};
+        CSerrandeSect& outdoor = wheel->GetDamper(CRecuperatoreSect::kOutdoorDamper);
+        EXPECT_EQ(outdoor.SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
+        EXPECT_LT(wheel->FilterBankHeight(true), 592.0) << what;
+        RecoveryFilterBanks& banks = wheel->FilterBanks();
+        EXPECT_TRUE(banks.Prepare()) << what;
+        const CFiltriACellaRec& bank = banks.Get(RecoveryFilterBanks::kOutdoorBank);
+        EXPECT_TRUE(bank.IsValid()) << what;
+        return std::pair<int, QString>{bank.Rows().front().cellDepth, banks.Description(50).value_or(QString())};
+    };
+    const auto [thin, thinText] = bankCells("demo catalogue");
+    EXPECT_EQ(thin, 48);
+    EXPECT_TRUE(thinText.contains(QStringLiteral(" 48 mm"))) << thinText.toStdString();
+
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM INFOFILTRI WHERE TIPO = 1 AND (DIMA = 287 OR DIMB = 287)")));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join(QStringLiteral("; ")).toStdString();
+    const auto [deep, deepText] = bankCells("without the low thin cells");
+    EXPECT_EQ(deep, 98);
+    EXPECT_TRUE(deepText.contains(QStringLiteral(" 98 mm"))) << deepText.toStdString();
 }
 
 } // namespace
