@@ -672,3 +672,49 @@ TEST_F(ProductionSheetTest, AGroupsBlocksAndEntitiesBecomeOneBlockAndEachDoorAno
     // the group stands where its graphics were drawn: from the block's corner (686 + 100, 200)
     EXPECT_EQ(drawing->Extents(*groups[0]).Min(), QPointF(686.0 + 100.0, 200.0));
 }
+
+// In the end views a lower module's entities stand on the sheet's base line whatever the
+// module's own height on the sheet, while its blocks keep the module's origin: module 1 raised
+// by 400 mm draws its line at y 200 and its block from y 400 + 200.
+TEST_F(ProductionSheetTest, InTheEndViewsALowerModulesEntitiesStandOnTheBaseLine)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    module.startY = 400.0;
+    infoOggettiCad line;
+    line.Tipo = 1;
+    line.Coord1 = 100.0;
+    line.Coord2 = 300.0;
+    line.Coord3 = 200.0;
+    line.Coord4 = 200.0;
+    line.Testo = QStringLiteral("int");
+    line.Num4 = 1;
+    line.Num1 = ModuleFace::kInletFront;
+    module.cadObjects.push_back(line);
+    infoDwg block;
+    block.Blocco = QStringLiteral("OM5050");
+    block.Num1 = ModuleFace::kInletFront;
+    block.Num2 = 1;
+    block.Pos1 = 100.0;
+    block.Pos2 = 200.0;
+    module.drawRecords.push_back(block);
+    ProductionSheetSources sources = Sources();
+    sources.viewFace = ModuleFace::kInletFront;
+    sources.titleBlock = false;
+    ProductionSheet sheet(m_unit, sources);
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const auto lines = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Line);
+    const auto polylines = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
+    EXPECT_TRUE(HasPoint(lines, {100.0, 200.0}) || HasPoint(polylines, {100.0, 200.0}));
+    EXPECT_FALSE(HasPoint(lines, {100.0, 600.0}) || HasPoint(polylines, {100.0, 600.0}));
+    bool blockFound = false;
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QLatin1String("OM5050")) {
+            blockFound = true;
+            EXPECT_DOUBLE_EQ(drawing->Extents(*e).Min().y(), 600.0);
+        }
+    EXPECT_TRUE(blockFound);
+}
