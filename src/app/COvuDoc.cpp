@@ -15,24 +15,53 @@ COvuDoc::COvuDoc(std::unique_ptr<COffer> offer, QObject* parent)
     : QObject(parent), m_pOffer(offer ? std::move(offer) : std::make_unique<COffer>())
 {
     m_pOffer->SetDocument(this);
+    ListenToUnit();
+    m_nCleanRevision = m_pOffer->GetRevision();
 }
 
-COvuDoc::~COvuDoc() = default;
+COvuDoc::~COvuDoc() { m_pOffer->SetChangeListener({}); }
 
 void COvuDoc::ReplaceOffer(std::unique_ptr<COffer> offer)
 {
     m_pOffer = offer ? std::move(offer) : std::make_unique<COffer>();
     m_pOffer->SetDocument(this);
+    ListenToUnit();
     SetModifiedFlag(false);
     UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
 }
 
 void COvuDoc::SetModifiedFlag(bool modified)
 {
-    if (m_bModified == modified)
-        return;
     m_bModified = modified;
-    emit ModifiedChanged(modified);
+    if (!modified)
+        m_nCleanRevision = m_pOffer->GetRevision();
+    if (IsModified() != m_bWasModified) {
+        m_bWasModified = IsModified();
+        emit ModifiedChanged(m_bWasModified);
+    }
+}
+
+void COvuDoc::ListenToUnit()
+{
+    m_pOffer->SetChangeListener([this] { TellUnitChanged(); });
+}
+
+void COvuDoc::TellUnitChanged()
+{
+    if (m_bChangeQueued)
+        return;
+    m_bChangeQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bChangeQueued = false;
+            if (IsModified() != m_bWasModified) {
+                m_bWasModified = IsModified();
+                emit ModifiedChanged(m_bWasModified);
+            }
+            emit UnitChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void COvuDoc::AddView(CDocView* view)

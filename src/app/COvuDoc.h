@@ -27,7 +27,9 @@ public:
 
     // True while the unit holds changes that were not saved; whoever would drop the unit (New,
     // Open, switching unit, closing) asks first when it is set.
-    bool IsModified() const override { return m_bModified; }
+    // A change of the unit through its methods (its revision) counts as well as a change a
+    // command marked itself; clearing the flag takes the unit as it now is as unchanged.
+    bool IsModified() const override { return m_bModified || m_pOffer->GetRevision() != m_nCleanRevision; }
     void SetModifiedFlag(bool modified = true) override;
 
     void AddView(CDocView* view) override;
@@ -47,9 +49,19 @@ public:
 
 signals:
     void ModifiedChanged(bool modified);
+    // The unit changed (its revision or its price), once per turn of the event loop however
+    // many changes it held: what the windows show of it follows.
+    void UnitChanged();
 
 private:
+    // The unit tells the document of each change; the windows hear of them once, queued.
+    void ListenToUnit();
+    void TellUnitChanged();
+
     std::unique_ptr<COffer> m_pOffer;
     std::vector<CDocView*> m_views;
     bool m_bModified = false;
+    quint64 m_nCleanRevision = 0;
+    bool m_bChangeQueued = false;
+    bool m_bWasModified = false;
 };

@@ -15,7 +15,6 @@ constexpr int kRuled[] = {ID_FILE_SAVE,          ID_SAVE_AS_TEMPLATE,     ID_RES
                           ID_PRODUCTION_32845,   ID_PRODUCTION_32848,     ID_PRODUCTION_32886,
                           ID_PRODUCTION_32843,   ID_PRODUCTION_32858,     ID_PRODUCTION_32844};
 
-constexpr int kTextPriceBeforeSaving = 195111;
 constexpr int kTextProductionDataOpen = 195112;
 constexpr int kTextOneUnitOnly = 195113;
 constexpr int kTextOfferNotSaved = 195114;
@@ -44,7 +43,8 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
     const auto units = unit.m_unitRows.size();
     switch (command) {
     case ID_FILE_SAVE:
-        return !panel && (unit.HasPrice() || !unit.m_aGlossaryRows.empty());
+        // Any unit can be saved, priced or not: an unpriced unit is stored unpriced and reopens so.
+        return !panel;
     case ID_SAVE_AS_TEMPLATE:
         // A template unit, or the sections of an offer's unit kept as a new template.
         return templ || (!panel && unit.GetSectionCount() > 0);
@@ -83,7 +83,7 @@ int OfferCommandRules::DisabledReason(int command, const COffer& unit)
     const bool panel = unit.m_bProduction;
     switch (command) {
     case ID_FILE_SAVE:
-        return panel ? kTextProductionDataOpen : kTextPriceBeforeSaving;
+        return panel ? kTextProductionDataOpen : 0;
     case ID_PRINT_COMPLETE_OFFER:
     case ID_PRINT_COMPLETE_OFFER2:
         if (panel || unit.m_bTemplateMode)

@@ -49,6 +49,38 @@ void CCatalogue::CopyFrom(const CCatalogue& other)
     m_curLabourPrice = other.m_curLabourPrice;
     m_hasLabourPrice = other.m_hasLabourPrice;
     m_missingSheetCodes = other.m_missingSheetCodes;
+    m_nRevision = other.m_nRevision;
+    m_textOf = other.m_textOf;
+    m_dataVersions.reset();   // the versions are those of another session
+}
+
+CCatalogue::DataVersions CCatalogue::VersionsOf(CDBCmdBase& catalogue, CDBCmdBase& prices)
+{
+    const auto version = [](CDBCmdBase& db) -> qint64 {
+        DbQuery q;
+        return db.OpenQuery(q, QStringLiteral("PRAGMA data_version")) && !q.IsEOF() ? q.GetInt(1) : -1;
+    };
+    return {catalogue.ConnectionName(), prices.ConnectionName(), version(catalogue), version(prices)};
+}
+
+bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)
+{
+    const DataVersions now = VersionsOf(catalogue, prices);
+    // Versions of other sessions say nothing of these: they become the starting point.
+    const bool sameSessions = m_dataVersions && m_dataVersions->catalogueSession == now.catalogueSession &&
+                              m_dataVersions->pricesSession == now.pricesSession;
+    if (!sameSessions || *m_dataVersions == now) {
+        m_dataVersions = now;
+        return true;
+    }
+    CCatalogue fresh;
+    if (!fresh.Load(catalogue, prices, m_textOf, problems))
+        return false;
+    const quint64 revision = m_nRevision + 1;
+    CopyFrom(fresh);
+    m_nRevision = revision;
+    m_dataVersions = now;
+    return true;
 }
 
 CCatalogue& CCatalogue::Instance()
@@ -63,6 +95,9 @@ bool CCatalogue::Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTa
                       QStringList& problems)
 {
     const int before = static_cast<int>(problems.size());
+    m_textOf = textOf;
+    m_dataVersions = VersionsOf(catalogue, prices);
+    ++m_nRevision;
     SeedParamNumbers();
     LoadRecordsets(catalogue, prices, problems);
     LoadStartupTables(catalogue, prices, problems);

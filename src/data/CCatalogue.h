@@ -25,6 +25,8 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CDBCmdBase;
@@ -48,6 +50,14 @@ public:
     // they are listed in MissingSheetMetalCodes().
     bool Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTablesLoader::TextOf& textOf,
               QStringList& problems);
+    // Advances with every load (and a copy takes its source's): a result computed from the
+    // catalogue and prices of one revision does not hold at another.
+    quint64 Revision() const { return m_nRevision; }
+    // Reads everything again, as Load does, when another program changed the catalogue or the
+    // price list since they were last read here (SQLite's data_version of either session
+    // moved); the rows are taken only when the whole read succeeds. True when nothing changed or
+    // the read succeeded; false with `problems` (the rows read before stay).
+    bool ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
 
     LookupRecordset<AccessoryRow>& Accessori() { return m_accessori; }
     LookupRecordset<PressureDropRow>& Perdite() { return m_perdite; }              // key: the curve id as text
@@ -79,6 +89,15 @@ public:
 
 private:
     void LoadRecordsets(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
+    // The sessions a data version belongs to (SQLite counts the commits of other connections
+    // per connection) and the data_version of both (-1 when it cannot be read).
+    struct DataVersions
+    {
+        QString catalogueSession, pricesSession;
+        qint64 catalogue = -1, prices = -1;
+        bool operator==(const DataVersions&) const = default;
+    };
+    static DataVersions VersionsOf(CDBCmdBase& catalogue, CDBCmdBase& prices);
     void LoadStartupTables(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
     void LoadLabourPrice(QStringList& problems);
     bool ApplyFilterCondition(const QString& text);
@@ -106,5 +125,9 @@ private:
     LookupRecordset<FilterSectionRow> m_sezioniFiltranti;
     Currency m_curLabourPrice;
     bool m_hasLabourPrice = false;
+    quint64 m_nRevision = 0;
+    // The sessions' data versions at the last read here; none for a copy until it is checked.
+    std::optional<DataVersions> m_dataVersions;
+    StartupTablesLoader::TextOf m_textOf;
     QStringList m_missingSheetCodes;
 };

@@ -8,6 +8,7 @@
 #include "offer/UnitContents.h"
 #include "offer/UnitFormulaValues.h"
 #include "offer/UnitRowRules.h"
+#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "sections/SectionFactory.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -31,6 +32,15 @@ void COffer::NoteChange()
 {
     ++m_nRevision;
     m_bHasPrice = false;
+    if (m_changeListener)
+        m_changeListener();
+}
+
+void COffer::NoteSectionChange(const CBaseSect& section)
+{
+    const bool held = std::any_of(m_sections.begin(), m_sections.end(), [&section](const auto& s) { return s.get() == &section; });
+    if (held)
+        NoteChange();
 }
 
 QStringList COffer::ChangedColumns(const COfferteRigheRowAccessor& stored, const COfferteRigheRowAccessor& edited)
@@ -88,11 +98,13 @@ void COffer::ApplySizeData(const UnitSizeData& size)
 
 void COffer::TakeRowChange(const QStringList& changed)
 {
-    ++m_nRevision;
-    if (!std::all_of(changed.begin(), changed.end(), IsPresentationColumn))
-        m_bHasPrice = false;
+    if (std::all_of(changed.begin(), changed.end(), IsPresentationColumn))
+        NotePresentationChange();
+    else
+        NoteChange();
     UpdateFaceVelocities();
     UpdatePressure();
+    CheckSectionResults();
 }
 
 void COffer::ApplyHeaderEdit(const COfferteRowAccessor& edited)
@@ -101,8 +113,24 @@ void COffer::ApplyHeaderEdit(const COfferteRowAccessor& edited)
     taken.IDOffer = m_header.IDOffer;
     if (taken == m_header)
         return;
+    // The delivery term prices the transport; the rest of the header is what the offer says.
+    const bool priced = taken.RESA != m_header.RESA;
     m_header = std::move(taken);
+    if (priced)
+        NoteChange();
+    else
+        NotePresentationChange();
+}
+
+void COffer::NotePresentationChange()
+{
+    // A text of the offer or a drawing option: the price stands on the unit as it now is.
+    const bool priced = HasPrice();
     ++m_nRevision;
+    if (priced)
+        m_nPricedRevision = m_nRevision;
+    if (m_changeListener)
+        m_changeListener();
 }
 
 void COffer::SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, int place, double storedPrice)
@@ -176,6 +204,8 @@ CBaseSect* COffer::InsertSection(int kind, int position)
     const bool inside = position >= 0 && position <= GetSectionCount();
     const int index = inside ? position : GetSectionCount();
     m_sections.insert(m_sections.begin() + index, std::move(section));
+    if (!m_bAutomaticLayoutPass)
+        NoteChange();
     ShiftUserPositions(index + 1, 1);
     ScanSections();
     // A section that splits the unit (a recuperator, a three-damper box) makes the sections
@@ -202,6 +232,8 @@ bool COffer::RemoveSection(int index)
     for (std::vector<short>* list : {&m_aJunctionPositions, &m_aInspectionPositions})
         std::erase(*list, static_cast<short>(index + 1));
     m_sections.erase(m_sections.begin() + index);
+    if (!m_bAutomaticLayoutPass)
+        NoteChange();
     ShiftUserPositions(index + 2, -1);
     ScanSections();
     return true;
@@ -217,6 +249,8 @@ bool COffer::MoveSection(int from, int to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    if (from != to)
+        NoteChange();
     // The user lists follow their sections: the moved one takes its new place, those between
     // shift by one towards the place it left.
     for (std::vector<short>* list : {&m_aJunctionPositions, &m_aInspectionPositions}) {
@@ -264,6 +298,8 @@ void COffer::ShiftUserPositions(int position, int delta)
 
 void COffer::DeleteAllSections()
 {
+    if (!m_sections.empty())
+        NoteChange();
     m_sections.clear();
     ScanSections();
 }
@@ -273,6 +309,23 @@ void COffer::ScanSections()
     m_geometry.Scan();
     if (m_production)
         m_production->SectionsChanged();
+    CheckSectionResults();
+}
+
+void COffer::SetExtraPrices(std::vector<przextra> lines)
+{
+    if (lines == m_aExtraPrices)
+        return;
+    m_aExtraPrices = std::move(lines);
+    NoteChange();
+}
+
+void COffer::SetGlossaryRows(std::vector<przgloss> rows)
+{
+    if (rows == m_aGlossaryRows)
+        return;
+    m_aGlossaryRows = std::move(rows);
+    NotePresentationChange();
 }
 
 QString COffer::GetExtraPriceText(int index) const
@@ -291,7 +344,16 @@ bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
     m_price = std::move(price);
     m_aBillOfMaterials = std::move(bom);
     m_bHasPrice = m_price.IsValid();
+    m_nPricedRevision = m_nRevision;
+    m_nPricedCatalogue = CCatalogue::Instance().Revision();
+    if (m_changeListener)
+        m_changeListener();
     return m_bHasPrice;
+}
+
+bool COffer::HasPrice() const
+{
+    return m_bHasPrice && m_nPricedRevision == m_nRevision && m_nPricedCatalogue == CCatalogue::Instance().Revision();
 }
 
 bool COffer::AllSectionsValid() const
@@ -303,8 +365,42 @@ bool COffer::AllSectionsValid() const
            std::all_of(m_sections.begin(), m_sections.end(), [](const auto& s) { return s->IsValid(); });
 }
 
+bool COffer::CheckSectionResults()
+{
+    if (m_bLoading)
+        return true;
+    bool standing = true;
+    for (const auto& section : m_sections)
+        standing = section->CheckResultInputs() && standing;
+    return standing;
+}
+
+void COffer::RecordSectionResults()
+{
+    for (const auto& section : m_sections)
+        section->RecordResultInputs();
+}
+
+QStringList COffer::DescribeInvalidSections() const
+{
+    constexpr int kTextSectionNotValid = 168011;
+    QStringList lines;
+    for (const auto& section : m_sections) {
+        if (section->IsValid())
+            continue;
+        QString why = section->StaleResultText();
+        if (why.isEmpty())
+            why = section->GetMessageText();
+        if (why.isEmpty())
+            why = g_Language.GetText(kTextSectionNotValid);
+        lines << QStringLiteral("%1 %2: %3").arg(section->GetPosition()).arg(section->GetName(), why);
+    }
+    return lines;
+}
+
 bool COffer::ValidateSections(bool checkAll)
 {
+    CheckSectionResults();
     if (m_bTemplateMode)
         return false;
     bool valid = true;
@@ -340,7 +436,9 @@ bool COffer::SetMachine(int machine)
         return false;
     if (m_row.IDMacchina < 0)
         return true;
-    return ReloadCatalogData();
+    const bool loaded = ReloadCatalogData();
+    CheckSectionResults();
+    return loaded;
 }
 
 bool COffer::ReloadCatalogData()
@@ -399,12 +497,13 @@ void COffer::RemeasureUnit()
 
 bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
 {
-    NoteChange();
+    m_bHasPrice = false;   // the command asks for a price again, whether or not a size follows
     const int id = m_row.IDMacchina + 1;
     const auto next =
         std::find_if(sizes.begin(), sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
     if (next == sizes.end())
-        return false;
+        return false;   // the last size: the unit stays as it is, only its price is gone
+    NoteChange();
     constexpr double kVelocity = 2.5;   // m/s through the free face of both parts
     const int flow = static_cast<int>(next->b1 * kVelocity * 3600.0 * next->h1 / 1000.0 / 1000.0);
     m_size.prevPortata = m_row.Portata;
@@ -987,7 +1086,7 @@ int COffer::MakeFileNameSafe(QString& text, bool dropDots)
 ISectionUnit::QuotationTerms COffer::GetQuotationTerms() const
 {
     // A row of an earlier build may hold no number of units: it offers one.
-    return {std::max<int>(1, m_row.NMACCHINE), m_bHasPrice, m_row.sconto};
+    return {std::max<int>(1, m_row.NMACCHINE), HasPrice(), m_row.sconto};
 }
 
 const CBaseSect* COffer::FindPreviousFan(int position) const { return ::FindPreviousFan(m_geometry, position); }

@@ -29,6 +29,7 @@
 #include "data/SizeListEntry.h"
 
 #include <QStringList>
+#include <functional>
 #include <array>
 #include <memory>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     // Advances with every change of the unit's stored state (its row, header, sections and
     // their stored fields): a result computed at one revision no longer holds at another.
     quint64 GetRevision() const { return m_nRevision; }
+    // Called after every change of the unit's revision or price (the document shows it); none:
+    // nobody is told.
+    void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
     // Something of the unit's stored state changed: the revision advances and the price no
     // longer holds (sections call it through InvalidatePrice).
     void NoteChange();
@@ -75,7 +79,8 @@ public:
         edit(copy);
         return ApplyRowEdit(copy);
     }
-    // Takes an edited copy of the offer header (the stored key stays); the price is not touched.
+    // Takes an edited copy of the offer header (the stored key stays); the price stands unless
+    // the delivery term (RESA), which prices the transport, changed.
     void ApplyHeaderEdit(const COfferteRowAccessor& edited);
     template <class Edit>
     void EditHeader(Edit&& edit)
@@ -131,6 +136,13 @@ public:
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
     void InvalidatePrice() override { NoteChange(); }
+    // The price no longer holds though the unit did not change: a pass it needs has failed.
+    void DropPrice() { m_bHasPrice = false; }
+    void NoteSectionChange(const CBaseSect& section) override;
+    // While the full recalculation lays out the automatic sections, taking them out and putting
+    // them in is no change of its own: the recalculation notes a change when the layout it leaves
+    // differs from the one it found.
+    void SetAutomaticLayoutPass(bool on) { m_bAutomaticLayoutPass = on; }
     // The part prices its sections read while the unit is priced (borrowed; null: none).
     const IPartPrices* GetPartPrices() const override { return m_pPartPrices; }
     QuotationTerms GetQuotationTerms() const override;
@@ -203,6 +215,10 @@ public:
     IUnitProductionData* GetProductionData() { return m_production.get(); }
     const IUnitProductionData* GetProductionData() const { return m_production.get(); }
     void SetProductionData(std::unique_ptr<IUnitProductionData> data) { m_production = std::move(data); }
+    // The unit's extra price lines; a change is a change of the price.
+    void SetExtraPrices(std::vector<przextra> lines);
+    // The priced glossary lines printed and saved with the unit; a change advances the revision.
+    void SetGlossaryRows(std::vector<przgloss> rows);
     // Description of the extra price line at `index`; empty past the last line.
     QString GetExtraPriceText(int index) const;
 
@@ -211,6 +227,15 @@ public:
     // the sections are cleared and the design lengths apply again.
     void SetProductionMode(bool on);
     bool AllSectionsValid() const;              // false for a unit without sections
+    // Every section compares the inputs its result was computed from with the unit as it is now
+    // (CBaseSect::CheckResultInputs); a result whose inputs changed turns stale. Runs after every
+    // change of the unit; false when a result turned stale.
+    bool CheckSectionResults();
+    // Every section's result stands on the unit as it is now (after a load).
+    void RecordSectionResults();
+    // One line per section that is not valid: "<position> <name>: <why>", the why being the
+    // input that made its result stale, its own message, or "section not valid".
+    QStringList DescribeInvalidSections() const;
     // Has every section check itself, alone and then with its neighbours; with `checkAll` the
     // unit is valid only when every section is too. Always false for a template unit.
     bool ValidateSections(bool checkAll);
@@ -237,7 +262,7 @@ public:
     void RemeasureUnit();
     // The next catalogue size (F4): key IDMacchina + 1 from `sizes`, at a face velocity of
     // 2.5 m/s for both parts, the casing codes that size needs, the air states and the sections
-    // following. False (the price still dropped, nothing else changed) when the catalogue has
+    // following. False (the price dropped, nothing else changed) when the catalogue has
     // no such size.
     bool ApplyNextSize(const std::vector<MachineSizeRow>& sizes);
 
@@ -345,7 +370,12 @@ public:
     bool IsTreatmentActive() const { return m_size.treatmentActive != 0; }
     void SetTreatmentActive(bool active);
     void SetTreatmentPoints(const PointList& points) { m_treatmentPoints = points; }
-    bool HasPrice() const { return m_bHasPrice; }
+    // The unit carries a valid price computed from the unit as it is now and from the catalogue
+    // and prices as they were last read: a change of the unit (its revision) or a catalogue read
+    // again since makes the price stale, and it no longer counts.
+    bool HasPrice() const;
+    // A price was computed, but the unit or the catalogue changed since.
+    bool IsPriceStale() const { return m_bHasPrice && !HasPrice(); }
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
     bool IsGeometryShown() const { return m_bShowGeometry; }
@@ -411,7 +441,6 @@ public:
     bool m_bLoading = false;       // a unit is being loaded
     bool m_bProduction = false;    // production data are being edited
     bool m_bSizeChosen = false;    // a unit size has been applied
-    bool m_bHasPrice = false;      // the unit carries a calculated price
     bool m_bProductionPanels = true;   // the production drawing is built of production panels
     const IPartPrices* m_pPartPrices = nullptr;
     std::array<Currency, CostCategory::kCount> m_costTotals{};
@@ -452,6 +481,9 @@ protected:
 private:
     // The revision and price follow a change of the row's `changed` columns.
     void TakeRowChange(const QStringList& changed);
+    // The revision advances for a change of what the offer says (its texts), which leaves the
+    // price as it stands.
+    void NotePresentationChange();
     void ResetRow(bool newOffer, bool keepTerms);
     CBaseSect* InsertSection(int kind, int position);
     // The user list a section of `kind` belongs to; null for kinds other than junction and
@@ -468,6 +500,11 @@ private:
     COfferteRigheRowAccessor m_row;
     UnitSizeData m_size;             // size data kept in memory only
     quint64 m_nRevision = 0;
+    std::function<void()> m_changeListener;
+    bool m_bAutomaticLayoutPass = false;
+    bool m_bHasPrice = false;        // a valid price was computed, at the revisions below
+    quint64 m_nPricedRevision = 0;
+    quint64 m_nPricedCatalogue = 0;
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;

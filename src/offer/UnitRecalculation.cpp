@@ -57,7 +57,7 @@ bool UnitRecalculation::ToggleAutoRecalc()
 
 void UnitRecalculation::OnChangeRequest()
 {
-    m_unit.m_bHasPrice = false;
+    m_unit.NoteChange();
     if (m_bAutoRecalc)
         Recalculate();
 }
@@ -91,7 +91,7 @@ void UnitRecalculation::RecheckFans()
         (reselected ? m_fansReselected : m_fansToRecheck).push_back(fan->GetPosition());
     }
     if (!m_fansReselected.empty()) {
-        m_unit.m_bHasPrice = false;
+        m_unit.NoteChange();
         Tell(HINT_FAN_CHANGED);
     }
 }
@@ -115,6 +115,14 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
     if (!ReadyToRecalculate(m_unit))
         return Outcome::NotRun;
     const std::vector<std::pair<int, bool>> before = Layout(m_unit);
+    // Taking the automatic sections out and putting them in again is no change of the unit by
+    // itself: a change is noted below when the layout differs.
+    struct LayoutPass
+    {
+        COffer& unit;
+        explicit LayoutPass(COffer& u) : unit(u) { unit.SetAutomaticLayoutPass(true); }
+        ~LayoutPass() { unit.SetAutomaticLayoutPass(false); }
+    } pass(m_unit);
     // No addition or removal inside starts a light recalculation of its own.
     const bool autoRecalc = m_bAutoRecalc;
     m_bAutoRecalc = false;
@@ -136,7 +144,7 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
     m_nInspectionChange = CountOf(after, kInspection) - CountOf(before, kInspection);
     m_nJunctionChange = CountOf(after, kJunction) - CountOf(before, kJunction);
     if (m_bChangedSections)
-        m_unit.m_bHasPrice = false;
+        m_unit.NoteChange();
     m_bAutoRecalc = autoRecalc;
     if (!complete)
         return Outcome::Stopped;

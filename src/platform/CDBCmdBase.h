@@ -31,6 +31,8 @@ public:
     void Close();
     bool IsOpen() const { return m_open; }
     const QString& Name() const { return m_name; }
+    // The Qt connection of the session now open (each opening gets a name of its own).
+    const QString& ConnectionName() const { return m_connection; }
     SqlDialect Dialect() const { return m_source.dialect; }
     const DataSource& Source() const { return m_source; }
     QSqlDatabase Database() const;

@@ -34,9 +34,8 @@ void PriceTerms::Apply(COffer& unit) const
         row.Trans = region;
         row.IMBALLAGGIO = static_cast<short>(packing ? 1 : 0);
     });
-    unit.m_aExtraPrices = extraPrices;
+    unit.SetExtraPrices(extraPrices);
     unit.EditHeader([this](COfferteRowAccessor& header) { header.RESA = static_cast<short>(deliveryTerm); });
-    unit.InvalidatePrice();
 }
 
 QString PriceTerms::Check() const

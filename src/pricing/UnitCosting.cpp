@@ -433,6 +433,14 @@ void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, con
 
 bool UnitCosting::PriceUnit(COffer& unit)
 {
+    // A price row changed by another program since the catalogue was read is priced as it is now.
+    QStringList problems;
+    if (!CCatalogue::Instance().ReloadIfChanged(CDatabases::App().m_dbMacchine, CDatabases::App().m_dbPrezzi, problems)) {
+        UnitPrice failed;
+        failed.error = QStringLiteral("The catalogue changed and could not be read again: ") + problems.join(QStringLiteral("; "));
+        unit.SetCosting(std::move(failed), {});
+        return false;
+    }
     std::vector<elemdistbase> bom;
     UnitPrice price = UnitCosting(unit).Calc(bom);
     return unit.SetCosting(std::move(price), std::move(bom));

@@ -143,7 +143,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing 
             edited.push_back(module.reinforcements);
     }
     if (calcPanels && !CalcPanels(error, drawing)) {
-        m_unit.InvalidatePrice();
+        m_unit.DropPrice();
         return false;
     }
     if (calcPanels && m_data.reinforcementsEdited) {

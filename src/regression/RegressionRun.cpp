@@ -4,7 +4,6 @@
 #include "data/CDatabases.h"
 #include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
-#include "offer/ChosenSize.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/DbQuery.h"
@@ -16,6 +15,9 @@
 #include "regression/UnitTestFigures.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
+#include "makers/CMakerEngines.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sizing/SizeFollowUp.h"
 
 #include <QDir>
 #include <algorithm>
@@ -96,8 +98,12 @@ public:
         const int ownMachine = unit.Row().IDMacchina;
         for (double v = o.velocityFrom; v <= (o.flowFromCoil ? o.velocityTo : o.velocityFrom) + kVelocityTolerance;
              v += RegressionOptions::kVelocityStep) {
-            if (flowFromV && size)
+            if (flowFromV && size) {
                 ApplySize(unit, *size, v, ownMachine);
+                // The coils are rated and the fans chosen again for the size and its flow.
+                SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
+                                  {o.flowFromCoil, size->idMacchina != ownMachine});
+            }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
         }

@@ -1,5 +1,6 @@
 #include "app/COvuDoc.h"
 #include "support/RecordingSink.h"
+#include "support/GivenPrice.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,10 @@ TEST_P(DocCommandTest, PrintAndPriceFollowTheUnitState)
         offer->AddSection(9, -1);
     offer->m_bProduction = c.production;
     offer->m_bSizeChosen = c.sizeChosen;
-    offer->m_bHasPrice = c.hasPrice;
+    if (c.hasPrice)
+        GivePrice(*offer);
+    else
+        offer->InvalidatePrice();
     if (c.glossary)
         offer->m_aGlossaryRows.push_back(przgloss{"Quadro elettrico", Currency(1200, 0), 0, 1, {}});
     EXPECT_EQ(doc.CanPrint(), c.canPrint) << c.name;

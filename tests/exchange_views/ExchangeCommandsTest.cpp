@@ -13,6 +13,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "ui/OvuMessages.h"
+#include "support/GivenPrice.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
         COffer& unit = *m_doc.GetOffer();
         unit.SetHeaderKey(static_cast<int>(m_offer));
         unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = "57/B"; });
-        unit.m_bHasPrice = true;
+        GivePrice(unit);
         m_frame.UpdateCommandStates();
     }
 
@@ -64,9 +65,9 @@ protected:
 TEST_F(ExchangeCommandsTest, ExportIsDisabledForAnUnsavedOrUnpricedUnit)
 {
     EXPECT_TRUE(m_frame.Commands().IsEnabled(ID_EXPORT_OFFER));
-    m_doc.GetOffer()->m_bHasPrice = false;
+    m_doc.GetOffer()->InvalidatePrice();
     EXPECT_FALSE(m_frame.Commands().IsEnabled(ID_EXPORT_OFFER));
-    m_doc.GetOffer()->m_bHasPrice = true;
+    GivePrice(*m_doc.GetOffer());
     m_doc.GetOffer()->SetHeaderKey(-1);
     EXPECT_FALSE(m_frame.Commands().IsEnabled(ID_EXPORT_OFFER));
 }

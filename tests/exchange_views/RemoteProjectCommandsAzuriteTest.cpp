@@ -22,6 +22,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/Profile.h"
 #include "ui/OvuMessages.h"
+#include "support/GivenPrice.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -61,7 +62,7 @@ protected:
         header.Read(q);
         unit.ApplyHeaderEdit(header);
         unit.SetHeaderKey(header.IDOffer);
-        unit.m_bHasPrice = true;
+        GivePrice(unit);
         m_frame.UpdateCommandStates();
     }
 
@@ -186,7 +187,7 @@ TEST_F(RemoteProjectCommandsAzurite, AnOfferTakenFromAnotherUserIsNotUploadedAft
 
 TEST_F(RemoteProjectCommandsAzurite, AnOfferWithoutPriceIsNotUploadedAndTheUserIsToldWhy)
 {
-    m_doc.GetOffer()->m_bHasPrice = false;
+    m_doc.GetOffer()->InvalidatePrice();
     emit m_offerCommands->UnitSaved();
     m_commands->WaitForUploads();
     CRemoteOfferTable table(m_cloud);

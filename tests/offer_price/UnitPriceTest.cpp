@@ -41,6 +41,7 @@
 #include "production/UnitProductionData.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "support/GivenPrice.h"
 
 #include <QTreeWidget>
 #include <functional>
@@ -177,7 +178,7 @@ class UnitPriceInvalidTest : public UnitPriceTest, public ::testing::WithParamIn
 
 TEST_P(UnitPriceInvalidTest, LeavesTheUnitWithoutPriceAndSaysWhy)
 {
-    Unit().m_bHasPrice = true;   // a former price must not survive
+    GivePrice(Unit());   // a former price must not survive
     GetParam().spoil(Unit());
     EXPECT_FALSE(UnitCosting::PriceUnit(Unit()));
     EXPECT_FALSE(Unit().HasPrice());
@@ -307,9 +308,9 @@ protected:
     ModalDriver m_driver;
 };
 
-TEST_F(PriceCommandTest, F3PricesShowsTheSheetAndEnablesSave)
+TEST_F(PriceCommandTest, F3PricesAndShowsTheSheet)
 {
-    EXPECT_FALSE(Enabled(ID_FILE_SAVE));
+    EXPECT_TRUE(Enabled(ID_FILE_SAVE)) << "an unpriced unit can be saved as well";
     ASSERT_TRUE(Enabled(ID_CALC_PRICE));
     QStringList rows;
     m_driver.Then([&rows](QWidget& dialog) {
@@ -339,7 +340,7 @@ TEST_F(PriceCommandTest, CancelOnTheSheetKeepsThePrice)
     EXPECT_TRUE(Enabled(ID_FILE_SAVE));
 }
 
-TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisabled)
+TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndTheUnitCanStillBeSaved)
 {
     for (infoCompStrut& component : Unit().GetStructurePrices().StructureComponents) {
         component.Qta = 1.0;   // every component needed, none of them in the price list
@@ -350,7 +351,7 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
     EXPECT_FALSE(Unit().HasPrice());
     ASSERT_EQ(m_sink.errors.size(), 1) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors[0].contains(QStringLiteral("The unit price is not valid."))) << m_sink.errors[0].toStdString();
-    EXPECT_FALSE(Enabled(ID_FILE_SAVE));
+    EXPECT_TRUE(Enabled(ID_FILE_SAVE)) << "the work on an incomplete unit is not lost";
 }
 
 // The demo unit's fan is its last section: the coil and the filter lie on its inlet side and

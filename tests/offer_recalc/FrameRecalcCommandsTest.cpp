@@ -70,6 +70,7 @@ TEST_F(FrameRecalcCommandsTest, FullRecalculationWithoutChangeLeavesTheFlag)
 {
     ASSERT_TRUE(IsReady());
     ASSERT_NE(Unit().AddSection(kSilencer, -1), nullptr);
+    m_doc.SetModifiedFlag(false);   // the unit as it was saved
     const QString idle = m_frame.statusBar()->currentMessage();
     m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
     EXPECT_FALSE(m_doc.IsModified());

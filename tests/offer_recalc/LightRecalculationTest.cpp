@@ -5,6 +5,7 @@
 #include "offer/UnitRecalculation.h"
 #include "sections/core/SectionKind.h"
 #include "offer/OvuHints.h"
+#include "support/GivenPrice.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(LightRecalculationTest, ChangeRequestRecalculatesOnlyWithAutomaticRecalcu
     Build({{kPlainSection, false, 500.0}});
     UnitRecalculation recalc = Make();
     recalc.SetAutoRecalc(false);
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     recalc.OnChangeRequest();
     EXPECT_TRUE(m_hints.empty());
     EXPECT_DOUBLE_EQ(m_unit.m_dLength, 0.0);
@@ -90,12 +91,12 @@ TEST_F(LightRecalculationTest, JunctionPutBackInItsPlaceIsNoChange)
 {
     ASSERT_TRUE(IsReady());
     Build({{kHeatingCoil}, {kSprayHumidifier}, {kPlainSection}});
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     UnitRecalculation recalc = Make();
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
     EXPECT_TRUE(recalc.ChangedSections());
     EXPECT_FALSE(m_unit.HasPrice()) << "priced before the junctions were added";
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
     EXPECT_FALSE(recalc.ChangedSections()) << "the junctions were removed and put back";
     EXPECT_TRUE(m_unit.HasPrice());

@@ -7,6 +7,7 @@
 
 #include "offer/UnitRecalculation.h"
 #include "sections/core/SectionKind.h"
+#include "support/GivenPrice.h"
 #include <ostream>
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(UnitMeasuresOfTheUnit, StackingThePartsRemeasuresTheUnitAndDropsItsPrice)
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     m_unit.GetMeasures().MaxModuleLength = 5080;
     Build({{kSilencer, 600.0}, {kMixingBox3, 500.0}, {kFan, 700.0}});
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     m_unit.SetStacked(true);
     EXPECT_EQ(m_unit.Row().verticale, 1);
     EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1280.0);

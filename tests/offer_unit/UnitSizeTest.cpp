@@ -6,6 +6,7 @@
 #include "UnitFixture.h"
 
 #include "sections/core/SectionKind.h"
+#include "support/GivenPrice.h"
 #include <ostream>
 
 namespace {
@@ -74,7 +75,7 @@ TEST_P(NextSizes, TakeTheNextKeyAtTwoAndAHalfMetresPerSecond)
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = c.from; });
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 999; });
     Build({{kSilencer, 600.0}, {kFan, 900.0}});
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     ASSERT_TRUE(m_unit.ApplyNextSize(m_sizes));
     const MachineSizeRow next = DemoSize(c.from + 1);
     EXPECT_EQ(m_unit.Row().IDMacchina, c.from + 1);
@@ -102,7 +103,7 @@ TEST_F(NextSize, AfterTheLastSizeNothingChangesButThePrice)
 {
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 22; });
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 70000; });
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     EXPECT_FALSE(m_unit.ApplyNextSize(m_sizes));
     EXPECT_EQ(m_unit.Row().IDMacchina, 22);
     EXPECT_EQ(m_unit.Row().Portata, 70000);

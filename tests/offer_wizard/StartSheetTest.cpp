@@ -35,6 +35,7 @@ protected:
         unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Validita = QStringLiteral("30 giorni"); });
         before = unit.Row();
         beforeHeader = unit.Header();
+        doc.SetModifiedFlag(false);   // the unit as it was saved
     }
 
     std::unique_ptr<CDlgStart> OpenSheet(int mode = CDlgStart::kNewOffer)

@@ -49,6 +49,7 @@ protected:
         COffer* unit = doc.GetOffer();
         unit->EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
         unit->ResetAirTreatment();
+        doc.SetModifiedFlag(false);   // the unit as opened
         doc.AddView(&log);
     }
     ~DlgTratSheetTest() override { doc.RemoveView(&log); }

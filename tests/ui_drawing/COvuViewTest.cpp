@@ -97,6 +97,7 @@ TEST_F(ViewFixture, AnAutomaticInspectionCannotBeDragged)
     // user inspection, box, filter, automatic inspection, coil, silencer
     const std::vector<int> before{kInspection, kMixingBox1, kCellFilter, kInspection, kHeatingCoil, kSilencer};
     ASSERT_EQ(Kinds(), before);
+    m_doc.SetModifiedFlag(false);   // the unit as opened
     const auto drag = [this](int from, int to) {
         const QPoint start = Centre(from);
         const QPoint end = Centre(to);

@@ -13,6 +13,7 @@
 #include "app/views/CWorkspaceBar1.h"
 #include "ui/views/CSplashWnd.h"
 #include "ui/views/IPaneView.h"
+#include "support/GivenPrice.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -155,7 +156,7 @@ TEST(CMainFrame, ApplicationCommandsEmitTheirSignals)
 TEST(CMainFrame, CommandsWithoutHandlerStayDisabledWhateverTheDocumentSays)
 {
     auto offer = std::make_unique<COffer>();
-    offer->m_bHasPrice = true;
+    GivePrice(*offer);
     COvuDoc doc(std::move(offer));
     ASSERT_TRUE(doc.CanPrint());
     CMainFrame frame;
@@ -177,7 +178,7 @@ TEST(CMainFrame, PrintFollowsTheDocumentOnceItHasAHandler)
     EXPECT_FALSE(frame.CommandAction(ID_FILE_PRINT)->isEnabled()) << "no document";
     frame.SetDocument(&doc);
     EXPECT_FALSE(frame.CommandAction(ID_FILE_PRINT)->isEnabled()) << "a unit without price";
-    doc.GetOffer()->m_bHasPrice = true;
+    GivePrice(*doc.GetOffer());
     frame.UpdateCommandStates();
     ASSERT_TRUE(frame.CommandAction(ID_FILE_PRINT)->isEnabled());
     frame.CommandAction(ID_FILE_PRINT)->trigger();

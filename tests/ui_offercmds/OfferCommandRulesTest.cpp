@@ -3,6 +3,7 @@
 
 #include "offer/COffer.h"
 #include "ui/OvuMessages.h"
+#include "support/GivenPrice.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -39,7 +40,8 @@ TEST_P(OfferCommandRulesTest, EnablesAsTheUnitStateSays)
 {
     const RuleCase& c = GetParam();
     COffer unit;
-    unit.m_bHasPrice = c.priced;
+    if (c.priced)
+        GivePrice(unit);
     if (c.glossary)
         unit.m_aGlossaryRows.resize(1);
     unit.m_bProduction = c.production;
@@ -56,7 +58,7 @@ TEST_P(OfferCommandRulesTest, EnablesAsTheUnitStateSays)
 INSTANTIATE_TEST_SUITE_P(
     Commands, OfferCommandRulesTest,
     ::testing::Values(
-        RuleCase{"SaveWithoutPriceOrGlossary", ID_FILE_SAVE, false},
+        RuleCase{"SaveWithoutPriceOrGlossary", ID_FILE_SAVE, true},
         RuleCase{"SavePriced", ID_FILE_SAVE, true, true},
         RuleCase{"SaveGlossaryOnly", ID_FILE_SAVE, true, false, true},
         RuleCase{"SaveWhileEditingProduction", ID_FILE_SAVE, false, true, false, true},

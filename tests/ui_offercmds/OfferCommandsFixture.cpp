@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "support/DemoUnitSize.h"
+#include "support/GivenPrice.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +65,7 @@ void OfferCommandsFixture::MakeUnit(const QString& reference)
     unit.EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
     for (int kind : {10, 3, 21})
         ASSERT_NE(m_doc->AddSection(kind, -1), nullptr) << "kind " << kind;
-    unit.m_bHasPrice = true;
+    GivePrice(unit);
 }
 
 bool OfferCommandsFixture::SaveThroughCommand(const QString& radio)

@@ -48,6 +48,7 @@ TEST_F(ProductionModeTest, EnteringPanelisesTheUnitAndTheModuleMenuOpensItsDialo
 {
     // Sections of fixed sizes put straight into the unit (the frame makes no views of them).
     FillPanelUnit(Unit(), 1, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    m_doc->SetModifiedFlag(false);   // the unit as opened
     ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
     QTreeWidgetItem* modules = Group(FolderListTree::kModulesGroup);
     ASSERT_NE(modules, nullptr);

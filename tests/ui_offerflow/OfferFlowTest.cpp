@@ -901,15 +901,13 @@ TEST_F(OfferFlowTest, DisabledCommandsSayWhy)
         return m_frame->CommandAction(command)->statusTip();
     };
     ASSERT_FALSE(Unit().HasPrice());
-    EXPECT_EQ(tip(ID_FILE_SAVE), g_Language.GetText(195111));
-    EXPECT_FALSE(m_frame->CommandAction(ID_FILE_SAVE)->isEnabled());
-    EXPECT_TRUE(m_frame->CommandAction(ID_FILE_SAVE)->toolTip().contains(g_Language.GetText(195111)));
+    EXPECT_TRUE(tip(ID_FILE_SAVE).isEmpty()) << "an unpriced unit can be saved";
+    EXPECT_TRUE(m_frame->CommandAction(ID_FILE_SAVE)->isEnabled());
 
     ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
     m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
     Run(ID_CALC_PRICE);
     EXPECT_TRUE(tip(ID_FILE_SAVE).isEmpty());
-    EXPECT_FALSE(m_frame->CommandAction(ID_FILE_SAVE)->toolTip().contains(g_Language.GetText(195111)));
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
     EXPECT_EQ(tip(ID_PRINT_COMPLETE_OFFER), g_Language.GetText(195113));
     EXPECT_FALSE(m_frame->CommandAction(ID_PRINT_COMPLETE_OFFER)->isEnabled());

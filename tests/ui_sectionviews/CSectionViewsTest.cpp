@@ -19,6 +19,7 @@
 #include "app/views/CSectionViewSlot.h"
 #include "app/views/CSectionViews.h"
 #include "app/views/CWorkspaceBar.h"
+#include "support/GivenPrice.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -182,13 +183,13 @@ TEST_F(SectionViewsTest, ReplacingTheUnitDropsEveryViewAndMakesThoseOfTheNewOne)
     loaded->m_bSizeChosen = true;
     ASSERT_NE(loaded->AddSection(11, -1), nullptr);
     ASSERT_NE(loaded->AddSection(20, -1), nullptr);
-    loaded->m_bHasPrice = true;
+    GivePrice(*loaded);
     m_doc.ReplaceOffer(std::move(loaded));
     ExpectViewsFollowSections();
     EXPECT_EQ(Views().size(), 2u);
     EXPECT_TRUE(Unit().HasPrice());   // a loaded unit keeps its price
 
-    Unit().m_bHasPrice = true;
+    GivePrice(Unit());
     Add(10);
     EXPECT_FALSE(Unit().HasPrice());  // a new section's view invalidates it
 }
@@ -397,10 +398,10 @@ TEST_P(DamperRules, PickingADamperValueCouplesTheOtherDamperRows)
     SectionAccessoryGridModel& grid = page->Grid()->Model();
     for (const auto& [accessory, value] : c.before)
         grid.SetAccessoryCell(accessory, value);
-    Unit().m_bHasPrice = true;
+    GivePrice(Unit());
     ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(c.accessory), 0), c.value, SectionAccessoryGridModel::kValueIdRole));
     EXPECT_EQ(box->GetAccessoryValue(c.coupled), c.expected);
-    EXPECT_FALSE(Unit().m_bHasPrice);
+    EXPECT_FALSE(Unit().HasPrice());
 }
 
 INSTANTIATE_TEST_SUITE_P(MixingBoxes, DamperRules,

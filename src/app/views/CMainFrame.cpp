@@ -161,9 +161,16 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetDocument(COvuDoc* doc)
 {
     m_pSectionViews.reset();
+    disconnect(m_unitChanged);
     m_pDoc = doc;
-    if (m_pDoc)
+    if (m_pDoc) {
         m_pSectionViews = std::make_unique<CSectionViews>(*m_pDoc, *m_pWorkspace, m_arViews);
+        // The header, the property pane and the commands follow every change of the unit at once.
+        m_unitChanged = connect(m_pDoc, &COvuDoc::UnitChanged, this, [this] {
+            OnUnitChanged();
+            UpdateCommandStates();
+        });
+    }
     UpdateCommandStates();
 }
 

@@ -152,6 +152,7 @@ private:
     CUnitPropertiesModel m_unitProperties;
     CStatusPanes m_statusPanes;
     COvuDoc* m_pDoc = nullptr;
+    QMetaObject::Connection m_unitChanged;   // the document's UnitChanged, to the header and panes
 
     QHash<int, QAction*> m_actions;
     std::vector<std::pair<QMenu*, const FrameMenuPopup*>> m_menus;   // every popup and submenu, for translation

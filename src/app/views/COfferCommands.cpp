@@ -14,7 +14,10 @@
 #include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
 #include "production/UnitProductionData.h"
+#include "makers/CMakerEngines.h"
+#include "sections/coils/AppCoilRatingEngine.h"
 #include "sizing/MachineSizeReader.h"
+#include "sizing/SizeFollowUp.h"
 #include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
@@ -468,9 +471,33 @@ bool COfferCommands::OnNextSize()
         return false;
     m_doc.SetModifiedFlag(true);
     m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    // The coils are rated and the fans chosen again for the new size; the views show them.
+    const QStringList followed =
+        SizeFollowUp::Run(Unit(), AppCoilRatingEngine::Instance(), CMakerEngines::App(), {});
+    m_doc.UpdateAllViews(nullptr, HINT_TEST_SIZE_SET);
+    // With the automatic sections of the new size in place, the fans whose duty point they moved
+    // are chosen again (the light recalculation).
     if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
         m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC))
+        m_frame.SendMessage(WM_OVU_RECALC, 0, 0);
+    const bool priced = Unit().AllSectionsValid() && UnitCosting::PriceUnit(Unit());
+    m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
     AfterUnitChanged();
+    if (!priced) {
+        // What the coil and fan engines answered, then every other section still not valid.
+        QStringList lines{g_Language.GetText(kTextPriceInvalid)};
+        lines << followed;
+        for (const QString& line : Unit().DescribeInvalidSections()) {
+            const QString place = line.section(QLatin1Char(':'), 0, 0);
+            if (!followed.filter(place + QLatin1Char(':')).isEmpty())
+                continue;
+            lines << line;
+        }
+        if (lines.size() == 1)
+            lines << Unit().GetUnitPrice().error;
+        ShowWarning(lines.join(QLatin1Char('\n')));
+    }
     return true;
 }
 

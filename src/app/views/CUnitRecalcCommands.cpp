@@ -31,7 +31,6 @@
 
 namespace {
 constexpr int kTextPriceInvalid = 168010;
-constexpr int kTextSectionNotValid = 168011;
 constexpr int kTextInspectionsAdded = 71010;
 constexpr int kTextFanRecheck = 71030;
 constexpr int kTextFansReselected = 71031;
@@ -172,15 +171,7 @@ void CUnitRecalcCommands::TellLengthChange(double lengthBefore)
 // One line per section that keeps the unit from being recalculated and priced.
 QString CUnitRecalcCommands::InvalidSections() const
 {
-    QStringList lines;
-    const COffer& unit = *m_doc.GetOffer();
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        const CBaseSect& section = *unit.GetSectionAt(i);
-        if (!section.IsValid())
-            lines << QStringLiteral("%1 %2: %3").arg(section.GetPosition()).arg(section.GetName(),
-                                                                            g_Language.GetText(kTextSectionNotValid));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return m_doc.GetOffer()->DescribeInvalidSections().join(QLatin1Char('\n'));
 }
 
 // The full recalculation and the price under the wait dialog; the costing has no step at
@@ -212,7 +203,6 @@ void CUnitRecalcCommands::OnCalcPrice()
     }
     const bool priced = *outcome;
     COffer& unit = *m_doc.GetOffer();
-    m_doc.SetModifiedFlag();
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
     m_frame.Workspace()->ReloadCurrentView();
     m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
@@ -234,8 +224,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     sheet.AddPricePage(session, std::move(currencies), regions, PriceTerms::OffersTransport(Profile::App()));
     sheet.AddGlossaryPage(unit.m_aGlossaryRows, CDatabases::App().m_dbGlossario);
     if (sheet.exec() == QDialog::Accepted) {
-        unit.m_aGlossaryRows = sheet.GlossaryPage()->Lines();
-        m_doc.SetModifiedFlag();
+        unit.SetGlossaryRows(sheet.GlossaryPage()->Lines());   // a change marks the unit modified
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
         m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
     }

@@ -115,17 +115,7 @@ SectionViewFactory::Made SectionViewFactory::Make(COvuDoc& doc, CBaseSect& secti
 {
     if (!HasView(section.GetKind()))
         return {};
-    // Filling a view's grids resets the section's accessories to the catalogue defaults; a
-    // loaded section keeps what it holds, so its choices are put back and the grids reloaded.
-    QHash<int, int> held;
-    for (auto it = section.Accessories().cbegin(); it != section.Accessories().cend(); ++it)
-        held.insert(it.key(), it.value().IDValAccessorio);
-    const Made made = MakeView(doc, section);
-    for (auto it = held.cbegin(); it != held.cend(); ++it)
-        section.SetAccessoryValue(it.key(), it.value());
-    for (CSectionGrid* grid : made.widget->findChildren<CSectionGrid*>())
-        grid->Model().Reload();
-    return made;
+    return MakeView(doc, section);
 }
 
 SectionAccessoryGridModel::UnitContext SectionViewFactory::UnitContextOf(const COvuDoc& doc)

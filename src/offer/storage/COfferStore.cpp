@@ -424,6 +424,8 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
         unit.LoadStructurePrices();
     }
     unit.UpdateAirStates();
+    // The stored results stand on the unit as it was stored: a later change turns them stale.
+    unit.RecordSectionResults();
     TellChangedCatalogue(unit);
     return true;
 }

@@ -184,8 +184,7 @@ int CBatteriaElettricaSect::Compute()
     m_row.UMGIN1 = m_row.Umgin;
     m_product.LunghezzaAlettata = m_row.BASE;
     m_product.AltezzaAlettata = m_row.ALT;
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    NoteChange();
     const std::optional<ElectricHeating::Outlet> outlet =
         ElectricHeating::Heat(m_heater.potenza, m_dPortataAria, m_row.Tgin, m_row.Umgin);
     if (!outlet) {
@@ -194,14 +193,21 @@ int CBatteriaElettricaSect::Compute()
     }
     ShowOutlet(outlet->deltaT, outlet->temp, outlet->humidity);
     m_bComputed = true;
+    RecordResultInputs();
     return 0;
+}
+
+void CBatteriaElettricaSect::DropStaleResult()
+{
+    // The temperature rise is a plain formula of the power and the air flow: it follows them.
+    Compute();
 }
 
 // --- CBaseSect ----------------------------------------------------------------------------------
 
 bool CBatteriaElettricaSect::IsValid() const
 {
-    return m_bCatalogLoaded && IsComputed() && m_heater.potenza > 0.0;
+    return m_bCatalogLoaded && IsComputed() && m_heater.potenza > 0.0 && !GetStaleInput();
 }
 
 bool CBatteriaElettricaSect::LoadCatalogData()

@@ -72,6 +72,7 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    bool HasResult() const override { return IsComputed(); }
     bool LoadCatalogData() override;
     double GetLength() const override;
     double GetPressureDrop() override;
@@ -86,6 +87,8 @@ public:
     TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
+    // The air flow or the unit size changed: the heater is computed again at once.
+    void DropStaleResult() override;
     // The catalogue row of the chosen heater (TIPI_BATTERIE_ELETTRICHE: power and stages) as the
     // unit size offers it now; none when the size no longer offers it.
     QJsonObject CatalogueFigures() const override;

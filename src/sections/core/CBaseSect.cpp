@@ -60,6 +60,111 @@ constexpr double kRecirculationDamperDrop = 50.0;   // Pa of a fitted second dam
 
 CBaseSect::CBaseSect(ISectionUnit* unit, int kind) : m_pUnit(unit), m_pUnitValues(unit), m_nKind(kind) {}
 
+namespace {
+constexpr int kTextUnitSizeInput = 196000;
+constexpr int kTextPartWidthInput = 196001;
+constexpr int kTextPartHeightInput = 196002;
+constexpr int kTextFreeFaceWidthInput = 196003;
+constexpr int kTextFreeFaceHeightInput = 196004;
+constexpr int kTextAirFlowInput = 196005;
+constexpr int kTextStaleResult = 196010;
+} // namespace
+
+void CBaseSect::NoteChange()
+{
+    ++m_nRevision;
+    if (m_pUnit)
+        m_pUnit->NoteSectionChange(*this);
+}
+
+void CBaseSect::SetSelected(bool selected)
+{
+    if (m_bValid == selected)
+        return;
+    m_bValid = selected;
+    NoteChange();
+}
+
+void CBaseSect::SetOnTop(bool onTop)
+{
+    if (m_bOnTop == onTop)
+        return;
+    m_bOnTop = onTop;
+    NoteChange();
+}
+
+void CBaseSect::SetLength(double length)
+{
+    if (m_dLength == length)
+        return;
+    m_dLength = length;
+    NoteChange();
+}
+
+void CBaseSect::CollectResultInputs(ResultInputs& inputs) const
+{
+    inputs.Add({kTextUnitSizeInput}, m_pUnit ? m_pUnit->GetMachineId() : 0);
+    if (!m_pUnitGeometry || m_nPosition < 1)
+        return;
+    const auto part = [this](int value) { return m_pUnitGeometry->GetPartValue(value, m_nPosition); };
+    inputs.Add({kTextPartWidthInput}, part(PartValue::kBase));
+    inputs.Add({kTextPartHeightInput}, part(PartValue::kAltezza));
+    inputs.Add({kTextFreeFaceWidthInput}, part(PartValue::kBase1));
+    inputs.Add({kTextFreeFaceHeightInput}, part(PartValue::kAlt1));
+    inputs.Add({kTextAirFlowInput}, part(PartValue::kAirFlow));
+}
+
+void CBaseSect::AddAccessoryInputs(ResultInputs& inputs, std::initializer_list<int> accessories) const
+{
+    for (int accessory : accessories)
+        inputs.Add({kAccessoryInput, accessory}, GetAccessoryValue(accessory));
+}
+
+void CBaseSect::RecordResultInputs()
+{
+    m_staleInput.reset();
+    if (!HasResult()) {
+        m_resultInputs.reset();
+        return;
+    }
+    ResultInputs inputs;
+    CollectResultInputs(inputs);
+    m_resultInputs = std::move(inputs);
+}
+
+bool CBaseSect::CheckResultInputs()
+{
+    if (!m_resultInputs || m_staleInput)
+        return !m_staleInput;
+    ResultInputs now;
+    CollectResultInputs(now);
+    const std::optional<ResultInputs::Key> changed = m_resultInputs->FirstChange(now);
+    if (!changed)
+        return true;
+    m_staleInput = changed;
+    DropStaleResult();   // a kind that computes its result again records the new inputs there
+    NoteChange();
+    return !m_staleInput;
+}
+
+QString CBaseSect::StaleResultText() const
+{
+    if (!m_staleInput)
+        return {};
+    QString name;
+    if (m_staleInput->nameTextId == kAccessoryInput) {
+        for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
+            if (row.IDSezione == GetAccessoryKind() && row.IDAccessorio == m_staleInput->index) {
+                name = g_Language.GetText(row.IDDESCRDB);
+                break;
+            }
+        }
+    } else {
+        name = g_Language.GetText(m_staleInput->nameTextId);
+    }
+    return g_Language.GetText(kTextStaleResult).arg(name);
+}
+
 void CBaseSect::ApplyKind(int kind)
 {
     m_nKind = kind;
@@ -169,11 +274,14 @@ int CBaseSect::SetAccessoryValue(int accessory, int value)
     const auto it = m_mapAccessories.find(accessory);
     if (it == m_mapAccessories.end())
         return -1;
+    const CAccessorioInfo before = *it;
     const auto known = m_mapAccessoryValues.constFind(value);
     if (known != m_mapAccessoryValues.constEnd())
         Choose(*it, *known);
     else
         it->IDValAccessorio = value;
+    if (!(*it == before))
+        NoteChange();
     return 0;
 }
 

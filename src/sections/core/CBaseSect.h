@@ -26,6 +26,7 @@
 #include "sections/core/SheetMetalFigures.h"
 #include "sections/core/TreatmentStep.h"
 #include "sections/core/riepilogo.h"
+#include "sections/core/ResultInputs.h"
 #include "sections/core/priceInfo.h"
 #include "sections/core/elemdistbase.h"
 #include "sections/core/tempi.h"
@@ -63,11 +64,37 @@ public:
     int GetPictureWidth() const { return m_nPictureWidth; }  // % of the drawing height
     // The offers-database table of the kind's own data; empty when it keeps none.
     const QString& GetOfferTable() const { return m_strOfferTable; }
-    // Valid once its catalogue data are loaded and it is selected (the default).
-    virtual bool IsValid() const { return m_bCatalogLoaded && m_bValid; }
-    virtual void SetSelected(bool selected) { m_bValid = selected; }
+    // Valid once its catalogue data are loaded and it is selected (the default), while its
+    // result (if it holds one) still stands on the inputs it was computed from.
+    virtual bool IsValid() const { return m_bCatalogLoaded && m_bValid && !m_staleInput; }
+    virtual void SetSelected(bool selected);
     bool IsOnTop() const { return m_bOnTop; }
-    virtual void SetOnTop(bool onTop) { m_bOnTop = onTop; }
+    virtual void SetOnTop(bool onTop);
+
+    // --- revision and the inputs of the section's result ------------------------------------
+    // Advances with every change of the section's stored fields; the unit's revision with it.
+    quint64 GetRevision() const { return m_nRevision; }
+    // The inputs the section's result (its rating, selection or sizing) depends on, as they are
+    // now. The base collects the unit size, the inner width and height, the free face and the
+    // air flow of the section's part; a kind with a result adds its own after calling the base
+    // (inlet air states, the accessories that change its result, its own stored inputs).
+    virtual void CollectResultInputs(ResultInputs& inputs) const;
+    // Whether the section holds a computed result now (rated, chosen, sized); the base none.
+    virtual bool HasResult() const { return false; }
+    // The result just taken stands on the inputs as they are now (a kind calls it where it takes
+    // a rating or a selection; the unit after a load). Nothing for a section without a result.
+    void RecordResultInputs();
+    // Compares the recorded inputs with the current ones. When one changed, the result is stale:
+    // the section is not valid, its message names the input (StaleResultText), and the kind's
+    // DropStaleResult runs, once per change. True when the result stands or there is none.
+    bool CheckResultInputs();
+    // The input whose change made the result stale; empty while it stands.
+    const std::optional<ResultInputs::Key>& GetStaleInput() const { return m_staleInput; }
+    // "<input> changed after the section was calculated: calculate it again"; empty while the
+    // result stands.
+    QString StaleResultText() const;
+    // Key of the accessory inputs (AddAccessoryInputs): the index is the accessory id.
+    static constexpr int kAccessoryInput = 196006;
     // Option bytes: the unit drawing lets the user drag a movable section and delete a
     // deletable one; the door fittings of the accessory price items are priced with the
     // handles option (door handles and micro-switch) and the hinges option.
@@ -206,7 +233,7 @@ public:
     double GetProductionOffsetX() const { return m_dProdOffsetX; }   // mm
     double GetProductionOffsetY() const { return m_dProdOffsetY; }   // mm
     double GetStoredLength() const override { return m_dLength; }
-    void SetLength(double length) { m_dLength = length; }
+    void SetLength(double length);
     // Half the length, less 50 mm above 110 mm.
     double GetMidLength() const;
     virtual double GetDrawnLength() const { return GetLength(); }
@@ -589,6 +616,14 @@ public:
     static constexpr int kThreeDamperBox = 8;
 
 protected:
+    // A stored field of the section changed: its revision and the unit's advance (the unit's
+    // price no longer holds). Every method that changes a stored field calls it.
+    void NoteChange();
+    // What the kind does when its result turned stale (CheckResultInputs): drop it, or compute
+    // it again where it is a plain formula of its inputs. The base does nothing.
+    virtual void DropStaleResult() {}
+    // Adds the chosen values of `accessories` to `inputs` (key kAccessoryInput, the id).
+    void AddAccessoryInputs(ResultInputs& inputs, std::initializer_list<int> accessories) const;
     // The number that starts two characters after the marker at `marker` of a template (0 none).
     static int CodeNumber(int marker, const QString& templ);
     // Takes the kind's code, name text, picture width and offer table (a kind's constructor).
@@ -613,6 +648,9 @@ protected:
     int m_nAccessoryKind = 0;   // 0: the section's own kind
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
     bool m_bValid = true;            // selected: the second condition of validity
+    quint64 m_nRevision = 0;
+    std::optional<ResultInputs> m_resultInputs;        // what the result was computed from
+    std::optional<ResultInputs::Key> m_staleInput;     // the input that changed since
     bool m_bOnTop = false;           // on the upper deck of the unit (MTOP)
 
     int m_nPosition = 0;

@@ -27,6 +27,9 @@ public:
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;
+    // A stored field of `section` changed (CBaseSect::NoteChange): the unit's revision advances
+    // and its price no longer holds; a unit ignores a section it does not hold (yet, or any more).
+    virtual void NoteSectionChange(const CBaseSect&) { InvalidatePrice(); }
     // The supply air leaving the unit in `season` (°C, % RH): the committed treatment's, or a
     // coil check the user rated; a unit that keeps no treatment states ignores it.
     virtual void SetSeasonOutlet(TreatmentAir::Season, double /*temp*/, double /*humidity*/) {}

@@ -57,7 +57,7 @@ void SectionAccessoryGridModel::Fill(CBaseSect* section)
     m_pSection = section;
     m_rows.clear();
     if (section) {
-        section->LoadAccessories();
+        // The grid shows the section's choices as they are: filling it changes nothing.
         for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
             if (row.IDSezione != section->GetAccessoryKind())
                 continue;

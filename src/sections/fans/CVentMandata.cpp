@@ -728,12 +728,11 @@ void CVentMandata::PrepareForSizeTest()
 {
     constexpr double kTestStatic = 350.0;   // Pa
     constexpr int kLargestForwardCurvedSize = 20;
-    constexpr int kForwardCurved = 146, kBackwardCurved = 147;
     FanSectionSettings s = m_settings;
     s.usefulStatic = kTestStatic;
     SetSettings(s);
     const int machine = m_pUnit ? m_pUnit->GetMachineId() : 0;
-    SetAccessoryValue(kFanTypeAccessory, machine > kLargestForwardCurvedSize ? kBackwardCurved : kForwardCurved);
+    SetAccessoryValue(kFanTypeAccessory, machine > kLargestForwardCurvedSize ? FanDutyPoint::kHousedFan : FanDutyPoint::kForwardCurvedFan);
 }
 
 double CVentMandata::GetWeight()

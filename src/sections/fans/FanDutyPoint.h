@@ -7,7 +7,8 @@
 
 struct FanDutyPoint
 {
-    static constexpr int kHousedFan = 147;   // fan type: housed fan driven by a belt
+    static constexpr int kForwardCurvedFan = 146;   // fan type: housed forward-curved fan
+    static constexpr int kHousedFan = 147;   // fan type: housed fan driven by a belt (backward-curved)
     static constexpr int kPlugFan = 650;     // fan type: plug fan on its own motor
     static constexpr double kMinTemperature = -40.0;   // °C, lowest air temperature a fan is selected for
     static constexpr double kMaxTemperature = 70.0;    // °C, highest

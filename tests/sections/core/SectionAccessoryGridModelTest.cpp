@@ -5,6 +5,7 @@
 
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionAccessoryGridModel.h"
+#include "support/GivenPrice.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(SectionAccessoryGridModelTest, FillListsTheKindsAccessoriesAndResetsTheSectionToDefaults)
+TEST_F(SectionAccessoryGridModelTest, FillListsTheKindsAccessoriesAndLeavesTheSectionsChoices)
 {
     CBaseSect* box = m_unit.AddSection(6, -1);
     ASSERT_NE(box, nullptr);
@@ -44,8 +45,8 @@ TEST_F(SectionAccessoryGridModelTest, FillListsTheKindsAccessoriesAndResetsTheSe
     ASSERT_EQ(damper.choices.size(), 4u);
     EXPECT_EQ(damper.choices[1].valueId, 52);
     EXPECT_FALSE(damper.choices[1].text.isEmpty());
-    EXPECT_EQ(box->GetAccessoryValue(21), 51);
-    EXPECT_EQ(damper.valueId, 51);
+    EXPECT_EQ(box->GetAccessoryValue(21), 52) << "showing the grid changes nothing";
+    EXPECT_EQ(damper.valueId, 52);
     EXPECT_EQ(m_model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), box->GetName());
 }
 
@@ -160,13 +161,13 @@ TEST_P(CoupledRuleTest, SetsTheCoupledAccessory)
     FillFor(c.kind);
     m_model.SetUnitContext({c.sizeNumber, 0});
     m_model.SetAccessoryCell(c.coupledAccessory, c.initialValue);
-    m_unit.m_bHasPrice = true;
+    GivePrice(m_unit);
     const int row = m_model.RowOfAccessory(c.chosenAccessory);
     ASSERT_TRUE(m_model.ChooseValue(row, c.chosenValue));
     m_model.ApplyCoupledRules(row);
     EXPECT_EQ(m_section->GetAccessoryValue(c.coupledAccessory), c.expectedValue);
     EXPECT_EQ(Row(c.coupledAccessory).valueId, c.expectedValue);
-    EXPECT_FALSE(m_unit.m_bHasPrice);
+    EXPECT_FALSE(m_unit.HasPrice());
 }
 
 INSTANTIATE_TEST_SUITE_P(

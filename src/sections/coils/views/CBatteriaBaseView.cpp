@@ -623,6 +623,7 @@ void CBatteriaBaseView::OnUpdate(CDocView*, int hint, CHintObj*)
     // first and then shows what the treatment made of the coil.
     case HINT_TREATMENT_START: StoreControls(); break;
     case HINT_RELOAD_VIEWS:
+    case HINT_TEST_SIZE_SET:   // the coil was rated again for a new unit size
     case HINT_TREATMENT_RESET:
     case HINT_TREATMENT_WINTER:
     case HINT_TREATMENT_SUMMER: ShowSection(); break;

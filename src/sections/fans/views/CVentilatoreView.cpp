@@ -46,18 +46,13 @@ void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
     if (hint == HINT_STORE_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
-    if (hint == HINT_TEST_SIZE_SET) {
-        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
-        m_fan.PrepareForSizeTest();
-        m_pSelection->Reload();
-        m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
-    }
-    if (hint == HINT_RELOAD_VIEWS)
+    // HINT_TEST_SIZE_SET: the fan was given its test duty and chosen again for a new unit size.
+    if (hint == HINT_RELOAD_VIEWS || hint == HINT_TEST_SIZE_SET)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     // The unit's decks or the fans may have changed: the picture's mirrored flag follows.
     if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS)
         m_fan.UpdateMirrorFlag();
-    if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_PRICE_CALCULATED)
+    if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_PRICE_CALCULATED || hint == HINT_TEST_SIZE_SET)
         m_pSelection->Reload();
     if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_BEFORE_ADD_SECTION)
         ShowOfferedOptions();

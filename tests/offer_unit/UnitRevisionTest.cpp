@@ -1,0 +1,196 @@
+// What a change of the unit does to the results computed from it: the unit's revision, the price
+// that no longer holds, and a section's result whose inputs changed turning stale with the input
+// named. Each change goes through the unit's or the section's own methods, as the program makes it.
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
+#include "sizing/MachineSizeReader.h"
+#include "support/AppSessions.h"
+#include "support/GivenPrice.h"
+#include "support/RecordingSink.h"
+#include "support/TestArchive.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// A section with a result of its own: rated on demand from the unit as it is, dropped when
+// its inputs change.
+class RatedSection : public CBaseSect
+{
+public:
+    RatedSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
+    void Rate()
+    {
+        m_bRated = true;
+        RecordResultInputs();
+    }
+    bool HasResult() const override { return m_bRated; }
+    bool IsRated() const { return m_bRated; }
+    int Drops() const { return m_nDrops; }
+
+protected:
+    void DropStaleResult() override
+    {
+        m_bRated = false;
+        ++m_nDrops;
+    }
+
+private:
+    bool m_bRated = false;
+    int m_nDrops = 0;
+};
+
+class RatedUnit : public COffer
+{
+protected:
+    std::unique_ptr<CBaseSect> BuildSection(int kind) override { return std::make_unique<RatedSection>(this, kind); }
+};
+
+class UnitRevisionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        CDatabases& db = m_archive.Databases();
+        QStringList problems;
+        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+            << problems.join("; ").toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        std::vector<MachineSizeRow> sizes;
+        QString error;
+        ASSERT_TRUE(MachineSizeReader::Read(db.m_dbMacchine, sizes, error)) << error.toStdString();
+        m_unit.m_bSizeChosen = true;
+        m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 3000; });
+        m_unit.ApplyMachineSize({sizes[2], 2.5});   // DEMO 03
+        m_unit.FinishSizing();
+        m_section = static_cast<RatedSection*>(m_unit.AddSection(kSilencer, -1));
+        ASSERT_NE(m_section, nullptr);
+        m_section->Rate();
+    }
+    void TearDown() override { ResetStartupTables(); }
+
+    TestArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    RecordingSink m_sink;
+    RatedUnit m_unit;
+    RatedSection* m_section = nullptr;
+};
+
+struct ChangeCase
+{
+    const char* name;
+    std::function<void(COffer&)> change;
+    int staleInput;        // text id of the input named; 0: the result stands
+    bool priceKept;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class UnitChangeTest : public UnitRevisionTest, public ::testing::WithParamInterface<ChangeCase>
+{
+};
+
+constexpr int kUnitSize = 196000;
+constexpr int kFreeFaceWidth = 196003;
+constexpr int kAirFlow = 196005;
+
+TEST_P(UnitChangeTest, TurnsStaleExactlyWhatDependsOnIt)
+{
+    const ChangeCase& c = GetParam();
+    GivePrice(m_unit);
+    const quint64 before = m_unit.GetRevision();
+    c.change(m_unit);
+    EXPECT_GT(m_unit.GetRevision(), before) << "every change advances the revision";
+    EXPECT_EQ(m_unit.HasPrice(), c.priceKept);
+    if (c.staleInput == 0) {
+        EXPECT_TRUE(m_section->IsValid());
+        EXPECT_TRUE(m_section->IsRated());
+        EXPECT_TRUE(m_section->StaleResultText().isEmpty());
+        return;
+    }
+    EXPECT_FALSE(m_section->IsValid());
+    ASSERT_TRUE(m_section->GetStaleInput().has_value());
+    EXPECT_EQ(m_section->GetStaleInput()->nameTextId, c.staleInput);
+    EXPECT_TRUE(m_section->StaleResultText().startsWith(g_Language.GetText(c.staleInput) + QLatin1Char(':')))
+        << m_section->StaleResultText().toStdString();
+    EXPECT_FALSE(m_section->IsRated()) << "the kind dropped its result";
+    EXPECT_EQ(m_section->Drops(), 1);
+    m_unit.ValidateSections(true);
+    EXPECT_EQ(m_section->Drops(), 1) << "a stale result is dropped once";
+    m_section->Rate();
+    EXPECT_TRUE(m_section->IsValid()) << "rated again, it stands on the new inputs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UnitChangeTest,
+    ::testing::Values(
+        ChangeCase{"SupplyFlow", [](COffer& u) { u.EditRow([](auto& r) { r.Portata = 3600; }); }, kAirFlow, false},
+        ChangeCase{"FreeFace", [](COffer& u) { u.EditRow([](auto& r) { r.base1 = static_cast<short>(r.base1 - 50); }); },
+                   kFreeFaceWidth, false},
+        ChangeCase{"UnitSize", [](COffer& u) { u.SetMachine(4); }, kUnitSize, false},
+        // The supply section does not depend on the return flow, nor on the texts of the offer.
+        ChangeCase{"ReturnFlow", [](COffer& u) { u.EditRow([](auto& r) { r.portatarip = 5000; }); }, 0, false},
+        ChangeCase{"Reference", [](COffer& u) { u.EditRow([](auto& r) { r.Riferimento = QStringLiteral("AHU 7"); }); }, 0,
+                   true},
+        ChangeCase{"Discount", [](COffer& u) { u.EditRow([](auto& r) { r.sconto = 5.0; }); }, 0, false},
+        ChangeCase{"AnotherSection", [](COffer& u) { u.AddSection(kSilencer, -1); }, 0, false}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnitRevisionTest, WhatChangesNothingKeepsTheRevisionAndThePrice)
+{
+    GivePrice(m_unit);
+    const quint64 before = m_unit.GetRevision();
+    EXPECT_TRUE(m_unit.ApplyRowEdit(m_unit.Row()).isEmpty());
+    m_unit.SetStoredKeys(m_unit.Header(), 12, 1, 1000.0);
+    m_section->SetAccessoryValue(kSilencer, -5);   // no such accessory: refused, nothing changes
+    m_unit.ValidateSections(true);
+    EXPECT_EQ(m_unit.GetRevision(), before);
+    EXPECT_TRUE(m_unit.HasPrice());
+}
+
+TEST_F(UnitRevisionTest, AnEditNamesTheColumnsItChangedANullValueIncluded)
+{
+    COfferteRigheRowAccessor edited = m_unit.Row();
+    edited.Portata = 3100;
+    edited.AUTOGIUNZIONE = 0;   // null before: a zero is a change
+    edited.IDOfferRighe = 99;   // the key belongs to the storage
+    EXPECT_EQ(m_unit.ApplyRowEdit(edited), (QStringList{QStringLiteral("Portata"), QStringLiteral("AUTOGIUNZIONE")}));
+    EXPECT_EQ(m_unit.Row().IDOfferRighe, -1);
+    // 3100 m³/h through the free face of DEMO 03 (510 x 320 mm): 3100 / 3600 / 0.1632 m/s.
+    EXPECT_NEAR(m_unit.GetVelgas(), 3100.0 / 3600.0 / 0.1632, 1e-9);
+}
+
+TEST_F(UnitRevisionTest, APriceRowChangedByAnotherProgramIsReadAtTheNextPriceAndTheOldPriceIsStale)
+{
+    GivePrice(m_unit);
+    const Currency labour = CCatalogue::Instance().LabourPrice();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(m_archive.File(QStringLiteral("prezzi")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO + 8 WHERE CODINTERNO = 'MDP'")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+    EXPECT_TRUE(m_unit.HasPrice()) << "nothing is read again before the next price";
+    QStringList problems;
+    CDatabases& db = m_archive.Databases();
+    ASSERT_TRUE(CCatalogue::Instance().ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems)) << problems.join("; ").toStdString();
+    EXPECT_EQ(CCatalogue::Instance().LabourPrice(), labour + Currency(8, 0));
+    EXPECT_FALSE(m_unit.HasPrice());
+    EXPECT_TRUE(m_unit.IsPriceStale());
+    const quint64 revision = CCatalogue::Instance().Revision();
+    ASSERT_TRUE(CCatalogue::Instance().ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems));
+    EXPECT_EQ(CCatalogue::Instance().Revision(), revision) << "an unchanged catalogue is not read again";
+}
+
+} // namespace
