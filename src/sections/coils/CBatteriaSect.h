@@ -41,6 +41,10 @@ public:
     double GetRequiredValue() const { return m_dValoreRichiesto; }   // in the sense of TipoPotenza
     double GetAirFlow() const { return m_dPortataAria; }             // m³/h of the coil's unit part
     bool IsRated() const { return m_row.Ranghi >= 1 && m_row.Ranghi <= kMaxRows; }
+    // The rating stands on: the unit's size and the part's face and flow (the base), the design
+    // inlet air, the required value and its kind and the liquid's temperatures.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    bool HasResult() const override { return IsRated(); }
     int GetSectionMessage() const { return m_nSectionMessage; }      // text id; 0 none
     const GermicidalLamp& GetLamp() const { return m_lamp; }
 
