@@ -3,6 +3,7 @@
 #include "app/ProductionSheetSetup.h"
 #include "app/WorkingFolders.h"
 #include "offer/COffer.h"
+#include "platform/DiagLog.h"
 #include "platform/ScopedDefaultLocale.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -58,8 +59,11 @@ QString OfferPrintJob::WriteDrawing(const COffer& unit, QString& error) const
     return writer.WriteDrawingBitmap(unit, m_drawings.path(), path, error) ? path : QString();
 }
 
-QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& folder)
+QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& folder, const QString& user)
 {
+    if (unit.m_bAutoTest)
+        return ReportFileName::TestCadSheet(unit.m_strTestFolder, user, unit.Row().POSMACCHINA, unit.Header().IDOffer,
+                                            unit.Row().IDOfferRighe, static_cast<int>(unit.Row().Portata));
     const QString offer = QStringLiteral("%1-Off%2%3")
                               .arg(unit.Header().Cliente)
                               .arg(unit.Header().ANNO)
@@ -84,12 +88,15 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
         m_problems << QStringLiteral("The production sheet of unit %1 could not be made: %2").arg(unit.Row().Riferimento, error);
         return QString();
     }
-    for (const QString& problem : sheet.Problems())
+    for (const QString& problem : sheet.Problems()) {
         qWarning("printed offer: production sheet of unit %s: %s", qUtf8Printable(unit.Row().Riferimento),
                  qUtf8Printable(problem));
+        if (unit.m_bAutoTest)
+            WriteDiagLog(problem);   // a regression test's drawing problems go to the diagnostic log
+    }
     if (save) {
-        const QString path =
-            SavedCadSheetPath(unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder);
+        const QString path = SavedCadSheetPath(
+            unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder, m_user);
         QString saveError;
         if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()))
             saveError = QStringLiteral("the folder cannot be made");
@@ -149,6 +156,13 @@ QString OfferPrintJob::OutputPath(const COffer& first, bool wholeOffer, const Pr
     const bool rtf = output == PrintChoices::Output::Rtf;
     const QString& folder = rtf ? m_folders.rtf : m_folders.pdf;
     const QString extension = rtf ? QStringLiteral("RTF") : QStringLiteral("PDF");
+    // A regression test prints into the unit's test folder under the test's names; the price
+    // summary alone keeps its own name.
+    if (first.m_bAutoTest && !choices.summaryOnly)
+        return wholeOffer ? ReportFileName::TestWholeOffer(first.m_strTestFolder, user, first.Header().IDOffer, extension)
+                          : ReportFileName::TestUnitSheet(first.m_strTestFolder, user, first.Header().IDOffer,
+                                                          first.Row().IDOfferRighe, static_cast<int>(first.Row().Portata),
+                                                          extension);
     if (wholeOffer)
         return ReportFileName::WholeOffer(folder, user, first.Header().PROGRS, choices.summaryOnly, extension);
     return ReportFileName::UnitSheet(folder, user, first.Header().PROGRS, first.Row().Riferimento, false, extension);

@@ -28,7 +28,8 @@ public:
     bool Build(const std::vector<COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
                QString& error);
     // The file of the chosen output (empty for the preview, and when the offer's texts would
-    // lead out of the output folder).
+    // lead out of the output folder); for a unit a regression test computes, its test folder's
+    // file.
     QString OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices, const QString& user) const;
     // What the last Build could not do although the report was made (a production sheet that
     // could not be saved), one message for the user each.
@@ -38,8 +39,11 @@ public:
     // Where saved production sheets go: "<folder><customer>-Off<year><number>/"; by default the
     // user's DWG folder.
     void SetCadSheetFolder(const QString& folder) { m_cadSheetFolder = folder; }
-    // The file a saved production sheet of `unit` takes in `folder`.
-    static QString SavedCadSheetPath(const COffer& unit, const QString& folder);
+    // The user the printed files are named for (Options UserName).
+    void SetUser(const QString& user) { m_user = user; }
+    // The file a saved production sheet of `unit` takes in `folder`; for a unit a regression test
+    // computes, in its test folder under the test's name for `user`.
+    static QString SavedCadSheetPath(const COffer& unit, const QString& folder, const QString& user);
 
 private:
     bool BuildUnits(OfferReport& report, const std::vector<COffer*>& units, const PrintChoices& choices,
@@ -56,5 +60,6 @@ private:
     int m_rowHeight;
     QTemporaryDir m_drawings;
     QString m_cadSheetFolder;
+    QString m_user;
     QStringList m_problems;
 };

@@ -18,7 +18,8 @@ constexpr double kRemoteProjectsOn = 1.0;
 
 bool CRemoteUpload::WantsUploadAfterSave(const COffer& unit) const
 {
-    if (GetParamNumber(QStringLiteral("REMOTEPROJECT")) != kRemoteProjectsOn)
+    // A unit a regression test computes is never shared.
+    if (unit.m_bAutoTest || GetParamNumber(QStringLiteral("REMOTEPROJECT")) != kRemoteProjectsOn)
         return false;
     const COfferteRowAccessor& h = unit.Header();
     if (h.IDOffer < 0 || (h.RemoteOper && !h.RemoteOper->isEmpty()))

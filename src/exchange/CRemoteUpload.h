@@ -24,8 +24,9 @@ public:
     explicit CRemoteUpload(CDBCmdBase& offers) : m_offers(offers) {}
 
     // Whether a save of `unit` is followed by an upload: cloud projects switched on
-    // (REMOTEPROJECT 1), the offer not imported from another installation, the user's own
-    // (LOCKED below 0) and not already given back as shared.
+    // (REMOTEPROJECT 1), the unit not computed by a regression test, the offer not imported
+    // from another installation, the user's own (LOCKED below 0) and not already given back
+    // as shared.
     bool WantsUploadAfterSave(const COffer& unit) const;
     // False with an empty `error` when the job has nothing to do (an own offer already shared).
     bool Prepare(int job, const COffer& unit, const QString& exportedZip, const QString& agency, int user,

@@ -458,11 +458,12 @@ public:
     bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
     bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
     bool m_bShowGeometry = false;  // print option "Visualizza Geometria"
-    // Regression test: a test run computes this unit (its messages go to the run's log and its
-    // documents into m_strTestFolder); the unit is being read from the test offers archive; the
-    // run changes its size and air flow (the coil and fan sections prepare for a new size).
+    // Regression test: a test run computes this unit (its messages go to the run's log, no
+    // cloud upload follows a save, its printed documents and production sheet go into
+    // m_strTestFolder under the test's names); the run changes its size and air flow (the coil
+    // and fan sections prepare for a new size). A test reads its units from explicit sources of
+    // the test offers archive (TestSources), never through swapped sessions.
     bool m_bAutoTest = false;
-    bool m_bFromTemplate = false;
     bool m_bAutoSizing = false;
     QString m_strTestFolder;
 

@@ -79,8 +79,8 @@ bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const Ecodesign
                          static_cast<int>(unit.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart)) / 3600.0) * 0.5;
     const double fineDp = source.GetFineFilterDp();
     const double mediumDp = source.GetMediumFilterDp();
-    double f = fineDp == 0.0 ? 190.0 : 0.0;
-    if ((unit.GetLevelSplitIndex() != -1 || HasUpperDeck(unit)) && mediumDp == 0.0)
+    double f = source.HasFineFilter() ? 0.0 : 190.0;
+    if ((unit.GetLevelSplitIndex() != -1 || HasUpperDeck(unit)) && !source.HasMediumFilter())
         f += 150.0;
     if (!bidirectional) {
         SfpIntLimit = 230.0;

@@ -13,6 +13,11 @@ public:
     // Pressure drops of the reference fine and medium filters, Pa; 0 when the unit has none.
     virtual double GetFineFilterDp() const = 0;
     virtual double GetMediumFilterDp() const = 0;
+    // The unit has a filter of the reference filter's grade in the supply air (fine) or in the
+    // return air (medium or finer); without one the limits take the filter correction. By
+    // default: a reference drop is counted.
+    virtual bool HasFineFilter() const { return GetFineFilterDp() != 0.0; }
+    virtual bool HasMediumFilter() const { return GetMediumFilterDp() != 0.0; }
     // SFPint of the unit, W/(m³/s); -1 for a supply-only unit without filters, which has none.
     virtual double CalcSfpInt(double fineFilterDp, double mediumFilterDp) const = 0;
     // The 2016 requirements on SFPint are met.

@@ -32,8 +32,29 @@ struct UnitPrice
         // kept as figures: the cost detail writes their rows when it is read.
         SheetMetalFigures sheetMetal{};
         std::optional<SectionSummaryFigures> summary{};
+        // A cost row of the casing or the structure: its quantity in `unit` ("KG", "N.", "m",
+        // "mq"; 0: none shown), the price of one unit and the article code.
+        double quantity = 0.0;
+        QString unit{};
+        Currency unitPrice{};
+        QString code{};
+        // Rows that make up the line's price (the panels by panel code, their extras).
+        std::vector<Line> parts{};
+    };
+    // What the costing priced, as the cost detail heads it: the unit's size, customer, supply
+    // flow (m³/h), reference and overall width, height and length (mm).
+    struct Heading
+    {
+        QString sigla;
+        QString customer;
+        double flow = 0.0;
+        QString reference;
+        double width = 0.0;
+        double height = 0.0;
+        double length = 0.0;
     };
 
+    std::optional<Heading> heading;     // none for a price not made by a costing
     std::vector<Line> sections;
     std::vector<Line> structure;
     // The change counters of the catalogue and price databases the price was computed from
@@ -42,12 +63,18 @@ struct UnitPrice
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)
+    double casingHours = 0.0;           // h of the casing's assembly, within labourHours
+    Currency labourRate;                // price of one hour of labour
+    double labourFactor = 0.0;          // the hours are priced times this factor
     Currency labour;                    // their price at the labour rate and factor
     Currency cost;                      // sections, structure and labour
     double multiplier = 0.0;            // price multiplier applied to the cost
     Currency listPrice;                 // cost × multiplier, rounded up to the next ten
     Currency extras;                    // the unit's extra price lines
+    std::vector<Line> extraLines;       // each of them, in the unit's order
+    std::array<double, 3> discounts{};  // % taken off the list price and extras, in turn
     Currency netPrice;                  // list price and extras less the discounts (price-list currency)
+    double exchangeRate = 0.0;          // price-list units per unit of the offer's currency; 0: its own
     Currency total = Currency::Invalid();   // the unit price in the offer's currency
     Currency transport;                 // delivery to the offer's region; not in the price
     double weight = 0.0;                // kg

@@ -1,6 +1,9 @@
 #include "pricing/CostDetailGrid.h"
 
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
+#include "platform/NumberUtil.h"
 #include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/SectionSummaryRows.h"
@@ -8,7 +11,18 @@
 
 
 namespace {
-constexpr int kColumns = 3;
+constexpr int kColumns = 6;
+constexpr int kTextCustomer = 201003;
+constexpr int kTextFlow = 201004;
+constexpr int kTextReference = 201005;
+constexpr int kTextDimensions = 201006;
+constexpr int kTextCasingLabour = 201007;
+constexpr int kTextSectionLabour = 201008;
+constexpr int kTextHours = 201009;
+constexpr int kTextHourlyRate = 201010;
+constexpr int kTextLabourFactor = 201011;
+constexpr int kTextListAndExtras = 201012;
+constexpr int kTextDiscounts = 201013;
 constexpr int kTextSections = 168002;
 constexpr int kTextStructure = 168003;
 constexpr int kTextLabour = 168039;
@@ -29,6 +43,7 @@ constexpr int kTextSfpInt = 168054;
 constexpr int kTextSfpIntLimit = 168055;
 constexpr int kTextEcodesignLevel = 168056;
 constexpr int kTextFirstCategory = 155250;   // the cost totals' names follow in category order
+constexpr int kTextQuotationRows = 175530;   // the sections' options and bought-in parts
 constexpr qint64 kCentsPerUnit = 100;
 
 void AddRow(SheetGrid& grid, const QString& text, const QString& value)
@@ -39,11 +54,54 @@ void AddRow(SheetGrid& grid, const QString& text, const QString& value)
     grid.SetText(row, CostDetailGrid::kValueColumn, value);
 }
 
+QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+// A cost line: its label and amount, and where it has them its quantity, unit price and code.
+void AddCostRow(SheetGrid& grid, const UnitPrice::Line& line)
+{
+    AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
+    const int row = grid.RowCount() - 1;
+    if (line.quantity > 0.0) {
+        grid.SetText(row, CostDetailGrid::kQuantityColumn, (Number(line.quantity, 2) + QLatin1Char(' ') + line.unit).trimmed());
+        if (!line.unitPrice.IsInvalidPrice())
+            grid.SetText(row, CostDetailGrid::kUnitPriceColumn,
+                         CostDetailGrid::AmountText(line.unitPrice) + (line.unit.isEmpty() ? QString() : QLatin1Char('/') + line.unit));
+    }
+    grid.SetText(row, CostDetailGrid::kCodeColumn, line.code);
+}
+
+void AddHeading(SheetGrid& grid, const UnitPrice::Heading& heading)
+{
+    AddRow(grid, heading.sigla, g_Language.GetText(kTextCustomer).arg(heading.customer));
+    AddRow(grid, g_Language.GetText(kTextFlow).arg(Number(heading.flow, 0)),
+           g_Language.GetText(kTextReference).arg(heading.reference));
+    AddRow(grid, g_Language.GetText(kTextDimensions).arg(Number(heading.width, 0), Number(heading.height, 1),
+                                                         Number(heading.length, 1)),
+           QString());
+}
+
+// The labour as the casing's and the sections' hours at the hourly rate and factor: the two
+// shares add up to the labour of the price.
+void AddLabour(SheetGrid& grid, const UnitPrice& price)
+{
+    const Currency casing = MultiplyCurrency(price.labourRate, price.labourFactor * price.casingHours);
+    const QString hours = g_Language.GetText(kTextHours);
+    AddRow(grid, g_Language.GetText(kTextCasingLabour), CostDetailGrid::AmountText(casing));
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, hours.arg(Number(price.casingHours, 2)));
+    AddRow(grid, g_Language.GetText(kTextSectionLabour), CostDetailGrid::AmountText(price.labour - casing));
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, hours.arg(Number(price.labourHours - price.casingHours, 2)));
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kUnitPriceColumn,
+                 g_Language.GetText(kTextHourlyRate).arg(CostDetailGrid::AmountText(price.labourRate)));
+    AddRow(grid, g_Language.GetText(kTextLabourFactor), Number(price.labourFactor, 2));
+}
+
 void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>& lines)
 {
     AddRow(grid, g_Language.GetText(captionId), QString());
     for (const UnitPrice::Line& line : lines) {
-        AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
+        AddCostRow(grid, line);
+        for (const UnitPrice::Line& part : line.parts)
+            AddCostRow(grid, part);
         if (line.summary)
             for (const SheetMetalRow& row : SectionSummaryRows::Of(*line.summary))
                 AddRow(grid, row.label, row.value);
@@ -64,27 +122,35 @@ QString CostDetailGrid::AmountText(const Currency& amount)
 SheetGrid CostDetailGrid::Build(const UnitPrice& price)
 {
     SheetGrid grid(kColumns);
+    if (price.heading)
+        AddHeading(grid, *price.heading);
     AddLines(grid, kTextSections, price.sections);
     AddLines(grid, kTextStructure, price.structure);
-    const auto number = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
-    AddRow(grid, g_Language.GetText(kTextLabourHours), number(price.labourHours, 2));
-    AddRow(grid, g_Language.GetText(kTextCarpentryMinutes), number(price.carpentryHours * 60.0, 2));
+    AddRow(grid, g_Language.GetText(kTextLabourHours), Number(price.labourHours, 2));
+    AddRow(grid, g_Language.GetText(kTextCarpentryMinutes), Number(price.carpentryHours * 60.0, 2));
+    AddLabour(grid, price);
     AddRow(grid, g_Language.GetText(kTextLabour), AmountText(price.labour));
     AddRow(grid, g_Language.GetText(kTextCost), AmountText(price.cost));
-    AddRow(grid, g_Language.GetText(kTextMultiplier), number(price.multiplier, 4));
+    AddRow(grid, g_Language.GetText(kTextMultiplier), Number(price.multiplier, 4));
     AddRow(grid, g_Language.GetText(kTextListPrice), AmountText(price.listPrice));
+    for (const UnitPrice::Line& extra : price.extraLines)
+        AddRow(grid, extra.label, AmountText(extra.price));
     AddRow(grid, g_Language.GetText(kTextExtras), AmountText(price.extras));
+    AddRow(grid, g_Language.GetText(kTextListAndExtras), AmountText(price.listPrice + price.extras));
+    AddRow(grid, g_Language.GetText(kTextDiscounts), QStringLiteral("%1 + %2 + %3").arg(Number(price.discounts[0], 1),
+                                                                                       Number(price.discounts[1], 1),
+                                                                                       Number(price.discounts[2], 1)));
     AddRow(grid, g_Language.GetText(kTextNetPrice), AmountText(price.netPrice));
     AddRow(grid, g_Language.GetText(kTextTotal), AmountText(price.total));
     AddRow(grid, g_Language.GetText(kTextTransport), AmountText(price.transport));
-    AddRow(grid, g_Language.GetText(kTextWeight), number(price.weight, 1));
+    AddRow(grid, g_Language.GetText(kTextWeight), Number(price.weight, 1));
     AddRow(grid, g_Language.GetText(kTextSound), QString());
     for (const auto& spectrum : price.soundLevels)
-        AddRow(grid, QString(), number(spectrum.back(), 1));
+        AddRow(grid, QString(), Number(spectrum.back(), 1));
     if (price.ecodesignLevel >= 0) {
         AddRow(grid, g_Language.GetText(kTextEcodesignLevel), QString::number(price.ecodesignLevel));
-        AddRow(grid, g_Language.GetText(kTextSfpInt), number(price.sfpInt, 0));
-        AddRow(grid, g_Language.GetText(kTextSfpIntLimit), number(price.sfpIntLimit, 0));
+        AddRow(grid, g_Language.GetText(kTextSfpInt), Number(price.sfpInt, 0));
+        AddRow(grid, g_Language.GetText(kTextSfpIntLimit), Number(price.sfpIntLimit, 0));
     }
     if (price.euroventClass >= 0)
         AddRow(grid, g_Language.GetText(kTextEurovent), QString::fromLatin1(EuroventClass::ClassText(price.euroventClass)).trimmed());
@@ -99,4 +165,27 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
         for (const EuroventBlock::Row& row : EuroventBlock::Rows(price, evaluation))
             AddRow(grid, row.text, row.value);
     return grid;
+}
+
+void CostDetailGrid::AddQuotationRows(SheetGrid& grid, const COffer& unit)
+{
+    constexpr int kAmountColumn = 18;   // where a quotation row keeps its amount
+    AddRow(grid, g_Language.GetText(kTextQuotationRows), QString());
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& section = *unit.GetSectionAt(i);
+        SheetGrid rows;
+        section.GetQuotationRows(rows, unit.Row().IDValuta);
+        if (rows.RowCount() == 0)
+            continue;
+        AddRow(grid, QStringLiteral("%1 %2").arg(section.GetPosition()).arg(section.GetName()), QString());
+        for (int r = 0; r < rows.RowCount(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < rows.ColumnCount(); ++c)
+                if (const QString text = rows.Text(r, c).trimmed(); c != kAmountColumn && !text.isEmpty())
+                    texts << text;
+            const QString amount = rows.Text(r, kAmountColumn).trimmed();
+            if (!texts.isEmpty() || !amount.isEmpty())
+                AddRow(grid, texts.join(QStringLiteral("  ")), amount);
+        }
+    }
 }

@@ -17,12 +17,16 @@ constexpr int kFirstColumn = 1;   // column 0 of the grid is not written
 constexpr double kRowHeight = 4.5;   // mm
 const QString kNotCreated = QStringLiteral("Dettaglio non creato. Operazione annullata");
 
+constexpr int kFirstValueColumn = 2;   // the texts stand in column 1, the figures after it
+
 QJsonArray CellsOf(const SheetGrid& grid, int row)
 {
-    const bool caption = grid.Text(row, grid.ColumnCount() - 1).isEmpty();
+    bool caption = true;
+    for (int c = kFirstValueColumn; c < grid.ColumnCount(); ++c)
+        caption = caption && grid.Text(row, c).isEmpty();
     QJsonArray cells;
     for (int c = kFirstColumn; c < grid.ColumnCount(); ++c) {
-        const bool value = c == grid.ColumnCount() - 1;
+        const bool value = c >= kFirstValueColumn;
         QJsonObject cell{{QStringLiteral("col"), c},
                          {QStringLiteral("text"), grid.Text(row, c)},
                          {QStringLiteral("style"), caption ? QStringLiteral("heading")

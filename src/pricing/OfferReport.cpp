@@ -10,8 +10,6 @@
 #include "pricing/FanSheetValues.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
-#include "pricing/SheetGridBlock.h"
-#include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/core/CBaseSect.h"
@@ -23,10 +21,6 @@ constexpr int kTextTitle = 169300;
 // mm: the padding rows of the price summary, short enough that its 55 rows and the closing
 // block below them share one page.
 constexpr double kSummaryPaddingHeight = 4.5;
-// mm: the width of the section blocks (the data-sheet templates' columns).
-constexpr double kSectionBlockWidth = 190.0;
-constexpr int kPageColumns = 19;   // the columns of the offer's templates across the page
-constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
@@ -41,6 +35,7 @@ const QString kDamperSheet = QStringLiteral("serranda.json");
 const QString kLayoutSuffix = QStringLiteral(".ogl");
 const QString kTemplateSuffix = QStringLiteral(".json");
 const QString kFanCurves = QStringLiteral("SezioneVentilatore.json");
+const QString kCasingLine = QStringLiteral("SezioneCassa.json");
 const QString kExtrasHead = QStringLiteral("repFoot.json");
 const QString kExtrasLine = QStringLiteral("repFootRiga.json");
 const QString kGlossaryLine = QStringLiteral("glossario.json");
@@ -219,20 +214,21 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
     values.SetLine(QString());
     if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error) || !AppendPartSheets(section, error))
         return false;
-    AppendQuotationRows(section);
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves, 0).control)
         return Append(kFanCurves, error);
     return true;
 }
 
-// The unit's extra price lines under their heading, then its glossary items (text, price of the
-// quantity).
+// With prices, the casing and its assembly at its sale price; the unit's extra price lines under
+// their heading (at sale prices); then its glossary items (text, price of the quantity).
 bool OfferReport::AddPricedLines(const COffer& unit, QString& error)
 {
+    if (m_options.printPrices && m_values->Sale().IsValid() && !Append(kCasingLine, error))
+        return false;
     if (!unit.m_aExtraPrices.empty() && !Append(kExtrasHead, error))
         return false;
-    for (const przextra& extra : unit.m_aExtraPrices) {
-        m_values->SetLine(extra.Descr, extra.Prezzo);
+    for (size_t i = 0; i < unit.m_aExtraPrices.size(); ++i) {
+        m_values->SetLine(unit.m_aExtraPrices[i].Descr, m_values->Sale().Extra(i));
         if (!Append(kExtrasLine, error))
             return false;
     }
@@ -304,26 +300,6 @@ bool OfferReport::AppendSectionSheet(const CBaseSect& section, const QString& na
     }
     m_builder->AppendBlock(grid, true);
     return true;
-}
-
-// The section's own quotation rows (its options and accessories with their prices), when prices
-// are printed: only what stands in the page's columns.
-void OfferReport::AppendQuotationRows(const CBaseSect& section)
-{
-    if (!m_options.printPrices)
-        return;
-    SheetGrid quotation;
-    section.GetQuotationRows(quotation, m_values->IdValuta());
-    if (quotation.RowCount() == 0)
-        return;
-    ReportStyle style;
-    style.points = kQuotationPoints;
-    // The quotation's columns are the page's: those of the report's own templates.
-    const int pageColumns = m_builder->Document().grid.ColumnCount();
-    const ReportGrid block = SheetGridBlock::Build(quotation, kSectionBlockWidth, style,
-                                                   pageColumns > 0 ? pageColumns : kPageColumns);
-    if (block.RowCount() > 0)
-        m_builder->AppendBlock(block, true);
 }
 
 bool OfferReport::AddPriceSummary(QString& error)

@@ -5,9 +5,9 @@
 // classes, dimensions, casing, weight, the unit drawing), the casing construction (profiles,
 // panels, sheets, base frame, drain trays, site and design climate), the sound page (octave spectra and
 // dB(A) totals), the module blocks of a panelised unit (number, length, weight), one block per section (position and name, its description lines and its
-// price, its data sheet where its kind has one and the further sheets it names, its quotation
-// rows when prices are printed, a fan section with its fan curves), the extra price lines and
-// glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
+// sale price when prices are printed, its data sheet where its kind has one and the further
+// sheets it names, a fan section with its fan curves), with prices the casing and its assembly
+// at their sale price, the extra price lines and glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
 // SFPint and limit, heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape), the production sheet page ("DWG.json", landscape) when the unit has
 // one; then a page break. The price summary lists every unit's reference,
@@ -68,7 +68,6 @@ private:
     bool AppendExtraDataSheets(const CBaseSect& section, QString& error);
     bool AppendPartSheets(const CBaseSect& section, QString& error);
     bool AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error);
-    void AppendQuotationRows(const CBaseSect& section);
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);

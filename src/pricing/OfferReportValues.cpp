@@ -49,7 +49,8 @@ QString Whole(double value) { return QString::number(static_cast<long long>(std:
 QString Positive(double value, int decimals) { return value > 0.0 ? Number(value, decimals) : QString(); }
 } // namespace
 
-OfferReportValues::OfferReportValues(const COffer& unit, Options options) : m_unit(unit), m_options(std::move(options))
+OfferReportValues::OfferReportValues(const COffer& unit, Options options)
+    : m_unit(unit), m_options(std::move(options)), m_sale(SalePrices::Of(unit.GetUnitPrice(), unit.m_aExtraPrices))
 {
 }
 
@@ -87,7 +88,7 @@ QString OfferReportValues::CodeValue(int code, const QString&) const
         out = SummaryValue(code);
     else if (code >= kValueSoundBands && code < kValueSoundTotals + kSpectra)
         out = SoundValue(code);
-    else if (code >= kValueSectionTitle && code <= kValueLinePrice)
+    else if (code >= kValueSectionTitle && code <= kValueCasingPrice)
         out = SectionValue(code);
     else if (code == kValueUnitPrice || code == kValueOptionPrice)
         out = PriceValue(code);
@@ -206,7 +207,10 @@ QString OfferReportValues::PriceValue(int code) const
         const Currency& total = m_unit.GetUnitPrice().total;
         return total.IsInvalidPrice() ? QString() : Money(total) + QLatin1Char(' ') + Text(kTextVatExcluded);
     }
+    // A certified unit has no option to offer: no line rather than an option at nothing.
     const int price = ReportValueRules::OptionPrice(row.IDMacchina, row.EUROVENT.value_or(0) != 0);
+    if (price <= 0)
+        return QString();
     const Currency discounted = ListPriceRules::Discounted(Currency(price, 0), row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0));
     return QStringLiteral("~ ") + Money(discounted) + QLatin1Char(' ') + Text(kTextVatExcluded);
 }
@@ -369,13 +373,21 @@ QString OfferReportValues::SectionValue(int code) const
 {
     if (code == kValueSectionLine)
         return m_line;
+    const auto sale = [this](const Currency& amount) {
+        return m_options.printPrices && !amount.IsInvalidPrice() ? Money(amount) : QString();
+    };
     if (code == kValueLinePrice)
-        return m_options.printPrices && !m_linePrice.IsInvalidPrice() ? Money(m_linePrice) : QString();
+        return sale(m_linePrice);
+    if (code == kValueCasingPrice)
+        return sale(m_sale.Casing());
     if (!m_section)
         return QString();
     if (code == kValueSectionTitle)
         return QStringLiteral("%1 - %2").arg(m_section->GetPosition()).arg(m_section->GetStoredText());
-    return m_options.printPrices && !m_section->GetPrice().IsInvalidPrice() ? Money(m_section->GetPrice()) : QString();
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        if (m_unit.GetSectionAt(i) == m_section)
+            return sale(m_sale.Section(static_cast<size_t>(i)));
+    return QString();
 }
 
 QString OfferReportValues::PictureFile(const QString& cellText, const QString& name) const

@@ -10,6 +10,7 @@
 // goes. UI thread (the print language).
 #include "platform/report/ReportValueSource.h"
 #include "pricing/PrintedModule.h"
+#include "pricing/SalePrices.h"
 #include "pricing/cip1.h"
 #include "offer/pnt.h"
 
@@ -83,6 +84,8 @@ public:
     static constexpr int kValueSectionPrice = 4002;
     // A priced line of the unit (an extra price line, a glossary item): its price.
     static constexpr int kValueLinePrice = 4003;
+    // The casing with its assembly at its sale price (SalePrices).
+    static constexpr int kValueCasingPrice = 4004;
     static constexpr int kValueEuroventClass = 3013;
 
     struct Options
@@ -130,6 +133,8 @@ public:
     // The first fan of the supply part (`returnSide` false) or of the return part; null when none.
     const CVentMandata* Fan(bool returnSide) const;
     std::vector<const CBaseSect*> Sections() const;
+    // The customer's figures of the unit's price: the only amounts of it that are printed.
+    const SalePrices& Sale() const { return m_sale; }
 
 private:
     QString CodeValue(int code, const QString& cellText) const;
@@ -155,6 +160,7 @@ private:
 
     const COffer& m_unit;
     Options m_options;
+    SalePrices m_sale;
     const CBaseSect* m_section = nullptr;
     QString m_line;
     Currency m_linePrice = Currency::Invalid();

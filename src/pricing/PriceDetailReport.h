@@ -1,10 +1,14 @@
 #pragma once
-// The printed price detail of a unit: the lines of its last costing (sections, then priced
-// structure items) under the offer's number and the unit's reference, then the total and the
-// weight, built from the report templates "DettaglioPrezziHead.json", "DettaglioPrezziGruppo.json"
-// (one per group), "DettaglioPrezzi.json" (one per line) and "DettaglioPrezziFoot.json" in the
-// print language, and written as PDF, RTF, .xlsx or text into the output folders. It answers
-// the templates' value codes itself (see the kValue constants); it only reads the price.
+// The printed price detail of a unit, for internal use: the cost lines of its last costing
+// (sections, priced structure items, the labour) under the offer's number and the unit's
+// reference, then how the cost becomes the unit price (the cost, the price multiplier, the list
+// price rounded up to tens, the extra price lines, the discounts, the net price and, for an
+// offer in another currency, the conversion), then the total and the weight; so every line of
+// the sheet can be reconciled with the total. Built from the report templates
+// "DettaglioPrezziHead.json", "DettaglioPrezziGruppo.json" (one per group),
+// "DettaglioPrezzi.json" (one per line) and "DettaglioPrezziFoot.json" in the print language,
+// and written as PDF, RTF, .xlsx or text into the output folders. It answers the templates'
+// value codes itself (see the kValue constants); it only reads the price.
 // UI thread (the print language, fonts).
 #include "offer/UnitPrice.h"
 #include "platform/report/ReportValueSource.h"
@@ -66,12 +70,21 @@ public:
     QString Value(int code, const QString& cellText) const override;
 
 private:
-    bool AppendGroup(ReportBuilder& builder, int captionId, const std::vector<UnitPrice::Line>& lines,
-                     QString& error);
+    // A line of the sheet: its label and the text of its value (an amount, a factor).
+    struct Row
+    {
+        QString label;
+        QString value;
+    };
+    bool AppendGroup(ReportBuilder& builder, int captionId, const std::vector<Row>& rows, QString& error);
+    static std::vector<Row> RowsOf(const std::vector<UnitPrice::Line>& lines);
+    std::vector<Row> LabourRows() const;
+    // From the cost to the unit price.
+    std::vector<Row> BuildUpRows() const;
 
     const UnitPrice& m_price;
     Offer m_offer;
     Folders m_folders;
-    const UnitPrice::Line* m_line = nullptr;   // the line the line template reads
+    const Row* m_row = nullptr;   // the line the line template reads
     QString m_groupCaption;
 };

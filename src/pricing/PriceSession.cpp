@@ -42,7 +42,9 @@ const UnitPrice& PriceSession::CurrentPrice() const { return m_unit.GetUnitPrice
 QString PriceSession::WriteDetail(const UnitPrice& price) const
 {
     const int idOffer = m_unit.Header().IDOffer;
-    if (!DetailDumpFile::Save(CostDetailGrid::Build(price), idOffer, m_dumpFolder))
+    SheetGrid grid = CostDetailGrid::Build(price);
+    CostDetailGrid::AddQuotationRows(grid, m_unit);
+    if (!DetailDumpFile::Save(grid, idOffer, m_dumpFolder))
         return {};
     return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));
 }

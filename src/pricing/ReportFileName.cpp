@@ -8,6 +8,8 @@ namespace {
 constexpr int kLetters = 26;
 constexpr char16_t kFirstLetter = u'A';
 const QString kSummarySuffix = QStringLiteral("PRZ");
+const QString kTestPdfFolder = QStringLiteral("PDF");
+const QString kTestDrawingFolder = QStringLiteral("DWG");
 } // namespace
 
 QString ReportFileName::UnitLetter(int position)
@@ -52,6 +54,36 @@ QString ReportFileName::FanChart(const QString& folder, QString user, int year, 
     COffer::MakeFileNameSafe(offerNumber, false);
     return Inside(folder, QStringLiteral("%1%2-%3%4")
                               .arg(user).arg(year).arg(offerNumber, returnPart ? QStringLiteral("dVENT2.PDF") : QStringLiteral("VENT1.PDF")));
+}
+
+QString ReportFileName::TestUnitSheet(const QString& testFolder, QString user, int idOffer, int idRow, int airFlow,
+                                      const QString& extension)
+{
+    COffer::MakeFileNameSafe(user, false);
+    return Inside(QDir(testFolder).filePath(kTestPdfFolder),
+                  QStringLiteral("%1OFFER%2-%3-%4-PRZ.%5").arg(user).arg(idOffer).arg(idRow).arg(airFlow).arg(extension));
+}
+
+QString ReportFileName::TestWholeOffer(const QString& testFolder, QString user, int idOffer, const QString& extension)
+{
+    COffer::MakeFileNameSafe(user, false);
+    return Inside(QDir(testFolder).filePath(kTestPdfFolder), QStringLiteral("%1OFFERCMP%2.%3").arg(user).arg(idOffer).arg(extension));
+}
+
+QString ReportFileName::TestPriceDetail(const QString& testFolder, int idOffer, int idRow, const QString& extension)
+{
+    return Inside(QDir(testFolder).filePath(kTestPdfFolder), QStringLiteral("OFFER%1-%2INT.%3").arg(idOffer).arg(idRow).arg(extension));
+}
+
+QString ReportFileName::TestCadSheet(const QString& testFolder, QString user, int position, int idOffer, int idRow,
+                                     int airFlow)
+{
+    COffer::MakeFileNameSafe(user, false);
+    return Inside(QDir(testFolder).filePath(kTestDrawingFolder), QStringLiteral("%1%2CAD%3-%4-%5.dxf")
+                                                               .arg(user, UnitLetter(position))
+                                                               .arg(idOffer)
+                                                               .arg(idRow)
+                                                               .arg(airFlow));
 }
 
 QString ReportFileName::Inside(const QString& folder, const QString& name)

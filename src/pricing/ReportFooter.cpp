@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "data/CLanguage.h"
+#include "platform/Profile.h"
 #include "platform/report/ReportDocument.h"
 
 namespace {
@@ -12,7 +13,10 @@ constexpr int kTextPage = 195110;           // "Page $p/$n" in the print languag
 void ReportFooter::Fill(ReportDocument& doc, const QString& offerNumber, const QString& reference, const QDateTime& offerDate)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    doc.footer[0] = {g_PrintLanguage.GetText(kTextPage), QStringLiteral("OVU ") + QStringLiteral(OVU_VERSION_TEXT),
+    // The one version the program shows everywhere: its release, as the profile keeps it.
+    const QString release = Profile::App().GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version"),
+                                                            QStringLiteral(OVU_RELEASE_TEXT));
+    doc.footer[0] = {g_PrintLanguage.GetText(kTextPage), QStringLiteral("OVU ") + release,
                      QStringLiteral("%1-%2-%3 %4:%5").arg(now.date().day()).arg(now.date().month()).arg(now.date().year())
                          .arg(now.time().hour()).arg(now.time().minute())};
     for (int line = 0; line < ReportDocument::kFooterLines; ++line)

@@ -15,6 +15,8 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/PartValueCodes.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kCasingKind = 100;             // [DATISEZIONI] row of the unit as a whole
 constexpr int kColumnPerFrameProfile = 1;    // TEMPOMONTAGGIO
@@ -25,6 +27,9 @@ constexpr int kAluminiumBaseFrame = 2;       // matbasamento: extruded profile, 
 constexpr int kTextTechCompartment = 155335;
 constexpr int kTextTechHoursUnread = 155341; // "the assembly hours of the technical compartment cannot be read"
 constexpr int kTextPanels = 155316;
+constexpr int kTextPanelCode = 201000;       // "Pannelli codice"
+constexpr int kTextPanelDrains = 201001;     // "Pilette dei fondi drenanti"
+constexpr int kTextPanelHandling = 201002;   // "Extra costo movimentazione pannelli"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kPanelWeightColumn = 7;
 constexpr int kPanelPriceColumn = 15;
@@ -41,6 +46,19 @@ QString RowLabel(int index, const infoCompStrut& component)
     const CasingRows::Row* row = CasingRows::Find(index);
     const QString text = row ? g_Language.GetText(row->textId) : QString();
     return text.isEmpty() ? component.Codice : text;
+}
+
+// The cost line of casing row `index` at `cost`: its quantity in the row's unit of measure, the
+// price of one unit and the article code, as the row holds them.
+UnitPrice::Line CostLine(int index, const infoCompStrut& component, const Currency& cost)
+{
+    UnitPrice::Line line{RowLabel(index, component), cost};
+    const CasingRows::Row* row = CasingRows::Find(index);
+    line.quantity = component.Qta;
+    line.unit = row ? QString::fromLatin1(row->unit) : QString();
+    line.unitPrice = component.Prezzo;
+    line.code = component.Codice;
+    return line;
 }
 
 void FailOnce(UnitCasingPrice::Result& result, const QString& reason)
@@ -107,7 +125,7 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
             result.lines.push_back({label, Currency::Invalid()});
             continue;
         }
-        result.lines.push_back({label, frame.cost[i]});
+        result.lines.push_back(CostLine(index, component, frame.cost[i]));
         result.materials += frame.cost[i];
     }
 }
@@ -166,7 +184,41 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
     result.minutes += panels.minutes;
     result.panels = panels.cost;
     result.materials += panels.cost;
-    result.lines.push_back({g_Language.GetText(kTextPanels), panels.cost});
+    UnitPrice::Line line{g_Language.GetText(kTextPanels), panels.cost};
+    line.parts = PanelCodeLines(data, lines, panels);
+    result.lines.push_back(line);
+}
+
+// The panels by panel code (area in m², price per m², their cost), then the drains and the
+// handling extra that make up the rest of the panels' cost.
+std::vector<UnitPrice::Line> UnitCasingPrice::PanelCodeLines(const UnitProductionData& data,
+                                                            const std::vector<CasingCost::PanelLine>& lines,
+                                                            const CasingCost::Panels& panels)
+{
+    std::vector<UnitPrice::Line> parts;
+    Currency byArea;
+    for (size_t i = 0; i < data.panelList.size() && i < lines.size(); ++i) {
+        const QString& code = data.panelList[i].code;
+        auto part = std::find_if(parts.begin(), parts.end(), [&code](const UnitPrice::Line& l) { return l.code == code; });
+        if (part == parts.end()) {
+            UnitPrice::Line byCode{g_Language.GetText(kTextPanelCode) + QLatin1Char(' ') + code, Currency()};
+            byCode.unit = QStringLiteral("mq");
+            byCode.unitPrice = lines[i].pricePerSquareMetre;
+            byCode.code = code;
+            part = parts.insert(parts.end(), byCode);
+        }
+        part->quantity += lines[i].x * lines[i].y * lines[i].count / kSquareMmPerSquareMetre;
+    }
+    for (UnitPrice::Line& part : parts) {
+        part.price = MultiplyCurrency(part.unitPrice, part.quantity);
+        byArea += part.price;
+    }
+    if (panels.drains > Currency())
+        parts.push_back({g_Language.GetText(kTextPanelDrains), panels.drains});
+    const Currency handling = panels.cost - panels.drains - byArea;
+    if (handling != Currency())
+        parts.push_back({g_Language.GetText(kTextPanelHandling), handling});
+    return parts;
 }
 
 void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result) const
@@ -178,7 +230,7 @@ void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, R
         result.lines.push_back({label, Currency::Invalid()});
         return;
     }
-    result.lines.push_back({label, cost});
+    result.lines.push_back(CostLine(index, component, cost));
     result.materials += cost;
 }
 

@@ -41,6 +41,9 @@ public:
 private:
     void PriceFrame(const UnitProductionData& data, Result& result);
     void PricePanels(const UnitProductionData& data, Result& result);
+    static std::vector<UnitPrice::Line> PanelCodeLines(const UnitProductionData& data,
+                                                       const std::vector<CasingCost::PanelLine>& lines,
+                                                       const CasingCost::Panels& panels);
     void PriceBaseFrame(const UnitProductionData& data, Result& result);
     void PriceTechCompartment(UnitProductionData& data, Result& result);
     // Adds a priced casing line for structure row `index`, or fails the result when it has no price.

@@ -29,6 +29,7 @@
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -138,11 +139,18 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
         PriceOffer(price);
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
-    if (m_unit.Row().EUROVENT.value_or(0) != 0)
-        UnitEurovent(m_unit).Rate(price);
+    UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
+    price.heading = Heading();
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
+}
+
+UnitPrice::Heading UnitCosting::Heading() const
+{
+    const COfferteRigheRowAccessor& row = m_unit.Row();
+    return {row.Sigla, m_unit.Header().Cliente, row.Portata, row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
+            row.AltezzaMacchina, m_unit.GetLength()};
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
@@ -156,9 +164,18 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         SectionSheetPrices::Give(section);
+        GiveOfferRow(section);
         if (!section.EvaluatePriceFormula())
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
     }
+}
+
+void UnitCosting::GiveOfferRow(CBaseSect& section) const
+{
+    SectionUnitValues values = section.GetUnitValues();
+    values.offerRowKey = m_unit.Row().IDOfferRighe;
+    values.identicalUnits = std::max<int>(1, m_unit.Row().NMACCHINE);
+    section.SetUnitValues(values);
 }
 
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)
@@ -177,7 +194,6 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         line.price = section.CalcPrice();
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
-        line.sheetMetal = section.GetSheetMetalFigures();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
             line.price = Currency::Invalid();
@@ -194,7 +210,9 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             }
             price.carpentryHours += sheetHours.value_or(0.0);
         }
-        // After the accessory totals, which give the section its labour minutes.
+        // After the accessory totals, which give the section its labour minutes, and the
+        // sheet-metal labour, which records this costing's working times of its parts.
+        line.sheetMetal = section.GetSheetMetalFigures();
         line.summary = SectionSummaryRows::FiguresOf(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
@@ -218,7 +236,11 @@ void UnitCosting::PriceStructure(UnitPrice& price)
                                                                   : MultiplyCurrency(component.Prezzo, component.Qta);
         if (amount.IsInvalidPrice())
             Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
-        Add(price, price.structure, {label, amount});
+        UnitPrice::Line line{label, amount};
+        line.quantity = component.Qta;
+        line.unitPrice = component.Prezzo;
+        line.code = component.Codice;
+        Add(price, price.structure, line);
         if (!amount.IsInvalidPrice())
             m_materials += amount;
     }
@@ -366,8 +388,11 @@ void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors)
     price.techCompartmentHours = m_techCompartmentHours;
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
+    price.casingHours = casingHours;
     price.labourHours = m_sectionHours + m_techCompartmentHours + casingHours;
-    price.labour = MultiplyCurrency(CCatalogue::Instance().LabourPrice(), factors.labourFactor * price.labourHours);
+    price.labourRate = CCatalogue::Instance().LabourPrice();
+    price.labourFactor = factors.labourFactor;
+    price.labour = MultiplyCurrency(price.labourRate, factors.labourFactor * price.labourHours);
     price.cost += price.labour;
     AddCostRow(price, kTextLabour, price.labour);
 }
@@ -387,6 +412,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
         if (!extra.Prezzo.IsValid())
             Fail(price, QStringLiteral("the extra price \"%1\" is not a valid amount").arg(extra.Descr));
         price.extras += extra.Prezzo;
+        price.extraLines.push_back({extra.Descr, extra.Prezzo});
     }
     ApplyDiscountsAndCurrency(price);
     PriceTransport(price);
@@ -403,11 +429,13 @@ void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
             Fail(price, reason);
     if (!price.error.isEmpty())
         return;
+    price.discounts = {d1, d2, d3};
     price.netPrice = ListPriceRules::Discounted(price.listPrice + price.extras, d1, d2, d3);
     const int priceListCurrency = static_cast<int>(GetParamNumber(QStringLiteral("VALUTAPREZZI")));
     if (row.IDValuta == priceListCurrency) {
         price.total = price.netPrice;
     } else if (row.cambio > 0.0) {
+        price.exchangeRate = row.cambio;
         price.total = ListPriceRules::Converted(price.netPrice, row.cambio);
     } else {
         Fail(price, QStringLiteral("the exchange rate %1 of the offer's currency is not above 0").arg(row.cambio));

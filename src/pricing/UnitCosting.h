@@ -9,8 +9,8 @@
 // offer's currency; and the transport price to the offer's region. Also the unit's weight (its
 // sections and its casing) and its bill of materials, rebuilt from the sections' rows in unit
 // order; for a unit that asks for it (ECO), the Ecodesign check over the sections' answers
-// (UnitEcodesign); the sound power leaving the unit (UnitSoundLevels); for a Eurovent unit, its
-// energy class (UnitEurovent). A section, structure item, multiplier row, discount or exchange
+// (UnitEcodesign); the sound power leaving the unit (UnitSoundLevels); its Eurovent energy class
+// (UnitEurovent). A section, structure item, multiplier row, discount or exchange
 // rate that cannot be used makes the whole price invalid with the reason, never a silent zero.
 // Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+class CBaseSect;
 class COffer;
 struct PriceMultipliers;
 
@@ -41,6 +42,9 @@ private:
     // Hands every section the sheet prices and sizes its sheet-metal parts from their formulas,
     // before the panelisation weighs the modules and the sections are priced.
     void SizeSheetMetal(UnitPrice& price);
+    // Hands every section the unit row its bill-of-materials rows belong to and the number of
+    // identical units the row offers (each row's quantity is multiplied by it).
+    void GiveOfferRow(CBaseSect& section) const;
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
@@ -57,6 +61,8 @@ private:
     // The cost totals: the sections' own (kept by the unit while they were priced), the casing
     // materials, the sections' carpentry, the roof and pallet, the labour, and the rest.
     void FillCategories(UnitPrice& price) const;
+    // The unit as this costing priced it, for the cost detail's heading.
+    UnitPrice::Heading Heading() const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
     void PriceOffer(UnitPrice& price) const;
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;

@@ -10,7 +10,7 @@
 #include "sections/misc/CFiltriATasca.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
-#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 
 #include <cmath>
 #include <memory>
@@ -26,7 +26,6 @@ constexpr int kMediumFilterRow = 101;
 constexpr int kFineFilterClass = 2;         // INFOFILTRI EFFICIENZA of the reference bag cells (fine)
 constexpr int kMediumFilterClass = 7;       // of the reference panel cells (medium)
 constexpr int kMediumFilterPosition = 1;    // where the reference panel filter stands
-constexpr int kNoAccessory = -1;
 constexpr double kDefaultFilterVelocity = 2.0;   // m/s when the filter has no filtering area
 constexpr double kGasConstant = 287.0;           // J/(kg K), dry air
 constexpr double kReferenceTemperature = 293.15; // K
@@ -69,29 +68,26 @@ double UnitEcodesign::Flow(int part) const
     return static_cast<int>(m_unit.GetGeometry().GetPartValue(PartValue::kAirFlow, position));
 }
 
-bool UnitEcodesign::HasFilterIn(int part) const
+bool UnitEcodesign::HasFilterIn(int part, std::optional<int> minimum) const
 {
-    const CRecuperatoreSect::Damper damper = part == kSupply ? CRecuperatoreSect::kOutdoorDamper : CRecuperatoreSect::kExhaustDamper;
+    const RecoveryFilterBanks::Bank bank = part == kSupply ? RecoveryFilterBanks::kOutdoorBank : RecoveryFilterBanks::kExhaustBank;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect* s = m_unit.GetSectionAt(i);
         if (!s)
             continue;
-        if (IsFilterKind(s->GetKind()) && PartOf(*s) == part)
+        const auto* filter = IsFilterKind(s->GetKind()) ? dynamic_cast<const CFiltri*>(s) : nullptr;
+        if (filter && PartOf(*s) == part && (!minimum || filter->GetGrade() >= *minimum))
             return true;
         const auto* plate = s->GetKind() == kPlate ? dynamic_cast<const CRecuperatoreSect*>(s) : nullptr;
-        if (plate && HasRecoveryFilter(*plate, damper))
+        if (plate && plate->FilterBanks().IsFitted(bank) && (!minimum || plate->FilterBanks().Grade(bank) >= *minimum))
             return true;
     }
     return false;
 }
 
-bool UnitEcodesign::HasRecoveryFilter(const CRecuperatoreSect& plate, CRecuperatoreSect::Damper damper)
-{
-    // The stream's damper holds the recovery-side filter choice; a damper without the choice
-    // has no filter.
-    const int value = plate.GetDamper(damper).GetAccessoryValue(RecoveryDamperCodes::kFilterAccessory);
-    return value != kNoAccessory && value != RecoveryDamperCodes::kNoFilter;
-}
+bool UnitEcodesign::HasFineFilter() const { return HasFilterIn(kSupply, FilterGrade::kFine); }
+
+bool UnitEcodesign::HasMediumFilter() const { return HasFilterIn(kReturn, FilterGrade::kMedium); }
 
 double UnitEcodesign::ReferenceDrop(int part, double flow) const
 {
@@ -202,14 +198,14 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
     return m_figures.sfpInt;
 }
 
-double UnitEcodesign::FilterCorrection(double fine, double medium) const
+double UnitEcodesign::FilterCorrection() const
 {
-    double correction = fine == 0.0 ? kNoFineFilter : 0.0;
+    double correction = HasFineFilter() ? 0.0 : kNoFineFilter;
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     bool upperDeck = false;
     for (int i = 0; i < geometry.GetSectionCount(); ++i)
         upperDeck = upperDeck || geometry.GetSectionAt(i)->IsOnTop();
-    if ((m_unit.GetPosRipresa() != -1 || upperDeck) && medium == 0.0)
+    if ((m_unit.GetPosRipresa() != -1 || upperDeck) && !HasMediumFilter())
         correction += kNoMediumFilter;
     return correction;
 }
@@ -245,7 +241,7 @@ bool UnitEcodesign::CalcSfpIntLimit() const
     const double qnom = (Flow(kReturn) / kSecondsPerHour + Flow(kSupply) / kSecondsPerHour) * 0.5;
     const double fine = GetFineFilterDp();
     const double medium = GetMediumFilterDp();
-    m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection(fine, medium));
+    m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection());
     const double sfp = CalcSfpInt(fine, medium);
     // A supply-only unit without filters has no SFPint to meet (-1); one not computed (0) fails.
     return (sfp > 0.0 || sfp == kNoSfpInt) && m_figures.limit > sfp;

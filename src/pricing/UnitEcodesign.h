@@ -4,7 +4,8 @@
 // row 112 of the pressure-drop table, and a medium panel filter of the return part, row 101,
 // each laid out in the unit's face for its class and asked at the face velocity through its
 // filtering area, when the part has a filter of its own or a plate recovery's filter bank in
-// that stream), the SFPint from the fans' input
+// that stream), the filter corrections of the limits by the grade of those filters (fine in the
+// supply, at least medium in the return air; a coarse G4 is neither), the SFPint from the fans' input
 // powers, pressures and the parts' internal drops, the 2016 limit, the minimum fan efficiency
 // and the SFP category. A supply-only unit without filters has no SFPint requirement (-1: met);
 // one that could not be computed (0) meets none. The heat recovery's drop counts on each air
@@ -25,6 +26,10 @@ public:
 
     double GetFineFilterDp() const override;
     double GetMediumFilterDp() const override;
+    // By the grade of the unit's own filters (FilterGrade): a coarse filter such as a G4 is
+    // neither, though its stream counts the reference drop.
+    bool HasFineFilter() const override;
+    bool HasMediumFilter() const override;
     double CalcSfpInt(double fineFilterDp, double mediumFilterDp) const override;
     bool CalcSfpIntLimit() const override;
     // Efficiency test of a fan section: 2 when its own efficiency (without the compensation
@@ -66,9 +71,8 @@ private:
     // m³/h through its filtering area; 0 when the part has no filter.
     double ReferenceDrop(int part, double flow) const;
     // The part has a filter section, or a plate recovery whose damper of that stream holds a
-    // filter bank.
-    bool HasFilterIn(int part) const;
-    static bool HasRecoveryFilter(const CRecuperatoreSect& plate, CRecuperatoreSect::Damper damper);
+    // filter bank; with `minimum`, one of that grade (FilterGrade) or finer.
+    bool HasFilterIn(int part, std::optional<int> minimum = std::nullopt) const;
     double Flow(int part) const;
     int PartOf(const CBaseSect& section) const;
     // The recovery's drop on the supply and on the exhaust side, Pa: a plate's or wheel's own
@@ -77,8 +81,9 @@ private:
     // The level split is a three-damper box that exhausts no air: the return fan's air all
     // goes on to the supply fan, and the two fans count as one.
     bool ExhaustJoinsSupply() const;
-    // W/(m³/s) for the reference filters the unit lacks, from their drops `fine` and `medium`.
-    double FilterCorrection(double fine, double medium) const;
+    // W/(m³/s) for the reference filters the unit lacks: 200 without a fine filter in the supply
+    // air, 160 without a medium one in the return air of a unit with a return part.
+    double FilterCorrection() const;
 
     COffer& m_unit;
     mutable Figures m_figures;

@@ -54,6 +54,15 @@ std::optional<double> UnitEurovent::RatedTemperatureOf(const CBaseSect& s)
     }
     if (const auto* recovery = IsPlateOrWheel(s) ? dynamic_cast<const CRecuperatoreSect*>(&s) : nullptr)
         return recovery->GetInputs().TEMPESTERNA;
+    if (const auto* box = IsMixingBox(s) ? dynamic_cast<const CCamereMiscela*>(&s) : nullptr) {
+        // The winter air the box mixes, and that of its damper parts; a part without a flow
+        // has no air of its own.
+        std::optional<double> least;
+        for (const CCamereMiscela* part : std::initializer_list<const CCamereMiscela*>{box, box->GetReturnDamper(), box->GetExhaustDamper()})
+            if (part && part->m_air.airFlow > 0.0)
+                KeepLeast(least, part->m_air.temp1);
+        return least;
+    }
     return std::nullopt;
 }
 
@@ -153,7 +162,8 @@ EuroventClass::Inputs UnitEurovent::Inputs() const
             continue;
         EuroventClass::Side& side = supply ? in.supply : in.exhaust;
         const double flow = PartFlow(position);   // m³/h
-        const double area = geometry.GetOuterHeight(position) * geometry.GetOuterWidth(position) / kSquareMmPerSquareMetre;
+        // The face velocity through the casing's free cross-section (EN 13053).
+        const double area = geometry.GetInnerHeight(position) * geometry.GetInnerWidth(position) / kSquareMmPerSquareMetre;
         side.velocity = area > 0.0 ? flow / area / kSecondsPerHour : 0.0;
         side.flow = flow / kSecondsPerHour;
         side.internalDrop = fan->GetInternalPressureDrop();

@@ -1,5 +1,7 @@
 #pragma once
-// The Eurovent energy class of a unit as its costing rates it: reads the air sides, the heat
+// The Eurovent energy class of a unit as its costing rates it at every price, certified or not
+// (the certified unit prints it): reads the air sides (their face velocity through the casing's
+// free cross-section, as EN 13053 takes it), the heat
 // recovery, the fans and the rated air temperatures of the unit's sections, evaluates the class
 // (EuroventClass) and, when the offer has a design climate, the class in that climate, and keeps
 // both with their 18 inputs and 13 figures in the unit's price. Borrows the unit for one call;
@@ -20,7 +22,8 @@ public:
     EuroventClass::Inputs Inputs() const;
     // The least rated air temperature of the unit's coils (their design inlet, and the check
     // inlet of a cooling or direct-expansion coil whose check is rated), electric heaters,
-    // run-around coils and plate and wheel recoveries (their winter outdoor air); none when no
+    // run-around coils, plate and wheel recoveries (their winter outdoor air) and mixing boxes
+    // (the winter air of the box and of its damper parts that carry a flow); none when no
     // section gives one.
     std::optional<double> RatedTemperature() const;
     // The air ratio of the unit's first valid plate or wheel recovery: its own (its exhaust

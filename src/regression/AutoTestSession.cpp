@@ -53,7 +53,8 @@ QString AutoTestSession::MarkKey(int row, int column) { return QStringLiteral("R
 void AutoTestSession::RefreshValidRows() { m_validRows = m_results.ValidTestRows(m_settings.customer); }
 
 AutoTestSession::Report AutoTestSession::Run(const RegressionOptions& options, bool verify, bool save,
-                                             CDBCmdBase& catalogue, const RegressionRun::Progress& progress)
+                                             CDBCmdBase& catalogue, const RegressionRun::Progress& progress,
+                                             RegressionRun::Documents documents)
 {
     Report report;
     m_marks.clear();
@@ -61,6 +62,8 @@ AutoTestSession::Report AutoTestSession::Run(const RegressionOptions& options, b
         report.validTest = ValidTest();
     RegressionRun run({m_settings.archiveFolder, TestArchiveFile()}, options);
     run.UseWorkers(*m_workers);
+    if (documents)
+        run.SetDocuments(std::move(documents));
     if (!run.Prepare(catalogue)) {
         report.error = run.Error();
         return report;
@@ -157,7 +160,7 @@ void AutoTestSession::Mark(const std::vector<TestResultsDb::Difference>& differe
             // Differences below one unit of the figure are not marked.
             if (std::trunc(test) == std::trunc(reference))
                 continue;
-            const std::optional<int> percent = TestDeviation::WholePercent(test, reference);
+            const std::optional<int> percent = TestDeviation::GridPercent(test, reference);
             m_marks.insert(MarkKey(gridRow, column), percent.value_or(kNoRelativeDeviation));
         }
     }

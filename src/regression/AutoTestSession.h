@@ -23,7 +23,7 @@ class AutoTestSession
 public:
     // Grid columns of the valid-test grid that carry marks (1-based, as the grid shows them).
     enum Column { kDate = 1, kVersion, kSigla, kPrice, kWeight, kLength, kPanels, kModules, kOffer, kRow };
-    // The mark of a cell whose reference is 0: a difference without a relative deviation.
+    // The mark of a cell whose tested value is 0: a difference without a relative deviation.
     static constexpr int kNoRelativeDeviation = 1000;
 
     struct Settings
@@ -72,9 +72,9 @@ public:
 
     // Runs the test: with `verify` the valid test is looked up first; with `save` a run row is
     // created and the results written (then compared, the marks set). `catalogue` is the
-    // program's catalogue session.
+    // program's catalogue session; `documents` writes the documents of each valid unit.
     Report Run(const RegressionOptions& options, bool verify, bool save, CDBCmdBase& catalogue,
-               const RegressionRun::Progress& progress);
+               const RegressionRun::Progress& progress, RegressionRun::Documents documents = {});
     // Makes `idTest` the valid test in place of `previous`; the status text in `status`.
     bool Promote(int previous, int idTest, QString& status);
     // Compares run `idTest` with `validTest` over every figure (energy class, height and width

@@ -34,9 +34,6 @@ namespace {
 
 constexpr double kVelocityTolerance = 1e-9;   // m/s: the last step of a range is taken
 
-// The air flow through the coil face W x H (mm) at face velocity `v` (m/s), whole m³/h.
-int FlowAt(double v, int w, int h) { return static_cast<int>(v * 3600.0 * w * h / 1000.0 / 1000.0); }
-
 // What a worker's units say: kept for the run's log, never shown in a window.
 class RecordingSink : public MessageSink
 {
@@ -106,6 +103,8 @@ public:
             }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
+            if (m_run.m_documents && unit.AllSectionsValid())
+                m_run.m_documents(unit);
         }
         result.messages = m_sink.lines;
         return result;
@@ -117,10 +116,8 @@ private:
     bool Load(COffer& unit, const Job& job, QString& error)
     {
         unit.m_bAutoTest = true;
-        unit.m_bFromTemplate = true;
         COfferStore store(m_sessions.databases);
         const bool loaded = store.LoadUnit(unit, job.idOffer, job.idRow, true);
-        unit.m_bFromTemplate = false;
         if (!loaded) {
             error = QStringLiteral("Errore nel caricamento dell'offerta (ID %1-%2)").arg(job.idOffer).arg(job.idRow);
             return false;
@@ -150,22 +147,6 @@ private:
         return found == m_sizes.end() ? nullptr : &*found;
     }
 
-    // The size and the air flow of face velocity `v` for both parts, as the next-size command
-    // applies a size; the sections take the catalogue data of a size other than the unit's own.
-    static void ApplySize(COffer& unit, const MachineSizeRow& size, double v, int ownMachine)
-    {
-        unit.InvalidatePrice();
-        const int flow = FlowAt(v, size.b1, size.h1);
-        unit.EditRow([flow](COfferteRigheRowAccessor& row) { row.Portata = flow; });
-        unit.ApplyMachineSize({size, v});
-        if (unit.HasReturnPart())
-            unit.CopySizeToReturn(flow);
-        unit.FinishSizing();
-        unit.UpdateAirStates();
-        if (size.idMacchina != ownMachine || unit.Row().IDMacchina != size.idMacchina)
-            unit.SetMachine(size.idMacchina);
-    }
-
     // The full recalculation and the price, as before a print of the offer.
     static void Recompute(COffer& unit)
     {
@@ -182,6 +163,25 @@ private:
     std::vector<MachineSizeRow> m_sizes;
     bool m_sizesRead = false;
 };
+
+int RegressionRun::FlowAt(double velocity, int width, int height)
+{
+    return static_cast<int>(velocity * 3600.0 * width * height / 1000.0 / 1000.0);
+}
+
+void RegressionRun::ApplySize(COffer& unit, const MachineSizeRow& size, double velocity, int ownMachine)
+{
+    unit.InvalidatePrice();
+    const int flow = FlowAt(velocity, size.b1, size.h1);
+    unit.EditRow([flow](COfferteRigheRowAccessor& row) { row.Portata = flow; });
+    unit.ApplyMachineSize({size, velocity});
+    if (unit.HasReturnPart())
+        unit.CopySizeToReturn(flow);
+    unit.FinishSizing();
+    unit.UpdateAirStates();
+    if (size.idMacchina != ownMachine || unit.Row().IDMacchina != size.idMacchina)
+        unit.SetMachine(size.idMacchina);
+}
 
 RegressionRun::RegressionRun(Source source, RegressionOptions options)
     : m_source(std::move(source)), m_options(options)
@@ -296,11 +296,56 @@ int RegressionRun::ThreadCount() const
     return std::clamp(wanted, 1, std::max(1, static_cast<int>(m_jobs.size())));
 }
 
+RegressionRun::Outcome RegressionRun::ComputeHere(const Progress& progress)
+{
+    RegressionWorkers::Sessions sessions;
+    QString openError;
+    if (!TestSources::Open(sessions.databases, m_source.archiveFolder, m_source.testArchiveFile, openError))
+        return Finish(false, {openError});
+    sessions.catalogue.CopyFrom(CCatalogue::Instance());
+    Worker worker(*this, sessions);
+    const int total = static_cast<int>(m_jobs.size());
+    bool cancelled = false;
+    for (int j = 0; j < total; ++j) {
+        const Job& job = m_jobs[static_cast<size_t>(j)];
+        cancelled = progress && !progress(j, total, QStringLiteral("ID %1-%2").arg(job.idOffer).arg(job.idRow));
+        if (cancelled)
+            break;
+        worker.Install(true);
+        m_results[static_cast<size_t>(j)] = worker.Compute(job);
+        worker.Install(false);
+        if (!m_results[static_cast<size_t>(j)].error.isEmpty())
+            break;
+    }
+    if (progress && !cancelled)
+        progress(total, total, QString());
+    sessions.databases.CloseAll();
+    return Finish(cancelled, {});
+}
+
+RegressionRun::Outcome RegressionRun::Finish(bool cancelled, const QStringList& openErrors)
+{
+    for (const JobResult& r : m_results) {
+        m_messages << r.messages;
+        if (m_error.isEmpty() && !r.error.isEmpty())
+            m_error = r.error;
+    }
+    if (m_error.isEmpty() && !openErrors.isEmpty())
+        m_error = openErrors.front();
+    if (!m_error.isEmpty())
+        return Outcome::Failed;
+    if (cancelled)
+        return Outcome::Cancelled;
+    return Outcome::Done;
+}
+
 RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
 {
     m_results.assign(m_jobs.size(), JobResult{});
     m_messages.clear();
     m_error.clear();
+    if (m_documents)
+        return ComputeHere(progress);
     const int total = static_cast<int>(m_jobs.size());
     const std::vector<int> order = StartOrder(m_jobs);
     std::atomic<int> next{0};
@@ -372,19 +417,7 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             break;
     }
     workers.Wait();
-
-    for (const JobResult& r : m_results) {
-        m_messages << r.messages;
-        if (m_error.isEmpty() && !r.error.isEmpty())
-            m_error = r.error;
-    }
-    if (m_error.isEmpty() && !openErrors.isEmpty())
-        m_error = openErrors.front();
-    if (!m_error.isEmpty())
-        return Outcome::Failed;
-    if (cancelled)
-        return Outcome::Cancelled;
-    return Outcome::Done;
+    return Finish(cancelled, openErrors);
 }
 
 std::vector<TestUnitResult> RegressionRun::Results() const

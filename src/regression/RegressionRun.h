@@ -8,7 +8,8 @@
 // The units are computed on worker threads, each with its own database sessions, its own copy
 // of the catalogue and its own message sink (the messages of a unit go to the run's log, never
 // to a window); the results come back in the order of the unit rows, whatever the threads.
-// The threads are the caller's kept workers (UseWorkers), else threads of the run's own.
+// The threads are the caller's kept workers (UseWorkers), else threads of the run's own; a run
+// that writes documents (SetDocuments) computes on the caller's thread instead.
 // Owned by its caller; Prepare, Compute and Write are called on the caller's thread (which
 // holds the loaded catalogue), and Compute's progress callback runs there too.
 #include "data/MachineSizeRow.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CDBCmdBase;
+class COffer;
 class RegressionWorkers;
 class TestResultsDb;
 
@@ -51,6 +53,14 @@ public:
 
     enum class Outcome { Done, Cancelled, Failed };
 
+    // The air flow through the coil face `width` x `height` (mm) at face velocity `velocity`
+    // (m/s), whole m³/h.
+    static int FlowAt(double velocity, int width, int height);
+    // Gives `unit` the size `size` and the air flow of face velocity `velocity` for both parts,
+    // as the next-size command applies a size; the sections take the catalogue data of a size
+    // other than `ownMachine`.
+    static void ApplySize(COffer& unit, const MachineSizeRow& size, double velocity, int ownMachine);
+
     RegressionRun(Source source, RegressionOptions options);
     ~RegressionRun();
     RegressionRun(const RegressionRun&) = delete;
@@ -62,6 +72,12 @@ public:
     bool Prepare(CDBCmdBase& catalogue);
     // Computes on `workers` (borrowed, outliving the run) instead of threads of its own.
     void UseWorkers(RegressionWorkers& workers) { m_workers = &workers; }
+    // Writes the documents of each recomputed unit whose sections are all valid, at each step
+    // (the unit as computed, its air flow and keys those of the step). The run then computes on
+    // the caller's thread, one unit after the other, so that the documents are made where the
+    // program prints.
+    using Documents = std::function<void(COffer& unit)>;
+    void SetDocuments(Documents documents) { m_documents = std::move(documents); }
     const std::vector<Job>& Jobs() const { return m_jobs; }
     // The order the workers take the jobs in: the units with the most sections first (the
     // longest to compute), jobs of as many sections in job order. The threads then end about
@@ -85,6 +101,9 @@ private:
     class Worker;
 
     bool ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue);
+    // Every job on the caller's thread (with the documents), on sessions of its own.
+    Outcome ComputeHere(const Progress& progress);
+    Outcome Finish(bool cancelled, const QStringList& openErrors);
     bool SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes);
     int ThreadCount() const;
 
@@ -96,4 +115,5 @@ private:
     QString m_error;
     QStringList m_messages;
     RegressionWorkers* m_workers = nullptr;
+    Documents m_documents;
 };

@@ -15,14 +15,14 @@ std::optional<double> Percent(double test, double reference)
     return (test / reference - 1.0) * 100.0;
 }
 
-std::optional<int> WholePercent(double test, double reference)
+std::optional<int> GridPercent(double test, double reference)
 {
-    const std::optional<double> percent = Percent(test, reference);
-    if (!percent)
+    if (test == 0.0)
         return std::nullopt;
+    const double percent = (std::fabs(reference / test) - 1.0) * 100.0;
     // The percentage is first rounded to a millionth, so that 12 / 10 reads 20 % and not 19.999...
     constexpr double kResolution = 1e6;
-    return static_cast<int>(std::trunc(std::round(*percent * kResolution) / kResolution));
+    return static_cast<int>(std::trunc(std::round(percent * kResolution) / kResolution));
 }
 
 QColor BandColour(int d)

@@ -8,6 +8,7 @@
 #include "data/MachineSizeRow.h"
 #include "data/SizeListEntry.h"
 
+#include <QString>
 #include <vector>
 
 class CSizeList
@@ -34,9 +35,15 @@ public:
     int SelectedKey() const { return Selected() ? m_selectedKey : -1; }
     // Whether a listed size runs faster than the unit's maximum velocity (listed up to the floor).
     bool AboveVelocityLimit(const SizeListEntry& entry) const { return entry.velocity > m_dVelMaxAir; }
+    // Why the last build listed no size for a positive flow: no catalogue size carries it below
+    // the velocity limit (the flow is too large for the largest size); empty otherwise.
+    const QString& EmptyReason() const { return m_emptyReason; }
 
 private:
+    static QString EmptyText(const std::vector<MachineSizeRow>& sizes, double flow, double limit);
+
     std::vector<SizeListEntry> m_entries;
     int m_selectedKey = -1;
     double m_dVelMaxAir = 0.0;   // m/s, of the last build
+    QString m_emptyReason;
 };

@@ -66,7 +66,9 @@ std::vector<FrameMenuPopup> BuildMenuBar()
     };
     bar.push_back(std::move(sections));
 
-    bar.push_back(Popup("&Opzioni", 12650, {Item(ID_CONFIGURATION, "Confi&gurazione", 12670)}));
+    bar.push_back(Popup("&Opzioni", 12650,
+                        {Item(ID_CONFIGURATION, "Confi&gurazione", 12670),
+                         Item(ID_AUTOTEST, "&Test automatico", 175523, "F9")}));
     bar.push_back(Popup("&Visualizza", 12610,
                         {Item(ID_VIEW_TOOLBAR, "Barra degli st&rumenti", 12620),
                          Item(ID_VIEW_STATUS_BAR, "Barra di st&ato", 12630), Separator(),

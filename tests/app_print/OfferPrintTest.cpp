@@ -18,6 +18,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTextWriter.h"
+#include "pricing/SalePrices.h"
 #include "pricing/UnitCosting.h"
 #include "app/PrintedModules.h"
 #include "production/UnitPanelisation.h"
@@ -44,7 +45,7 @@ namespace {
 // Cooling coil, cell filter and fan section of the demo line; a heating coil and a filter.
 const std::vector<int> kFirstKinds{10, 3, 21};
 const std::vector<int> kSecondKinds{10, 1, 21};
-constexpr int kPageColumns = 19;   // the columns of the offer's templates across the page
+constexpr int kTextCasingAndAssembly = 175500;
 
 // Every stored field of a unit row as text, by column name, so two rows compare field by field.
 template <class T>
@@ -265,10 +266,11 @@ TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
 }
 
 // A unit of the kinds whose data sheets are their own (electric coil, mixing box, silencer,
-// inspection) printed alone: each sheet's label and the section's quotation rows
-// (their prices) are in the report, with the design location; without prices the quotation
-// rows go.
-TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
+// inspection) printed alone: each sheet's label is in the report, with the design location;
+// each section shows its sale price, the casing and assembly the rest of the net price, and
+// none of the costs of the section's quotation rows (its bought-in parts, for the cost detail
+// only); without prices no amount of the unit shows.
+TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAtItsSalePriceAndNoneOfItsCosts)
 {
     AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
     COffer& unit = *m_units.back();
@@ -282,27 +284,33 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
                                  QStringLiteral("Attenuation 63-500 Hz"), QStringLiteral("MILANO/LINATE"),
                                  QStringLiteral("Summer dry bulb (°C)\t33.0")})
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
-    // The amounts in the page's columns print (what a kind keeps beyond them is internal).
-    QStringList quoted;
+    const auto money = [](const Currency& amount) { return QStringLiteral("\u20AC ") + FormatCurrency(amount); };
+    QStringList costs;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         SheetGrid rows;
         unit.GetSectionAt(i)->GetQuotationRows(rows, unit.Row().IDValuta);
         for (int row = 0; row < rows.RowCount(); ++row)
             for (int column = 0; column < rows.ColumnCount(); ++column)
-                if (column < kPageColumns && rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
-                    quoted << rows.Text(row, column).trimmed();
+                if (rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
+                    costs << rows.Text(row, column).trimmed();
+        costs << money(unit.GetUnitPrice().sections[static_cast<size_t>(i)].price);
     }
-    ASSERT_FALSE(quoted.isEmpty());
-    for (const QString& price : quoted)
-        EXPECT_TRUE(text.contains(price)) << price.toStdString();
+    ASSERT_FALSE(costs.isEmpty());
+    for (const QString& cost : costs)
+        EXPECT_FALSE(text.contains(cost)) << cost.toStdString();
+    const SalePrices sale = SalePrices::Of(unit.GetUnitPrice(), unit.m_aExtraPrices);
+    ASSERT_TRUE(sale.IsValid());
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        EXPECT_TRUE(text.contains(money(sale.Section(static_cast<size_t>(i))))) << i;
+    EXPECT_TRUE(text.contains(g_PrintLanguage.GetText(kTextCasingAndAssembly) + QStringLiteral("\t") + money(sale.Casing())))
+        << text.toStdString();
 
     PrintChoices noPrices = ToPdf();
     noPrices.prices = false;
     ASSERT_TRUE(job.Build({&unit}, noPrices, doc, m_error)) << m_error.toStdString();
     const QString plain = ReportTextWriter::Render(doc);
     EXPECT_TRUE(plain.contains(QStringLiteral("Baffles: count")));
-    for (const QString& price : quoted)
-        EXPECT_FALSE(plain.contains(price)) << price.toStdString();
+    EXPECT_FALSE(plain.contains(QStringLiteral("\u20AC"))) << plain.toStdString();
 }
 
 // A panelised unit prints a block per module (its number, length and weight) before the
@@ -353,7 +361,7 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(text.count(QStringLiteral("Production drawing")), 1) << text.toStdString();
     EXPECT_EQ(doc.landscapeRows.size(), 3u);   // two chart pages and one production sheet page
 
-    const QString saved = OfferPrintJob::SavedCadSheetPath(panelised, folder);
+    const QString saved = OfferPrintJob::SavedCadSheetPath(panelised, folder, QString());
     EXPECT_EQ(saved, folder + QStringLiteral("Demo Hospital-Off20260031/Demo Hospital-Off20260031-AHU roof north-7.dxf"));
     ASSERT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
     const EzdxfReport audit = RunEzdxfAudit(saved);

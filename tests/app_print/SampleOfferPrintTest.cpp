@@ -16,7 +16,12 @@
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
+#include "platform/NumberUtil.h"
+#include "platform/ScopedDefaultLocale.h"
+#include "pricing/PriceDetailReport.h"
 #include "platform/report/ReportDocument.h"
+#include "pricing/PrintedText.h"
+#include "sections/core/SheetGrid.h"
 #include "pricing/UnitCosting.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -35,6 +40,8 @@ namespace {
 
 constexpr int kSampleOffer = 1;
 constexpr int kTextReturnFanInlet = 169320;   // "Return fan, inlet side": a table row and a chart title
+constexpr int kTextNetPrice = 169315;
+constexpr int kTextCasingAndAssembly = 175500;
 
 class SampleOfferPrintTest : public ::testing::TestWithParam<const char*>
 {
@@ -194,6 +201,148 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
         QFile copy(QDir(folder).filePath(QStringLiteral("sample-offer-%1.txt").arg(GetParam())));
         if (copy.open(QIODevice::WriteOnly | QIODevice::Text))
             copy.write(text.toUtf8());
+    }
+}
+
+// Every amount of a unit's cost tree as the print would write it: the sections' and structure
+// lines' costs, the labour, the cost, the cost totals, and the bought-in parts of the sections'
+// quotation rows.
+QStringList CostsOf(const COffer& unit, const QLocale& locale)
+{
+    const auto money = [&locale](const Currency& amount) {
+        return QStringLiteral("\u20AC ") + FormatCurrency(amount, locale);
+    };
+    const UnitPrice& price = unit.GetUnitPrice();
+    QStringList costs;
+    for (const auto* lines : {&price.sections, &price.structure})
+        for (const UnitPrice::Line& line : *lines)
+            costs << money(line.price);
+    for (const Currency& amount : price.categoryCosts)
+        costs << money(amount);
+    costs << money(price.labour) << money(price.cost);
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        SheetGrid rows;
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.Row().IDValuta);
+        for (int row = 0; row < rows.RowCount(); ++row)
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                if (const QString cell = rows.Text(row, column); cell.contains(QStringLiteral("\u20AC ")))
+                    costs << money(Currency::FromTenThousandths(qRound64(
+                        locale.toDouble(cell.mid(cell.indexOf(QStringLiteral("\u20AC ")) + 2).trimmed()) * Currency::kScale)));
+    }
+    costs.removeAll(money(Currency()));
+    costs.removeDuplicates();
+    return costs;
+}
+
+// The sale figures of the printed offer: the amount that ends a line of a unit's section titles
+// (position, " - ", name) and of its casing line, summed for each unit in print order.
+std::vector<Currency> PrintedSaleSums(const QString& text, const QString& netPriceLabel, const QString& casingLabel,
+                                      const QLocale& locale)
+{
+    const QRegularExpression amount(QStringLiteral("\u20AC ([\\d.,]+)\\s*$"));
+    const QRegularExpression section(QStringLiteral("^\\s*\\d+ - "));
+    std::vector<Currency> sums;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(netPriceLabel + QLatin1Char(' '))) {
+            sums.emplace_back();
+            continue;
+        }
+        const QRegularExpressionMatch match = amount.match(line);
+        if (sums.empty() || !match.hasMatch() || !(section.match(line).hasMatch() || line.trimmed().startsWith(casingLabel)))
+            continue;
+        sums.back() += Currency::FromTenThousandths(qRound64(locale.toDouble(match.captured(1)) * Currency::kScale));
+    }
+    return sums;
+}
+
+// Printed with prices, each unit's section prices and its casing line add up to its net price,
+// and the text holds no amount of the cost tree (a section's cost, a bought-in part, the labour)
+// and no internal id of a quotation row.
+TEST_P(SampleOfferPrintTest, TheSalePricesAddUpToTheNetPriceAndNoCostIsPrinted)
+{
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    const QLocale locale = PrintedText::LocaleOf(QString::fromLatin1(GetParam()));
+    const std::vector<Currency> sums = PrintedSaleSums(text, g_PrintLanguage.GetText(kTextNetPrice),
+                                                       g_PrintLanguage.GetText(kTextCasingAndAssembly), locale);
+    ASSERT_EQ(sums.size(), m_units.size());
+    for (size_t u = 0; u < m_units.size(); ++u) {
+        SCOPED_TRACE(m_units[u]->Row().Riferimento.toStdString());
+        EXPECT_EQ(sums[u], m_units[u]->GetUnitPrice().total);
+        for (const QString& cost : CostsOf(*m_units[u], locale))
+            EXPECT_FALSE(text.contains(cost)) << cost.toStdString();
+    }
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("\\bID\\d+\\b")).match(text);
+    EXPECT_FALSE(id.hasMatch()) << text.mid(std::max<qsizetype>(0, id.capturedStart() - 100), 200).toStdString();
+}
+
+// The price detail of each unit can be reconciled on the sheet alone: its cost lines (sections,
+// structure, labour) add up to its cost; the cost times the printed multiplier, rounded up to the
+// next ten, is the printed list price; the list price, the extra lines and the discounts give the
+// net price, which is the unit price of an offer in the price list's currency.
+TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
+{
+    const QLocale locale = PrintedText::LocaleOf(QString::fromLatin1(GetParam()));
+    const ScopedDefaultLocale language(locale);
+    const auto amountOf = [&locale](const QString& text, bool& ok) {
+        return Currency::FromTenThousandths(qRound64(locale.toDouble(text, &ok) * Currency::kScale));
+    };
+    for (const auto& unit : m_units) {
+        SCOPED_TRACE(unit->Row().Riferimento.toStdString());
+        PriceDetailReport report(unit->GetUnitPrice(), PriceDetailReport::OfferOf(*unit, QStringLiteral("demo")),
+                                 {QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), QString(), QString(), QString()});
+        ReportDocument doc;
+        QString error;
+        ASSERT_TRUE(report.Build(doc, error)) << error.toStdString();
+        // Each row of the sheet as its label (first text) and value (last text).
+        std::vector<std::pair<QString, QString>> rows;
+        for (int r = 0; r < doc.grid.RowCount(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < doc.grid.ColumnCount(); ++c)
+                if (const QString t = doc.grid.CellAt(r, c)->text.trimmed(); !t.isEmpty())
+                    texts << t;
+            if (texts.size() >= 2)
+                rows.emplace_back(texts.front(), texts.back());
+        }
+        const auto find = [&rows](const QString& label) {
+            return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == label; });
+        };
+        const auto costRow = find(g_PrintLanguage.GetText(175502));
+        const auto sectionsRow = find(g_PrintLanguage.GetText(168002));
+        ASSERT_NE(costRow, rows.end());
+        ASSERT_NE(sectionsRow, rows.end());
+        Currency lines;
+        for (auto row = sectionsRow; row != costRow; ++row) {
+            bool ok = false;
+            const Currency amount = amountOf(row->second, ok);
+            if (ok)
+                lines += amount;
+        }
+        bool ok = false;
+        const Currency cost = amountOf(costRow->second, ok);
+        ASSERT_TRUE(ok) << costRow->second.toStdString();
+        EXPECT_EQ(lines, cost);
+        const QString factor = (costRow + 1)->second;
+        ASSERT_TRUE(factor.startsWith(QStringLiteral("\u00D7 "))) << factor.toStdString();
+        const double multiplier = locale.toDouble(factor.mid(2), &ok);
+        ASSERT_TRUE(ok);
+        const Currency list = amountOf((costRow + 2)->second, ok);
+        ASSERT_TRUE(ok);
+        // hand rule: the cost times the multiplier, cut to cents, goes up to the next multiple of ten
+        const qint64 cents = static_cast<qint64>(CurrencyToDouble(cost) * multiplier * 100.0 + 1e-6);
+        EXPECT_EQ(list, Currency::FromTenThousandths((cents / 1000 + 1) * 1000 * 100));
+        Currency net = list;
+        const auto netRow = find(g_PrintLanguage.GetText(175506));
+        ASSERT_NE(netRow, rows.end());
+        for (auto row = costRow + 3; row != netRow; ++row)
+            net += amountOf(row->second, ok);
+        EXPECT_EQ(net, amountOf(netRow->second, ok));
+        const auto totalRow = find(g_PrintLanguage.GetText(168005));
+        ASSERT_NE(totalRow, rows.end());
+        EXPECT_EQ(amountOf(totalRow->second, ok), net);
+        EXPECT_EQ(amountOf(totalRow->second, ok), unit->GetUnitPrice().total);
     }
 }
 

@@ -99,7 +99,11 @@ TEST_F(SamplePlateUnitTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAndLimi
     const bool within2016 = source.CalcSfpIntLimit();
     const int level = Level();
     EXPECT_EQ(level > 0, within2016) << "SFPint " << sfp;
-    EXPECT_GT(level, 0) << "SFPint " << sfp << " within its 2016 limit, both fans passing";
+    // The unit's return filter is a coarse G4 panel filter, not the regulation's medium filter:
+    // its limits take the filter correction for the missing medium filter (EU 1253/2014), which
+    // puts its SFPint above the 2016 limit.
+    EXPECT_FALSE(source.HasMediumFilter());
+    EXPECT_FALSE(within2016) << "SFPint " << sfp << " against " << source.LastFigures().limit;
 }
 
 // On another size the plate is asked of the engine again in the new casing: DEMO 11 no longer

@@ -29,6 +29,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/PartValueCodes.h"
 #include "offer/OvuHints.h"
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
@@ -410,6 +411,53 @@ TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
     EXPECT_GT(price.weight, 0.0);
 }
 
+// The cost detail of a costing is headed by the unit it priced; each casing and structure row
+// with a quantity costs its quantity at its unit price (the profiles by the kilogram, the corner
+// pieces by the piece, the gasket by the metre) and names its article code; the panels' rows by
+// panel code and their extras add up to the panels' line; the casing's and the sections' labour
+// add up to the labour.
+TEST_F(UnitPriceTest, TheCostDetailShowsQuantitiesUnitPricesCodesAndTheLabourBuildUp)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_TRUE(price.heading);
+    EXPECT_EQ(price.heading->sigla, Unit().Row().Sigla);
+    EXPECT_EQ(price.heading->flow, Unit().Row().Portata);
+    EXPECT_EQ(price.heading->length, Unit().GetLength());
+    int quantified = 0;
+    bool panels = false;
+    for (const UnitPrice::Line& line : price.structure) {
+        SCOPED_TRACE(line.label.toStdString());
+        if (line.quantity > 0.0 && !line.unit.isEmpty()) {
+            ++quantified;
+            EXPECT_FALSE(line.code.isEmpty());
+            // hand rule: quantity × unit price, to the cent; the base frame's pieces are priced
+            // one by one, each rounded to the cent
+            EXPECT_NEAR(CurrencyToDouble(MultiplyCurrency(line.unitPrice, line.quantity)), CurrencyToDouble(line.price), 0.05);
+        }
+        if (line.parts.empty())
+            continue;
+        panels = true;
+        Currency sum;
+        for (const UnitPrice::Line& part : line.parts)
+            sum += part.price;
+        EXPECT_EQ(sum, line.price);
+        EXPECT_FALSE(line.parts.front().code.isEmpty());
+        EXPECT_EQ(line.parts.front().price, MultiplyCurrency(line.parts.front().unitPrice, line.parts.front().quantity));
+    }
+    EXPECT_GE(quantified, 3);   // frame profiles, gasket, corner pieces at least
+    EXPECT_TRUE(panels);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    EXPECT_EQ(grid.Text(0, CostDetailGrid::kTextColumn), Unit().Row().Sigla);
+    double labour = 0.0;   // the two shares as the sheet shows them, in cents
+    for (int id : {201007, 201008})
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.Text(r, CostDetailGrid::kTextColumn) == g_Language.GetText(id))
+                labour += grid.Text(r, CostDetailGrid::kValueColumn).toDouble();
+    EXPECT_NEAR(labour, CurrencyToDouble(price.labour), 0.015);
+    EXPECT_EQ(price.labour, MultiplyCurrency(price.labourRate, price.labourFactor * price.labourHours));
+}
+
 // The information bar shows the priced unit's weight in whole kilograms and, for a unit that
 // asks for it, its SFPint against the 2018 limit; the demo unit is supply-only with a filter,
 // so its SFPint is computed.
@@ -465,6 +513,73 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
     EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
 }
 
+// The offer row's number of identical units multiplies every bill-of-materials quantity, rows
+// tied to a price item and untied sheet and component rows alike: three units of the fan's base
+// plate (1 piece, LAMZN30) need 3 pieces, and every row of one unit comes three times. The
+// unit's price stays the price of one unit.
+TEST_F(UnitPriceTest, ThreeIdenticalUnitsTripleTheBillOfMaterials)
+{
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.NMACCHINE = 1; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<elemdistbase> one = Unit().GetBillOfMaterials();
+    const Currency onePrice = Unit().GetUnitPrice().total;
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.NMACCHINE = 3; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<elemdistbase>& three = Unit().GetBillOfMaterials();
+    ASSERT_EQ(three.size(), one.size());
+    ASSERT_GT(one.size(), 5u);
+    for (size_t i = 0; i < one.size(); ++i)
+        EXPECT_DOUBLE_EQ(three[i].Qta, 3.0 * one[i].Qta) << one[i].CodArt.toStdString() << " " << one[i].Descr.toStdString();
+    const auto plate = std::find_if(three.begin(), three.end(), [](const elemdistbase& row) {
+        return row.CodArt == QStringLiteral("LAMZN30");
+    });
+    ASSERT_NE(plate, three.end());
+    EXPECT_DOUBLE_EQ(plate->Qta, 3.0);   // hand calculation: 1 piece per unit × 3 units
+    EXPECT_EQ(Unit().GetUnitPrice().total, onePrice);
+}
+
+// Every price rates the unit's Eurovent class, a unit that is not certified too, with the supply
+// face velocity through the casing's free cross-section: 3000 m³/h over the inner height × width.
+TEST_F(UnitPriceTest, EveryPriceRatesTheEuroventClassOnTheInnerFace)
+{
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    EXPECT_GE(price.euroventClass, 0);
+    const IUnitGeometry& geometry = Unit().GetGeometry();
+    const double inner = geometry.GetInnerHeight(PartValue::kSupplyPart) * geometry.GetInnerWidth(PartValue::kSupplyPart);
+    ASSERT_GT(inner, 0.0);
+    // hand calculation: v = q / A = 3000 m³/h / 3600 s/h / (H × W / 10^6 m²)
+    EXPECT_NEAR(price.euroventSupplyVelocity, 3000.0 / 3600.0 / (inner / 1.0e6), 1e-9);
+}
+
+// The cost detail shows the sheet-metal working time of the costing it belongs to, also when the
+// component time changed since the costing before: the fan's base plate (1 piece, LAMZN30) at
+// 12 min per piece, then at 24.
+TEST_F(UnitPriceTest, TheCostDetailShowsTheSheetMetalMinutesOfItsOwnCosting)
+{
+    CDBCmdBase& catalogue = m_archive.Databases().m_dbMacchine;
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral(
+        "INSERT INTO [TEMPI COMPONENTI] (IDTEMPICOMP, CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, ESPR, COND, "
+        "MOLT, COSTOORA) VALUES (9001, 'LAMZN30', 2, 0, 0, 0, 0, 0, 0, '12', '1', 1, 30)")));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const auto shownMinutes = [this] {
+        double minutes = 0.0;
+        for (const UnitPrice::Line& line : Unit().GetUnitPrice().sections)
+            for (const SheetMetalFigures::Entry& entry : line.sheetMetal.entries)
+                if (const auto* time = std::get_if<SheetMetalFigures::Time>(&entry))
+                    minutes += time->minutes;
+        return minutes;
+    };
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_DOUBLE_EQ(shownMinutes(), 12.0);   // hand calculation: 1 piece × 12 min
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral("UPDATE [TEMPI COMPONENTI] SET ESPR = '24' WHERE IDTEMPICOMP = 9001")));
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_DOUBLE_EQ(shownMinutes(), 24.0);   // hand calculation: 1 piece × 24 min
+}
+
 // Under each section's price row the cost detail shows its length, its size (the supply part's
 // frame width by its height), its weight, its labour hours and its pressure drop, before its
 // sheet-metal rows.
@@ -475,7 +590,10 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
     ASSERT_EQ(price.sections.size(), static_cast<size_t>(Unit().GetSectionCount()));
     const double frameWidth = Unit().GetGeometry().GetFrameWidth(Unit().GetSectionCount());
     const SheetGrid grid = CostDetailGrid::Build(price);
-    int row = 1;   // after the sections' caption
+    int row = 0;
+    while (row < grid.RowCount() && grid.Text(row, CostDetailGrid::kTextColumn) != g_Language.GetText(168002))
+        ++row;
+    ++row;   // after the sections' caption
     for (int i = 0; i < Unit().GetSectionCount(); ++i) {
         CBaseSect& section = *Unit().GetSectionAt(i);
         SCOPED_TRACE(section.GetName().toStdString());

@@ -1,12 +1,14 @@
 // The reference filters of the Ecodesign check (EU 1253/2014): a fine filter in the supply air
 // and a medium filter in the return air, each a filter of the regulation's class laid out in the
-// unit's face, counted when the stream has a filter section or a plate recovery's filter bank.
+// unit's face, counted when the stream has a filter section or a plate recovery's filter bank;
+// the filter corrections of the limits by the grade of the unit's own filters.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/SelectedRecoveries.h"
 
 #include "offer/COffer.h"
+#include "offer/EcodesignCheck.h"
 #include "pricing/UnitEcodesign.h"
 #include "sections/core/CPressureDropTable.h"
 #include "sections/core/SectionKind.h"
@@ -54,14 +56,18 @@ TEST_F(ReferenceFilterTest, NoFilterInTheSupplyAirNoFineReference)
     EXPECT_EQ(UnitEcodesign(unit).GetMediumFilterDp(), 0.0);
 }
 
-TEST_F(ReferenceFilterTest, FineReferenceIsTheClassTwoBagFilterWhateverTheUnitsFilter)
+// The fine reference is the class-two bag filter laid out in the unit's face, whatever the unit's
+// own filter: a unit with a coarse G4 panel filter counts the same reference drop as one with F7
+// bags; but only the bags are a fine filter, the G4 leaves the limit's filter correction on.
+TEST_F(ReferenceFilterTest, FineReferenceIsTheClassTwoBagFilterAndOnlyAFineFilterCountsAsOne)
 {
     COffer panelUnit;
     Build(panelUnit, {kCellFilter, kFan});
-    // The unit's own filter is a coarse panel filter (class 7): the reference must not follow it.
+    EXPECT_EQ(dynamic_cast<const CFiltri&>(*panelUnit.GetSectionAt(0)).GetGrade(), FilterGrade::kCoarse);
     COffer bagUnit;
     Build(bagUnit, {kBagFilter, kFan});
     auto& bag = dynamic_cast<CFiltri&>(*bagUnit.GetSectionAt(0));
+    EXPECT_EQ(bag.GetGrade(), FilterGrade::kFine);
     bag.SelectFilterLayoutForClass(kFineFilterClass);
     ASSERT_GT(bag.GetFilterArea(), 0.0);
     // At sea level the density ratio is 101325 / (287 x 293.15) / 1.20433 = 1.000, so the face
@@ -73,6 +79,8 @@ TEST_F(ReferenceFilterTest, FineReferenceIsTheClassTwoBagFilterWhateverTheUnitsF
     ASSERT_GT(expected, 0.0);
     EXPECT_NEAR(UnitEcodesign(panelUnit).GetFineFilterDp(), expected, 1e-9);
     EXPECT_NEAR(UnitEcodesign(bagUnit).GetFineFilterDp(), expected, 1e-9);
+    EXPECT_FALSE(UnitEcodesign(panelUnit).HasFineFilter());
+    EXPECT_TRUE(UnitEcodesign(bagUnit).HasFineFilter());
 }
 
 struct BankCase
@@ -82,6 +90,8 @@ struct BankCase
     int value;           // of accessory 238 on that damper
     bool fineCounted;    // a fine reference drop in the supply air
     bool mediumCounted;  // a medium one in the return air
+    bool fineFilter;     // the bank is a fine filter of the supply air
+    bool mediumFilter;   // a medium one of the return air
 };
 
 class PlateFilterBankTest : public ReferenceFilterTest, public ::testing::WithParamInterface<BankCase>
@@ -107,14 +117,51 @@ TEST_P(PlateFilterBankTest, CountsAsTheStreamsFilter)
     const UnitEcodesign ecodesign(unit);
     EXPECT_EQ(ecodesign.GetFineFilterDp() > 0.0, c.fineCounted);
     EXPECT_EQ(ecodesign.GetMediumFilterDp() > 0.0, c.mediumCounted);
+    EXPECT_EQ(ecodesign.HasFineFilter(), c.fineFilter);
+    EXPECT_EQ(ecodesign.HasMediumFilter(), c.mediumFilter);
+}
+
+// The filter corrections of the limits follow the grade: with a coarse G4 bank in the exhaust
+// air the medium reference filter is missing, so the 2016 limit is 160 W/(m³/s) and the 2018
+// limit 150 W/(m³/s) lower than with the M6 bank (EU 1253/2014, Annex IX: the corrections for a
+// missing medium filter).
+TEST_F(ReferenceFilterTest, ACoarseExhaustFilterLowersTheLimitsByTheMediumFilterCorrection)
+{
+    const auto limits = [this](int exhaustFilter) {
+        COffer unit;
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
+        EXPECT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        auto* plate = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(kPlateRecovery, -1));
+        unit.ValidateSections(true);
+        EXPECT_TRUE(SelectedRecoveries::Adopt(unit));
+        for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
+            plate->GetDamper(static_cast<CRecuperatoreSect::Damper>(i)).LoadAccessories();
+        plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(Codes::kFilterAccessory, Codes::kNoFilter);
+        plate->GetDamper(CRecuperatoreSect::kExhaustDamper).SetAccessoryValue(Codes::kFilterAccessory, exhaustFilter);
+        const UnitEcodesign source(unit);
+        source.CalcSfpIntLimit();
+        EcodesignCheck check;
+        check.CheckSfpIntLimit(unit.GetGeometry(), source);
+        return std::pair{source.LastFigures().limit, check.SfpIntLimit};
+    };
+    const auto [coarse2016, coarse2018] = limits(Codes::kFilterFitted);
+    const auto [medium2016, medium2018] = limits(Codes::kSecondFilterFitted);
+    ASSERT_NE(medium2016, 0.0);
+    EXPECT_NEAR(medium2016 - coarse2016, 160.0, 1e-9);
+    if (medium2018 != 0.0)
+        EXPECT_NEAR(medium2018 - coarse2018, 150.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Accessory238, PlateFilterBankTest,
-    ::testing::Values(BankCase{"OutdoorBank", CRecuperatoreSect::kOutdoorDamper, Codes::kFilterFitted, true, false},
-                      BankCase{"OutdoorSecondBank", CRecuperatoreSect::kOutdoorDamper, Codes::kSecondFilterFitted, true, false},
-                      BankCase{"ExhaustBank", CRecuperatoreSect::kExhaustDamper, Codes::kFilterFitted, false, true},
-                      BankCase{"NoBank", CRecuperatoreSect::kExhaustDamper, Codes::kNoFilter, false, false}),
+    // Every bank counts its stream's reference drop; the first bank holds G4 cells (coarse:
+    // neither grade), the second M6 cells (medium: the return air's grade, not the supply's fine).
+    ::testing::Values(BankCase{"OutdoorBank", CRecuperatoreSect::kOutdoorDamper, Codes::kFilterFitted, true, false, false, false},
+                      BankCase{"OutdoorSecondBank", CRecuperatoreSect::kOutdoorDamper, Codes::kSecondFilterFitted, true, false, false, false},
+                      BankCase{"ExhaustBank", CRecuperatoreSect::kExhaustDamper, Codes::kFilterFitted, false, true, false, false},
+                      BankCase{"ExhaustSecondBank", CRecuperatoreSect::kExhaustDamper, Codes::kSecondFilterFitted, false, true, false, true},
+                      BankCase{"NoBank", CRecuperatoreSect::kExhaustDamper, Codes::kNoFilter, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -105,11 +105,12 @@ TEST_F(OfferValueCodesTest, VelocityClassOfTheSupplyPart)
     EXPECT_EQ(Value(OfferReportValues::kValueSupplyVelocityClass), QStringLiteral("V9"));
 }
 
-TEST_F(OfferValueCodesTest, OptionPriceOfAEuroventUnitIsZero)
+// A certified unit has no option price: its removable line goes instead of "~ € 0,00".
+TEST_F(OfferValueCodesTest, AEuroventUnitHasNoOptionPriceLine)
 {
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     const QString value = Value(OfferReportValues::kValueOptionPrice);
-    EXPECT_TRUE(value.startsWith(QStringLiteral("~ \u20AC ") + FormatCurrency(Currency(0, 0)))) << value.toStdString();
+    EXPECT_TRUE(value.isEmpty()) << value.toStdString();
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     EXPECT_TRUE(Value(OfferReportValues::kValueOptionPrice).contains(FormatCurrency(Currency(400, 0))));
 }

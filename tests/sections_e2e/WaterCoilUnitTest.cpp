@@ -30,6 +30,7 @@ namespace {
 
 constexpr double kPressureBar = 1.013;       // the program's psychrometric pressure
 constexpr double kStandardDensity = 1.20433; // kg/m³, the rater's air flows are at it
+constexpr int kTextAirFlowInput = 196005;    // the name of the part's air flow among a result's inputs
 
 struct CoilSetting
 {
@@ -366,4 +367,24 @@ TEST_F(WaterCoilUnitTest, ACoilWellAboveItsTargetIsGivenAtItsSetPoint)
     ASSERT_EQ(walk.steps.size(), 1u);
     EXPECT_NEAR(walk.steps[0].outlet.temp, row.Tgout, 0.05);
     EXPECT_NEAR(walk.steps[0].capacity, duty, 0.01 * duty);
+}
+
+// A rated coil stands on the air it was rated for: when the unit's air flow changes from 5000
+// to 5400 m³/h its rating is stale, the coil is not valid and its message names the air flow;
+// rated again it stands.
+TEST_F(WaterCoilUnitTest, ARatedCoilTurnsStaleWhenTheAirItWasRatedForChanges)
+{
+    CBatteriaSect& coil = *m_coils[0];
+    ASSERT_TRUE(coil.IsValid());
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 5400; });
+    m_unit.CheckSectionResults();
+    EXPECT_FALSE(coil.IsValid());
+    ASSERT_TRUE(coil.GetStaleInput().has_value());
+    EXPECT_EQ(coil.GetStaleInput()->nameTextId, kTextAirFlowInput);
+    EXPECT_FALSE(coil.StaleResultText().isEmpty());
+    const CoilRatingOutcome again = coil.Rate(AppCoilRatingEngine::Instance());
+    ASSERT_TRUE(again.IsAccepted());
+    m_unit.CheckSectionResults();
+    EXPECT_TRUE(coil.IsValid());
+    EXPECT_FALSE(coil.GetStaleInput().has_value());
 }

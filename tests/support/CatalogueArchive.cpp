@@ -29,7 +29,10 @@ bool CatalogueArchive::Prepare(CDatabases& db, QString& error)
         error = QStringLiteral("catalogue not loaded: ") + problems.join(QStringLiteral("; "));
         return false;
     }
-    if (!g_Language.Open(QStringLiteral("English"), db.m_dbLanguage)) {
+    // Both tables, as start-up opens them: what the sections print (and the filter classes
+    // their grades are read from) comes from the print language.
+    if (!g_Language.Open(QStringLiteral("English"), db.m_dbLanguage) ||
+        !g_PrintLanguage.Open(QStringLiteral("English"), db.m_dbLanguage)) {
         error = QStringLiteral("English texts not opened");
         return false;
     }

@@ -4,12 +4,21 @@
 #include "MainWindowFixture.h"
 #include "ui_offerflow/ModalDriver.h"
 
+#include "app/AppGlobals.h"
+#include "app/OutputAvailability.h"
+#include "app/views/CRegressionCommands.h"
 #include "platform/Profile.h"
+#include "sections/core/SectionKind.h"
+#include "support/ChosenFans.h"
 #include "regression/views/CDlgAutoTestCommon.h"
 #include "regression/views/CDlgTestDetails.h"
 #include "ui/OvuMessages.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
@@ -80,6 +89,102 @@ TEST_F(AutoTestFlowTest, F9RunsATestOnTheDemoArchiveAndAUnitsDetailOpens)
     EXPECT_EQ(validRows, 4);               // the four units of the sample offer
     EXPECT_GT(detailSections, 0);
     EXPECT_EQ(detailPrice, QStringLiteral("OK"));   // the unit compared with itself in the valid test
+}
+
+// "Stampa doc per offerta corrente" on a saved offer: every unit's internal cost detail and
+// production sheet, and the whole offer, land in the offer's test folder under the test's names.
+TEST_F(AutoTestFlowTest, F9PrintsTheOpenOffersDocumentsIntoItsTestFolder)
+{
+    InitDocumentOutput();
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    for (int kind : {kCellFilter, kFan})
+        ClickPalette(kind);
+    ASSERT_TRUE(ChosenFans::Adopt(Unit()));
+    m_commands->SetInfoSheet([](COffer&, int, QWidget*) { return true; });   // saved as it stands
+    m_commands->SetNumberDialog([](COffer&, QWidget*) { return true; });
+    ASSERT_TRUE(m_commands->OnFileSave()) << m_sink.errors.join('\n').toStdString();
+    const int idOffer = Unit().Header().IDOffer;
+    const int idRow = Unit().Row().IDOfferRighe;
+    ASSERT_GT(idOffer, 0);
+    const QString folder = CRegressionCommands::TestFolderOf(idOffer);
+    QDir(folder).removeRecursively();
+    bool askedChoices = false;
+    ModalDriver driver;
+    driver.Then([&](QWidget& w) {
+        auto* dialog = qobject_cast<CDlgAutoTestCommon*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        auto* mode = dialog->findChild<QCheckBox*>(QStringLiteral("modePrintDocs"));
+        ASSERT_TRUE(mode->isEnabled());
+        QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(6, mode->height() / 2));
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("makeOfferPdf"))->isChecked());
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("makeDwg"))->isEnabled());
+        // The whole offer asks its print choices as every print does, inside the run: to a PDF file.
+        QTimer choices;
+        choices.setInterval(20);
+        QObject::connect(&choices, &QTimer::timeout, [&] {
+            QWidget* print = QApplication::activeModalWidget();
+            if (!print || print == dialog || print->objectName() != QStringLiteral("PrintAllDialog"))
+                return;
+            choices.stop();
+            print->findChild<QCheckBox*>(QStringLiteral("exportPdf"))->setChecked(true);
+            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+            askedChoices = true;
+        });
+        choices.start();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
+        dialog->reject();
+    });
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_TRUE(askedChoices);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join('\n').toStdString();
+    const QString user = g_strUserName;
+    const int flow = static_cast<int>(Unit().Row().Portata);
+    for (const QString& file : {QStringLiteral("PDF/OFFER%1-%2INT.PDF").arg(idOffer).arg(idRow),
+                                QStringLiteral("PDF/%1OFFERCMP%2.PDF").arg(user).arg(idOffer),
+                                QStringLiteral("DWG/%1ACAD%2-%3-%4.dxf").arg(user).arg(idOffer).arg(idRow).arg(flow)})
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(file))) << file.toStdString() << " in "
+                                                                   << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString()
+                                                                   << " / " << QDir(folder + "/PDF").entryList().join(' ').toStdString()
+                                                                   << " / " << QDir(folder + "/DWG").entryList().join(' ').toStdString();
+    EXPECT_FALSE(Unit().m_bAutoTest);
+    QDir(folder).removeRecursively();
+}
+
+// A run whose price lies 4.2 % above the valid test's marks the price cell as a rise: the mark
+// is the reference over the new value, 1 / 1.042 - 1 = -4.0 %, whose band is orange.
+TEST_F(AutoTestFlowTest, APriceRiseOfFourPercentIsColouredAsARise)
+{
+    m_sink.answers = {true, true};   // the first run becomes the valid test
+    QBrush marked;
+    ModalDriver driver;
+    driver.Then([&](QWidget& w) {
+        auto* dialog = qobject_cast<CDlgAutoTestCommon*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        auto* save = dialog->findChild<QCheckBox*>(QStringLiteral("saveResults"));
+        save->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("filterOfferFrom"))->setValue(1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
+        const int valid = dialog->Session().ValidTest();
+        ASSERT_GT(valid, 0);
+        // The valid test's prices as if they had been 4.2 % lower.
+        ASSERT_TRUE(dialog->Session().Results().Session().ExecuteSQL(
+            QStringLiteral("UPDATE [TEST ROWS] SET PREZZO = PREZZO / 1.042 WHERE IDTEST = ? AND PREZZO > 0"), {valid}));
+        dialog->Session().RefreshValidRows();
+        auto* verify = dialog->findChild<QCheckBox*>(QStringLiteral("verifyResults"));
+        verify->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
+        auto* grid = dialog->findChild<QTableView*>(QStringLiteral("validTestGrid"));
+        auto* model = qobject_cast<QStandardItemModel*>(grid->model());
+        ASSERT_NE(model, nullptr);
+        for (int r = 0; r < model->rowCount() && marked.style() == Qt::NoBrush; ++r)
+            if (model->item(r, 0)->data(Qt::DisplayRole).isValid() && model->item(r, 3)->text().toDouble() > 0.0)
+                marked = model->item(r, 3)->background();
+        dialog->reject();
+    });
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_EQ(marked.color(), QColor(255, 128, 0));
 }
 
 TEST_F(AutoTestFlowTest, F9DoesNothingWithoutTheTestKey)

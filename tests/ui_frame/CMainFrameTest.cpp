@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(ResourceTexts, MainFrameMenuTest, ::testing::Values(
     MenuCase{ID_VIEW_STATUS_BAR, "&Visualizza", "Barra di st&ato", ""},
     MenuCase{ID_VIEW_CAD_DRAWING, "&Visualizza", "&Disegno DXF...", ""},
     MenuCase{ID_APP_ABOUT, "&?", "Infor&mazioni su OVU...", ""},
-    MenuCase{ID_AUTOTEST, "", "Test automatico", "F9"},        // keys without a menu item
+    MenuCase{ID_AUTOTEST, "&Opzioni", "&Test automatico", "F9"},
     MenuCase{ID_MACHINE_DATA, "", "Grandezza successiva", "F4"}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Command" + std::to_string(info.param.command); });
 
@@ -403,6 +403,40 @@ TEST(CMainFramePane, TheEditorPaneCanBeMadeTallEnoughForAView)
     frame.resizeDocks({pane}, {frame.height() * 3 / 4}, Qt::Vertical);
     QCoreApplication::processEvents();
     EXPECT_GE(pane->height(), frame.height() * 3 / 5) << "pane " << pane->height() << " of " << frame.height();
+}
+
+// A frame's first show gives the editor pane its share of the height (well above the 200 px a
+// dock gets by itself), and the height the user dragged it to comes back at the next start.
+TEST(CMainFramePane, TheEditorPaneStartsWithRoomForAViewAndKeepsItsHeight)
+{
+    TestArchive archive;
+    ASSERT_TRUE(archive.IsReady());
+    Profile::App().Remove(kPlacementSection, kPlacementKey);
+    Profile::App().Remove(kPlacementSection, QStringLiteral("EditorPaneHeight"));
+    int dragged = 0;
+    {
+        CMainFrame frame;
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        auto* pane = frame.findChild<CWorkspaceBar*>();
+        ASSERT_NE(pane, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_GE(pane->height(), frame.height() * 2 / 5) << "pane " << pane->height() << " of " << frame.height();
+        frame.setWindowState(Qt::WindowNoState);
+        frame.setGeometry(QRect(40, 60, 700, 700));   // inside the offscreen platform's 800 x 800 screen
+        QCoreApplication::processEvents();
+        frame.resizeDocks({pane}, {300}, Qt::Vertical);
+        QCoreApplication::processEvents();
+        dragged = pane->height();
+        ASSERT_TRUE(frame.close());
+    }
+    CMainFrame again;
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(again.findChild<CWorkspaceBar*>()->height(), dragged, 2);
+    Profile::App().Remove(kPlacementSection, kPlacementKey);
+    Profile::App().Remove(kPlacementSection, QStringLiteral("EditorPaneHeight"));
 }
 
 } // namespace

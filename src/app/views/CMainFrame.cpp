@@ -49,6 +49,10 @@ namespace {
 const char* const kBaseToolTip = "ovuBaseToolTip";   // the toolbar button's tooltip in the interface language
 const QString kPlacementSection = QStringLiteral("Settings");
 const QString kPlacementKey = QStringLiteral("MainFramePlacement");   // the frame's saved geometry, base64
+const QString kEditorPaneKey = QStringLiteral("EditorPaneHeight");     // px, as the user left the pane
+// The section editor pane's share of the frame's height before the user sized it: room for a
+// section view's fields and grids under the unit drawing.
+constexpr double kEditorPaneShare = 0.45;
 
 double DpiScale()
 {
@@ -296,7 +300,6 @@ void CMainFrame::BuildPanes()
     addDockWidget(Qt::LeftDockWidgetArea, m_pFolderBar);
     m_pFolderBar->hide();   // production mode shows it in place of the palette
     resizeDocks({m_pPalette, m_pPropsBar}, {Scaled(180), Scaled(250)}, Qt::Horizontal);
-    resizeDocks({m_pWorkspace}, {500}, Qt::Vertical);
 }
 
 void CMainFrame::RegisterHandlers()
@@ -584,8 +587,10 @@ void CMainFrame::RestorePlacement()
         QByteArray::fromBase64(Profile::App().GetProfileString(kPlacementSection, kPlacementKey).toLatin1());
     if (saved.isEmpty() || !restoreGeometry(saved)) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        RestoreEditorPane();
         return;
     }
+    RestoreEditorPane();
     if (windowState() & Qt::WindowMaximized || !screen())
         return;
     // The window's frame, not only its inside, stays on the screen.
@@ -596,9 +601,24 @@ void CMainFrame::RestorePlacement()
     setGeometry(FramePlacement::KeepOnScreen(outside, screen()->availableGeometry()).marginsRemoved(frame));
 }
 
+// The editor pane as high as the user left it, else its share of the frame (of the screen for a
+// maximized frame, whose height is set once it shows).
+void CMainFrame::RestoreEditorPane()
+{
+    int paneHeight = Profile::App().GetProfileInt(kPlacementSection, kEditorPaneKey, 0);
+    if (paneHeight <= 0) {
+        const int frameHeight = (windowState() & Qt::WindowMaximized) && screen() ? screen()->availableGeometry().height()
+                                                                                   : height();
+        paneHeight = static_cast<int>(frameHeight * kEditorPaneShare);
+    }
+    resizeDocks({m_pWorkspace}, {paneHeight}, Qt::Vertical);
+}
+
 void CMainFrame::SavePlacement()
 {
     Profile::App().WriteProfileString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
+    if (m_pWorkspace->isVisible())
+        Profile::App().WriteProfileInt(kPlacementSection, kEditorPaneKey, m_pWorkspace->height());
     if (!Profile::App().Sync())
         qWarning("The main window's placement could not be written to %s", qPrintable(Profile::App().FileName()));
 }

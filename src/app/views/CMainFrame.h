@@ -116,6 +116,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void RestorePlacement();
+    void RestoreEditorPane();
     void SavePlacement();
 
 private:

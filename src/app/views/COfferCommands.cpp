@@ -228,11 +228,9 @@ bool COfferCommands::OpenDetachedUnit(CDatabases& source, qint64 idOffer, qint64
     if (!MayDropUnit())
         return false;
     auto fresh = std::make_unique<COffer>();
-    fresh->m_bFromTemplate = true;
     std::unique_ptr<COfferStore> own = std::exchange(m_store, std::make_unique<COfferStore>(source));
     const bool loaded = LoadWithProgress(*fresh, idOffer, idRow);
     m_store = std::move(own);
-    fresh->m_bFromTemplate = false;
     if (!loaded) {
         ShowError(QStringLiteral("Can't open selected template"));
         return false;

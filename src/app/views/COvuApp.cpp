@@ -9,6 +9,8 @@
 #include "app/views/CConfigDlg.h"
 #include "app/views/CDlgCheckVersion.h"
 #include "app/views/FrameWiring.h"
+#include "app/QtTranslations.h"
+#include <QApplication>
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/OvuHints.h"
@@ -42,6 +44,8 @@ bool COvuApp::InitInstance()
     if (!m_startup->Run())
         return false;
     m_nSkipDefaultValues = m_startup->Values().skipDefaultValues;
+    QtTranslations::Install(g_strLanguage);
+    QApplication::instance()->installEventFilter(&m_spinBoxGuard);
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
     const int rowHeight = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),

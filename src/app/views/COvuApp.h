@@ -2,6 +2,7 @@
 // The application object: runs start-up, creates the document and the main window, and shuts
 // down. Owns them for the whole run. UI thread only.
 #include "app/StartupUi.h"
+#include "ui/views/SpinBoxRangeGuard.h"
 
 #include <memory>
 
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<COfferCommands> m_offerCommands;   // New, Open, Save... of the frame
     int m_nSkipDefaultValues = 0;   // Options "Skip defval on reports"
+    SpinBoxRangeGuard m_spinBoxGuard;   // tells the user of a number outside a field's range
 };

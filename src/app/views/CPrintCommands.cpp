@@ -4,6 +4,7 @@
 #include "app/COvuDoc.h"
 #include "app/OfferPrintJob.h"
 #include "app/OutputAvailability.h"
+#include "app/PrintSettings.h"
 #include "app/ReportOutputFolders.h"
 #include "app/WorkingFolders.h"
 #include "app/views/CMainFrame.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <array>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -73,12 +75,8 @@ QStringList PrintLanguages()
     return names;
 }
 
-PrintChoices InitialChoices()
-{
-    PrintChoices choices;
-    choices.language = Profile::App().GetProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
-    return choices;
-}
+// The choices of the last print, offered again.
+PrintChoices InitialChoices() { return PrintSettings::LastChoices(Profile::App()); }
 
 // The default dialogs: the offer information sheet in its print modes for the unit (printing
 // adds the drawing page, drawn with `writer`), the print-all dialog for the whole offer.
@@ -114,7 +112,10 @@ CPrintCommands::CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
       m_choices([this](COffer& unit, bool wholeOffer, bool preview, QWidget* parent) {
           return DefaultChoices(unit, wholeOffer, preview, parent, UnitPictureWriter(m_pictureFolder, m_rowHeight));
       }),
-      m_preview(ReportPreview::Exec)
+      m_preview(ReportPreview::Exec),
+      m_fileName([](const QString& proposed, QWidget* parent) {
+          return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("*.") + QFileInfo(proposed).suffix());
+      })
 {
     Register();
 }
@@ -135,12 +136,17 @@ std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeO
 {
     std::optional<PrintChoices> choices = m_choices(unit, wholeOffer, preview, &m_frame);
     // A language that cannot be opened is reported by the session; the texts held stay.
-    if (choices)
+    if (choices) {
         g_PrintLanguage.Open(choices->language, m_databases.m_dbLanguage);
+        PrintSettings::KeepChoices(Profile::App(), *choices);
+    }
     if (choices && preview) {
         choices->exportPdf = false;
         choices->exportRtf = false;
     }
+    // A regression test's print saves each unit's production sheet into the test folder.
+    if (choices && unit.m_bAutoTest)
+        choices->saveCadSheet = true;
     return choices;
 }
 
@@ -207,6 +213,8 @@ bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std
             return false;
         }
         unit->RemeasureUnit();
+        unit->m_bAutoTest = current.m_bAutoTest;
+        unit->m_strTestFolder = current.m_strTestFolder;
         ApplyGeometryOption(*unit);
         UnitRecalculation(*unit).RecalculateUnit();
         if (choices.discounts)
@@ -282,12 +290,14 @@ bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoice
     m_lastFile.clear();
     OfferPrintJob job(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), m_pictureFolder,
                       m_rowHeight);
+    job.SetUser(g_strUserName);
     ReportDocument doc;
     QString error;
     if (!BuildReport(job, units, choices, doc, error)) {
         ShowError(error);
         return false;
     }
+    doc.margins = PrintSettings::Margins(Profile::App());
     if (!job.Problems().isEmpty())
         ShowWarning(job.Problems().join(u'\n'));
     if (choices.GetOutput() == PrintChoices::Output::Preview) {
@@ -298,13 +308,17 @@ bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoice
     return WriteFile(path, [&](QString& writeError) { return OfferPrintJob::Write(doc, choices, path, writeError); });
 }
 
-bool CPrintCommands::WriteFile(const QString& path, const std::function<bool(QString& error)>& write)
+bool CPrintCommands::WriteFile(const QString& proposed, const std::function<bool(QString& error)>& write)
 {
     m_lastFile.clear();
-    if (path.isEmpty()) {
+    if (proposed.isEmpty()) {
         ShowError(g_Language.GetText(kTextBadFileName));
         return false;
     }
+    // With Options ASKNAME the user names the file, the proposed name offered.
+    const QString path = PrintSettings::AskFileName(Profile::App()) ? m_fileName(proposed, &m_frame) : proposed;
+    if (path.isEmpty())
+        return false;
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) && !MessageSink::Current().Ask(QString(), g_Language.GetText(kTextFileExists).arg(shown), false))
         return false;
@@ -335,6 +349,7 @@ bool CPrintCommands::ShowPriceDetail(bool preview)
         ShowError(error);
         return false;
     }
+    doc.margins = PrintSettings::Margins(Profile::App());
     if (preview) {
         m_lastFile.clear();
         m_preview(doc, &m_frame);

@@ -9,7 +9,9 @@
 // and priced, and the view shows its section again; the other units of the offer are loaded into objects of their own,
 // recalculated and priced there, so the unit in memory stays the one the user works on. The
 // report pass itself never changes a unit. Files land in the PDF or RTF folder under names
-// cleaned from the offer's texts; an existing file is replaced only when the user says so.
+// cleaned from the offer's texts (with Options ASKNAME the user names each file); an existing
+// file is replaced only when the user says so. Every print takes the profile's page margins and
+// offers the choices of the last print again.
 // The dialogs are replaceable (tests drive them). A child of the frame; UI thread only.
 #include "offer/PrintChoices.h"
 
@@ -39,12 +41,15 @@ public:
                                                                    QWidget* parent)>;
     // Shows a built report on screen.
     using Preview = std::function<void(const ReportDocument& doc, QWidget* parent)>;
+    // Asks the name of a file to print into, `proposed` offered; empty when the user cancelled.
+    using FileNameDialog = std::function<QString(const QString& proposed, QWidget* parent)>;
 
     CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases, QString pictureFolder, int rowHeight);
     ~CPrintCommands() override;
 
     void SetChoiceDialog(ChoiceDialog dialog) { m_choices = std::move(dialog); }
     void SetPreview(Preview preview) { m_preview = std::move(preview); }
+    void SetFileNameDialog(FileNameDialog dialog) { m_fileName = std::move(dialog); }
 
     // The unit's data sheet; false when nothing was shown or written.
     bool PrintUnit(bool preview);
@@ -80,6 +85,7 @@ private:
     int m_rowHeight;
     ChoiceDialog m_choices;
     Preview m_preview;
+    FileNameDialog m_fileName;
     QString m_lastFile;
     enum class LastPreview { None, UnitSheet, WholeOffer, PriceDetail };
     LastPreview m_lastPreview = LastPreview::None;

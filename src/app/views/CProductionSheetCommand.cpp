@@ -5,6 +5,8 @@
 #include "app/views/CMainFrame.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/DiagLog.h"
+#include "platform/Profile.h"
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "platform/cad/CadDrawing.h"
@@ -270,8 +272,13 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     for (const QString& name : m_hiddenLayers)
         if (CadLayer* layer = drawing->Layer(name))
             layer->hidden = true;
-    if (!sheet.Problems().isEmpty())
+    // With Options TESTFILTRI the drawing's problems go to the diagnostic log, not to a box.
+    if (Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0) == 1) {
+        for (const QString& problem : sheet.Problems())
+            WriteDiagLog(problem);
+    } else if (!sheet.Problems().isEmpty()) {
         ShowWarning(g_Language.GetText(kTextProblems) + QLatin1Char('\n') + sheet.Problems().join(QLatin1Char('\n')));
+    }
     return drawing;
 }
 

@@ -54,7 +54,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     UnitProductionData::Of(*doc.GetOffer());
     offerCommands->SetProductionStart([&doc] { return OpenProduction(*doc.GetOffer()); });
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
-    new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
+    auto* print = new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
     new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
     new CProductionSheetCommand(frame, doc);               // a child of the frame
     new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
@@ -64,7 +64,8 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     auto* exchange = new CExchangeCommands(frame, doc, databases);   // a child of the frame
     new CRemoteProjectCommands(frame, doc, databases, *offerCommands, *exchange,
                                CCloudSetup::App().Manager());   // a child of the frame
-    new CRegressionCommands(frame, doc, databases, *offerCommands, *exchange);   // a child of the frame
+    new CRegressionCommands(frame, doc, databases, *offerCommands, *exchange, *print, pictureFolder,
+                            rowHeight);   // a child of the frame
     // The dialog starts in the folder of the demo block libraries and drawing template.
     new CCadDrawingCommand(frame, ProductionSheetSetup::CadFolder());
     return offerCommands;

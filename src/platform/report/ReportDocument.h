@@ -33,6 +33,7 @@ struct ReportDocument
     ReportGrid grid;
     std::set<int> pageBreaks;         // rows (0-based) that begin a new page
     std::set<int> landscapeRows;      // rows that begin a landscape page
+    bool allLandscape = false;        // every page landscape (a wide grid)
     Margins margins;
     using FooterLines = std::array<QString, kFooterLines>;
     std::array<FooterLines, kFooterColumns> footer;   // [column][line]

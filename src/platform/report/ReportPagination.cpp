@@ -19,7 +19,7 @@ std::vector<ReportPage> ReportPagination::Paginate(const ReportDocument& doc)
     std::vector<ReportPage> pages;
     const ReportGrid& grid = doc.grid;
     ReportPage page;
-    page.landscape = doc.landscapeRows.count(0) > 0;
+    page.landscape = doc.allLandscape || doc.landscapeRows.count(0) > 0;
     double used = 0.0;
     for (int row = 0; row < grid.RowCount(); ++row) {
         const double height = grid.RowHeight(row);
@@ -28,7 +28,7 @@ std::vector<ReportPage> ReportPagination::Paginate(const ReportDocument& doc)
         if (row > page.firstRow && (forced || full)) {
             page.endRow = row;
             pages.push_back(page);
-            page = ReportPage{row, row, doc.landscapeRows.count(row) > 0};
+            page = ReportPage{row, row, doc.allLandscape || doc.landscapeRows.count(row) > 0};
             used = 0.0;
         }
         used += height;

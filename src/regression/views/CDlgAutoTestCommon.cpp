@@ -103,10 +103,8 @@ void CDlgAutoTestCommon::BuildControls()
         connect(box, &QCheckBox::clicked, this, [this, box] { OnMode(box); });
     }
     m_modeOfferTest->setChecked(true);
-    // Only the regression mode over the test offers is run here; printing the documents of the
-    // open offer and sizing the open unit belong to the print and size commands.
-    m_modePrintDocs->setEnabled(false);
-    m_modeCurrentUnit->setEnabled(false);
+    // The documents of the open offer need an offer that was saved.
+    m_modePrintDocs->setEnabled(m_frame.HasSavedUnit());
     layout->addWidget(modes);
 
     auto* options = new QGridLayout;
@@ -117,10 +115,9 @@ void CDlgAutoTestCommon::BuildControls()
     m_makeDetailPdf = Check(QStringLiteral("Crea PDF dettaglio uso interno"), QStringLiteral("makeDetailPdf"), this);
     m_makeSheetList = Check(QStringLiteral("Crea distinta lamiere (distinta in EXCEL e file DXF)"),
                             QStringLiteral("makeSheetList"), this);
-    for (QCheckBox* box : {m_makeDwg, m_makeOfferPdf, m_makeDetailPdf, m_makeSheetList})
-        box->setEnabled(false);   // documents are produced by the print commands, not by a test run
     m_verifyResults = Check(QStringLiteral("Verifica i risultati del test"), QStringLiteral("verifyResults"), this);
     m_saveResults = Check(QStringLiteral("Salva i risultati del test"), QStringLiteral("saveResults"), this);
+    m_shutdown = Check(QStringLiteral("Spegni il PC al termine del test"), QStringLiteral("shutdown"), this);
     connect(m_verifyResults, &QCheckBox::clicked, this, &CDlgAutoTestCommon::OnVerifyResults);
     m_velocityFrom = new QDoubleSpinBox(this);
     m_velocityFrom->setObjectName(QStringLiteral("velocityFrom"));
@@ -156,6 +153,7 @@ void CDlgAutoTestCommon::BuildControls()
     options->addWidget(m_makeSheetList, 3, 2);
     options->addWidget(m_verifyResults, 4, 2);
     options->addWidget(m_saveResults, 5, 2);
+    options->addWidget(m_shutdown, 6, 2);
     options->addWidget(new QLabel(QStringLiteral("ID Test Valido"), this), 5, 0);
     options->addWidget(m_validTestEdit, 5, 1);
     layout->addLayout(options);
@@ -213,13 +211,31 @@ void CDlgAutoTestCommon::BuildControls()
     resize(1100, 700);
 }
 
+// The three mode boxes are one choice; each sets the document boxes it runs with.
 void CDlgAutoTestCommon::OnMode(QCheckBox* clicked)
 {
     for (QCheckBox* box : {m_modeOfferTest, m_modePrintDocs, m_modeCurrentUnit})
         box->setChecked(box == clicked);
+    const std::initializer_list<QCheckBox*> printed{m_makeOfferPdf, m_makeDetailPdf, m_makeSheetList};
     if (clicked == m_modeOfferTest) {
+        for (QCheckBox* box : {m_makeDwg, m_makeOfferPdf, m_makeDetailPdf, m_makeSheetList}) {
+            box->setChecked(false);
+            box->setEnabled(true);
+        }
         m_flowFromCoil->setChecked(false);
         m_allSizes->setChecked(false);
+    } else if (clicked == m_modePrintDocs) {
+        m_makeDwg->setChecked(false);
+        m_makeDwg->setEnabled(false);
+        for (QCheckBox* box : printed) {
+            box->setChecked(true);
+            box->setEnabled(false);
+        }
+    } else {
+        m_makeDwg->setChecked(false);
+        for (QCheckBox* box : printed)
+            box->setChecked(true);
+        m_allSizes->setChecked(true);
     }
 }
 
@@ -242,6 +258,9 @@ RegressionOptions CDlgAutoTestCommon::Options() const
         o.filterOfferTo = m_filterOfferTo->value();
         o.filterUnitId = m_filterUnitId->value();
     }
+    o.makeDwg = m_makeDwg->isChecked();
+    o.makeOfferPdf = m_makeOfferPdf->isChecked();
+    o.makeDetailPdf = m_makeDetailPdf->isChecked();
     return o;
 }
 
@@ -251,20 +270,50 @@ void CDlgAutoTestCommon::SetStatus(const QString& text) { m_status->setText(text
 
 void CDlgAutoTestCommon::OnRunTest()
 {
+    m_nValidTestId = -1;
+    m_nCurrentTestId = -1;
+    if (m_modePrintDocs->isChecked() || m_modeCurrentUnit->isChecked()) {
+        SetStatus(QStringLiteral("Test is running ..."));
+        QElapsedTimer timer;
+        timer.start();
+        bool done = false;
+        if (m_modePrintDocs->isChecked()) {
+            done = m_frame.PrintCurrentOffer();
+        } else {
+            WorkFeedback feedback;
+            CWaitDialog wait(feedback, kCaption, QString(), this);
+            done = m_frame.RunCurrentUnit(Options(), [&](int step, int total, const QString& text) {
+                feedback.SetPercentComplete(total > 0 ? 100 * step / total : 0, 0);
+                feedback.SetMessageText(text);
+                CWaitDialog::Pump();
+                return feedback.KeepGoing();
+            });
+        }
+        m_elapsed->setText(QString::asprintf("%.1f sec", timer.elapsed() / 1000.0));
+        SetStatus(done ? QStringLiteral("Test eseguito") : QStringLiteral("Test annullato"));
+        return;
+    }
+    RunRegression();
+}
+
+void CDlgAutoTestCommon::RunRegression()
+{
     if (!m_opened)
         return;
     m_session.SetTestFolder(m_testPath->text().trimmed());
     m_session.SetResultFolder(m_resultPath->text().trimmed());
-    m_nValidTestId = -1;
-    m_nCurrentTestId = -1;
     SetStatus(QStringLiteral("Test is running ..."));
     QElapsedTimer timer;
     timer.start();
     AutoTestSession::Report report;
+    const RegressionOptions options = Options();
+    RegressionRun::Documents documents;
+    if (options.MakesDocuments())
+        documents = [this, options](COffer& unit) { m_frame.WriteTestDocuments(unit, options); };
     {
         WorkFeedback feedback;
         CWaitDialog wait(feedback, kCaption, QString(), this);
-        report = m_session.Run(Options(), m_verifyResults->isChecked(), m_saveResults->isChecked(), m_catalogue,
+        report = m_session.Run(options, m_verifyResults->isChecked(), m_saveResults->isChecked(), m_catalogue,
                                [&](int done, int total, const QString& text) {
                                    feedback.SetPercentComplete(total > 0 ? 100 * done / total : 0, 0);
                                    feedback.SetMessageText(text);
@@ -272,7 +321,8 @@ void CDlgAutoTestCommon::OnRunTest()
                                        m_unitLabel->setText(text);
                                    CWaitDialog::Pump();
                                    return feedback.KeepGoing();
-                               });
+                               },
+                               std::move(documents));
     }
     m_elapsed->setText(QString::asprintf("%.1f sec", timer.elapsed() / 1000.0));
     m_nCurrentTestId = report.idTest;
@@ -284,7 +334,7 @@ void CDlgAutoTestCommon::OnRunTest()
         SetStatus(QStringLiteral("Test annullato"));
     } else {
         SetStatus(report.status);
-        if (report.offerPromotion && m_saveResults->isChecked() &&
+        if (report.offerPromotion && m_saveResults->isChecked() && !m_shutdown->isChecked() &&
             MessageSink::Current().Ask(kPromotionTitle, report.promotionQuestion, false)) {
             QString status;
             if (m_session.Promote(report.validTest, report.idTest, status)) {
@@ -296,6 +346,16 @@ void CDlgAutoTestCommon::OnRunTest()
     }
     FillRuns();
     FillValidGrid();
+    if (report.error.isEmpty() && report.outcome == RegressionRun::Outcome::Done)
+        ShutdownIfAsked();
+}
+
+void CDlgAutoTestCommon::ShutdownIfAsked()
+{
+    if (!m_shutdown->isChecked())
+        return;
+    if (MessageSink::Current().Ask(kCaption, QStringLiteral("Il test è terminato. Spegnere il computer?"), true))
+        m_frame.PowerOff();
 }
 
 void CDlgAutoTestCommon::OnCompareTest()

@@ -1,6 +1,8 @@
 #pragma once
-// The auto-test dialog "Calcolo automatico progetti": chooses the run's options, runs the
-// regression test over the test offers with a progress dialog and Cancel, shows the customer's
+// The auto-test dialog "Calcolo automatico progetti": chooses the run's mode (the regression
+// test over the test offers, the documents of the open offer, the open unit over the sizes)
+// and options, runs it with a progress dialog and Cancel, can switch the computer off after a
+// regression run, shows the customer's
 // valid test with the deviations of the new run in colour and the list of runs, makes a run the
 // valid test, compares an earlier run, adds the open offer to the test offers and checks the
 // filter frames of the catalogue. Double-clicking a unit of the valid test opens its detail.
@@ -50,6 +52,9 @@ private:
     void FillRuns();
     void FillValidGrid();
     void SetStatus(const QString& text);
+    void RunRegression();
+    // "Spegni il PC al termine del test": asks, then has the desktop switch the computer off.
+    void ShutdownIfAsked();
 
     AutoTestSession m_session;
     CDBCmdBase& m_catalogue;
@@ -71,6 +76,7 @@ private:
     QCheckBox* m_makeSheetList = nullptr;
     QCheckBox* m_verifyResults = nullptr;
     QCheckBox* m_saveResults = nullptr;
+    QCheckBox* m_shutdown = nullptr;
     QDoubleSpinBox* m_velocityFrom = nullptr;
     QDoubleSpinBox* m_velocityTo = nullptr;
     QSpinBox* m_filterOfferFrom = nullptr;

@@ -180,6 +180,7 @@ void CDlgTestDetails::OnSelchangeTest(int index)
     TestResultsDb& db = m_session.Results();
     const std::optional<TestResultsDb::UnitRow> row = db.UnitRowOf(idTest, m_idOffer, m_idRow);
     const std::array<double, kIndicators> test = row ? IndicatorsOf(*row) : std::array<double, kIndicators>{};
+    m_selectedAirFlow = row ? row->airFlow : 0;
     for (int i = 0; i < kIndicators; ++i) {
         m_testEdits[i]->setText(QString::number(test[i]));
         if (const std::optional<QString> label = TestDeviation::LabelText(test[i], m_reference[i], i == kWeightIndicator))
@@ -234,16 +235,24 @@ void CDlgTestDetails::FillGrid(QStandardItemModel& model, const std::vector<QVar
     }
 }
 
-void CDlgTestDetails::OpenTestPdf(const QString& prefix)
+void CDlgTestDetails::OpenTestPdf(const QStringList& prefixes)
 {
-    const QString file = TestDocuments::FindPdf(m_session.ResultFolder(), m_validTest, m_idOffer, prefix);
+    const QString file = TestDocuments::FindPdf(m_session.ResultFolder(), m_validTest, m_idOffer, prefixes);
     if (!file.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void CDlgTestDetails::OnOpenOfferPdf() { OpenTestPdf(TestDocuments::OfferPdfPrefix(m_idOffer, m_idRow)); }
+void CDlgTestDetails::OnOpenOfferPdf()
+{
+    const AutoTestSession::Settings& s = m_session.GetSettings();
+    OpenTestPdf(TestDocuments::OfferPdfPrefixes(s.customerNumber, s.userName, m_idOffer, m_idRow, m_selectedAirFlow));
+}
 
-void CDlgTestDetails::OnOpenDetailPdf() { OpenTestPdf(TestDocuments::DetailPdfPrefix(m_idOffer, m_idRow)); }
+void CDlgTestDetails::OnOpenDetailPdf()
+{
+    const AutoTestSession::Settings& s = m_session.GetSettings();
+    OpenTestPdf(TestDocuments::DetailPdfPrefixes(s.customerNumber, s.userName, m_idOffer, m_idRow, m_selectedAirFlow));
+}
 
 void CDlgTestDetails::OnLoadTestUnit()
 {

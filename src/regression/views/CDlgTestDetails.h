@@ -40,7 +40,7 @@ public slots:
 private:
     void BuildControls();
     void ShowReference();
-    void OpenTestPdf(const QString& prefix);
+    void OpenTestPdf(const QStringList& prefixes);
     // Fills the grid with the reference rows (columns 1, 3, ...) and, with `selected`, the
     // selected run's rows (columns 2, 4, ...), colouring the selected cells that differ.
     static void FillGrid(QStandardItemModel& model, const std::vector<QVariantList>& reference,
@@ -51,6 +51,7 @@ private:
     int m_idOffer;
     int m_idRow;
     int m_validTest;
+    int m_selectedAirFlow = 0;   // m³/h of the unit in the selected run (the prefixes of customer 72)
     std::vector<QVariantList> m_referenceSections;
     std::vector<QVariantList> m_referenceLabour;
     std::vector<QVariantList> m_referencePanels;

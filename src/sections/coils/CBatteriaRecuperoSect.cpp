@@ -31,6 +31,8 @@ namespace {
 
 constexpr double kKcalPerKw = 860.0;
 constexpr int kHeadingColumn = 2;
+constexpr int kTextPartnerInletTempInput = 197006;       // names of the partner's inputs
+constexpr int kTextPartnerInletHumidityInput = 197007;
 constexpr double kP40ThickFin = 0.25;   // mm
 // What choosing a side gives the coils.
 constexpr double kRoomTemp = 20.0;         // °C, winter room air
@@ -463,6 +465,7 @@ void CBatteriaRecuperoSect::TakeResults(const RecoveryCoilSideResults& r, const 
     m_dTgOutSummer = summer ? v(summer->airOutletTemp) : 0.0;
     m_dUmOutSummer = summer ? v(summer->airOutletRh) : 0.0;
     m_bCalcolata = true;
+    RecordResultInputs();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }
@@ -616,7 +619,16 @@ QString CBatteriaRecuperoSect::GetDescriptionValues(int marker, const QString& t
 
 bool CBatteriaRecuperoSect::IsValid() const
 {
-    return CBaseSect::IsValid() && m_bCalcolata && m_product.CostoBatteria > 0.0;
+    return CBaseSect::IsValid() && m_bCalcolata && m_product.CostoBatteria > 0.0 && !GetStaleInput();
+}
+
+void CBatteriaRecuperoSect::CollectResultInputs(ResultInputs& inputs) const
+{
+    CBatteriaSect::CollectResultInputs(inputs);
+    if (const CBatteriaRecuperoSect* partner = FindPartner()) {
+        inputs.Add({kTextPartnerInletTempInput}, partner->Row().Tgin);
+        inputs.Add({kTextPartnerInletHumidityInput}, partner->Row().Umgin);
+    }
 }
 
 void CBatteriaRecuperoSect::GetQuotationRows(SheetGrid& grid, int idValuta) const

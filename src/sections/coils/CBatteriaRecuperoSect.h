@@ -102,6 +102,9 @@ public:
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // Valid once the pair is rated with a coil that has a cost.
     bool IsValid() const override;
+    // The pair's rating stands on this coil's inputs and on the partner's inlet air.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    bool HasResult() const override { return m_bCalcolata; }
     // %, the figure the Ecodesign rules ask for: the pair's efficiency with dry, balanced air
     // (the coil's own side when the rater gives none); 0 while the pair is not rated.
     double GetRecoveryEfficiency(int) const override;

@@ -31,6 +31,8 @@
 #include "sections/core/SectionPictureNames.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -64,7 +66,14 @@ constexpr int kEliminatorDropBase = 1000;    // + bends, of the other eliminator
 constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
 const QString kCheckLiquidFormColumn = QStringLiteral("TIPOPORTLIQVER");
 constexpr double kLowestCheckFlow = 100.0;
-constexpr int kEliminatorAttenuationRow = 100;   // ATTENUAZIONI_SEZ row of a drop eliminator
+constexpr int kEliminatorAttenuationRow = 100;
+// Names of the inputs a rating stands on.
+constexpr int kTextInletTempInput = 197000;
+constexpr int kTextInletHumidityInput = 197001;
+constexpr int kTextRequiredValueInput = 197002;
+constexpr int kTextRequiredKindInput = 197003;
+constexpr int kTextLiquidInletInput = 197004;
+constexpr int kTextLiquidOutletInput = 197005;   // ATTENUAZIONI_SEZ row of a drop eliminator
 constexpr int kLastJunctionFreePass = 7;         // splitting passes before two cooling coils part      // l/h; a smaller stored quantity is an outlet °C
 
 // The form of the check's liquid quantity as stored; a row written before the column existed
@@ -234,6 +243,7 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
             m_nSectionMessage = FaceVelocityAdvice();
         if (const int casing = CasingMessage(m_product))
             m_nSectionMessage = casing;
+        RecordResultInputs();
         return;
     }
     m_nSectionMessage = 0;
@@ -772,7 +782,18 @@ bool CBatteriaSect::IsValid() const
 {
     if (!GetPolicy())
         return CBaseSect::IsValid();
-    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused && m_changedCatalogue.isEmpty();
+    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused && m_changedCatalogue.isEmpty() && !GetStaleInput();
+}
+
+void CBatteriaSect::CollectResultInputs(ResultInputs& inputs) const
+{
+    CBaseSect::CollectResultInputs(inputs);
+    inputs.Add({kTextInletTempInput}, m_row.Tgin);
+    inputs.Add({kTextInletHumidityInput}, m_row.Umgin);
+    inputs.Add({kTextRequiredValueInput}, m_dValoreRichiesto);
+    inputs.Add({kTextRequiredKindInput}, m_row.TipoPotenza);
+    inputs.Add({kTextLiquidInletInput}, m_row.Tlin);
+    inputs.Add({kTextLiquidOutletInput}, m_row.Tlout);
 }
 
 bool CBatteriaSect::LoadCatalogData()
@@ -1244,6 +1265,17 @@ bool CBatteriaSect::IsEuroventUnit() const { return UnitValue("EUROVENT", 0.0) !
 bool CBatteriaSect::IsGeometryShown() const
 {
     return UnitValue("VISUALIZZAGEOMETRIA", 0.0) != 0.0;
+}
+
+CBaseSect::TestDetails CBatteriaSect::GetTestDetails() const
+{
+    static constexpr std::array<int, 5> kKinds{kEvaporatingCoil, kCondensingCoil, kCoolingCoil, kHeatingCoil,
+                                               kRecoveryCoil};
+    if (std::find(kKinds.begin(), kKinds.end(), GetKind()) == kKinds.end())
+        return {};
+    TestDetails details;
+    details.texts << m_row.Sigla;
+    return details;
 }
 
 QString CBatteriaSect::GetDesignationPart(bool withNextWord) const

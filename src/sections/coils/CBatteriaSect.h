@@ -41,6 +41,10 @@ public:
     double GetRequiredValue() const { return m_dValoreRichiesto; }   // in the sense of TipoPotenza
     double GetAirFlow() const { return m_dPortataAria; }             // m³/h of the coil's unit part
     bool IsRated() const { return m_row.Ranghi >= 1 && m_row.Ranghi <= kMaxRows; }
+    // The rating stands on: the unit's size and the part's face and flow (the base), the design
+    // inlet air, the required value and its kind and the liquid's temperatures.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    bool HasResult() const override { return IsRated(); }
     int GetSectionMessage() const { return m_nSectionMessage; }      // text id; 0 none
     const GermicidalLamp& GetLamp() const { return m_lamp; }
 
@@ -243,6 +247,9 @@ public:
     // The part of the designation the printed offer shows (codes 35 and 36, the latter
     // `withNextWord`).
     QString GetDesignationPart(bool withNextWord) const;
+    // The regression test's details of the direct-expansion, condensing, water and recovery
+    // coils: the coil's designation (an electric heater writes none).
+    TestDetails GetTestDetails() const override;
     // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
     bool IsCheckPrinted() const;
     const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }

@@ -1142,7 +1142,7 @@ void CBaseSect::AddBomRow(const QString& descr, const Currency& price, const QSt
     m_aBomRows.push_back(row.Set(GetKind(), subgroup, QString(), m_nKind, m_unitValues.offerRowKey, descr,
                                  QStringLiteral("N."), price, codArt, m_strName, priceCode,
                                  static_cast<short>(m_nPosition),
-                                 static_cast<double>(quantity) * m_unitValues.identicalUnits));
+                                 BomQuantity(static_cast<double>(quantity))));
 }
 
 void CBaseSect::AddCodedBomRow(int textId, const Currency& price, const QString& codArt, const QString& priceCode,

@@ -400,6 +400,9 @@ public:
     std::vector<tempi>& LabourTimes() { return m_aLabourTimes; }
     const std::vector<tempi>& SheetMetalTimes() const { return m_aSheetMetalTimes; }
     double GetLabourMinutes() const { return m_dLabourMinutes; }
+    // The bill-of-materials quantity of `pieces` of one unit: times the identical units of the
+    // unit's offer row.
+    double BomQuantity(double pieces) const { return pieces * m_unitValues.identicalUnits; }
     // The unit values the prices and rows read (filled by the unit's costing).
     void SetUnitValues(const SectionUnitValues& values) { m_unitValues = values; }
     const SectionUnitValues& GetUnitValues() const { return m_unitValues; }

@@ -238,13 +238,13 @@ bool CarpentrySheetBuilder::WriteRow(CBaseSect& section, const CarpentryRow& row
         bom.Descr = MaterialRowText(row.material, row.thickness);
         bom.CodArt = unit.sheetCode ? unit.sheetCode(row.thickness, row.material) : QString();
         bom.Prezzo = unit.sheetPrice ? unit.sheetPrice(row.thickness, row.material) : Currency::Invalid();
-        bom.Qta = RoundTo(3, row.quantity);
+        bom.Qta = section.BomQuantity(RoundTo(3, row.quantity));
         bom.UM = row.um;
         return true;
     }
     const double whole = std::trunc(row.quantity);
     bom.Descr = bom.CodArt = row.component;
-    bom.Qta = row.quantity;
+    bom.Qta = section.BomQuantity(row.quantity);
     bom.UM = QStringLiteral("N");
     if (row.textId > 0)
         bom.Descr = g_PrintLanguage.GetText(row.textId);

@@ -109,7 +109,7 @@ std::optional<double> SectionLabour::SheetMetalLabour(CBaseSect& section, bool r
             section.m_aSheetMetalTimes.push_back(labour);
             auto& bom = section.m_aBomRows;
             const auto match = std::find_if(bom.begin(), bom.end(), [&](const elemdistbase& r) {
-                return r.CodArt == part.CodicePrezzo && r.Qta == pieces;
+                return r.CodArt == part.CodicePrezzo && r.Qta == section.BomQuantity(pieces);
             });
             if (match != bom.end())
                 match->Prezzo += MultiplyCurrency(catalogue.LabourPrice(), cost / 60.0 / pieces);

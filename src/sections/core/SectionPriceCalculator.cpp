@@ -24,7 +24,7 @@ bool AddItems(CBaseSect& section, const std::vector<priceInfo>& items, bool writ
         total += AmountOf(item);
         if (item.RigaDistinta >= 0 && static_cast<size_t>(item.RigaDistinta) < bom.size()) {
             elemdistbase& row = bom[static_cast<size_t>(item.RigaDistinta)];
-            row.Qta = item.Qta;
+            row.Qta = section.BomQuantity(item.Qta);
             if (writeRowPrice)
                 row.Prezzo = item.Prezzo;
         }

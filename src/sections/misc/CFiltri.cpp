@@ -702,6 +702,13 @@ QString CFiltri::GetRowText(int row) const
 
 QString CFiltri::GetClassText(bool) const { return QString(); }
 
+FilterGrade::Grade CFiltri::GetGrade() const
+{
+    if (m_bSenzaFiltri)
+        return FilterGrade::kNone;
+    return std::max(FilterGrade::Of(GetClassText(false)), FilterGrade::Of(GetClassText(true)));
+}
+
 std::optional<double> CFiltri::SumAccessoryTotals()
 {
     return m_bSenzaFiltri ? std::optional<double>(0.0) : CBaseSect::SumAccessoryTotals();

@@ -10,6 +10,7 @@
 #include "data/FilterSectionRow.h"
 #include "sections/core/GermicidalLamp.h"
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/misc/FilterGrade.h"
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/FilterServiceSide.h"
@@ -124,6 +125,8 @@ public:
     // The class text of the prefilter stage (`prefilter`) or of the main stage, in the print
     // language; empty where the kind names none.
     virtual QString GetClassText(bool prefilter) const;
+    // The best particle grade of its stages (FilterGrade); none for a section prepared only.
+    virtual FilterGrade::Grade GetGrade() const;
 
     void OnAccessoryChanged(int accessory, int value) override;
     // Asked with true: whether the previous section of the deck (past one junction) has a double

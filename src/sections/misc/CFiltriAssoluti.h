@@ -23,6 +23,8 @@ public:
     // Codes 2 (grade and cells), 5004 (class), 5006 (cells) and 10 (frames); the others as every
     // filter.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Every absolute grade (E10 and above) is finer than a fine filter; none when prepared only.
+    FilterGrade::Grade GetGrade() const override { return IsPreparedOnly() ? FilterGrade::kNone : FilterGrade::kFine; }
 
 private:
     struct Grade

@@ -14,6 +14,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "platform/TextUtil.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -290,6 +291,7 @@ void CRecuperatoreSect::TakeInletAirStates() { m_inputs = WithUnitStates(m_input
 RecoveryInputs CRecuperatoreSect::WithUnitStates(RecoveryInputs inputs) const
 {
     TakeDesignStates(inputs, [this](const char* name) { return UnitValue(name); });
+    TakeOutdoorInletFromCoil(inputs);
     inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
     inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
     return inputs;
@@ -314,6 +316,7 @@ bool CRecuperatoreSect::TakeNewDesignStates()
 {
     RecoveryInputs inputs = m_inputs;
     TakeDesignStates(inputs, [this](const char* name) { return UnitValue(name); });
+    TakeOutdoorInletFromCoil(inputs);
     if (inputs == m_inputs)
         return true;
     const bool calculated = m_bCalculated;
@@ -451,6 +454,28 @@ void CRecuperatoreSect::OnPlaced()
         LeaveOutRecirculationDamper();
 }
 
+const CBatteriaSect* CRecuperatoreSect::CoilOnOutdoorPath() const
+{
+    if (!m_pUnitGeometry)
+        return nullptr;
+    for (int index = m_nPosition - 2; index >= 0; --index) {
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(m_pUnitGeometry->GetSectionAt(index));
+        if (coil && coil->IsBehindRecovery())
+            return coil->IsValid() ? coil : nullptr;
+    }
+    return nullptr;
+}
+
+void CRecuperatoreSect::TakeOutdoorInletFromCoil(RecoveryInputs& inputs) const
+{
+    const CBatteriaSect* coil = CoilOnOutdoorPath();
+    if (!coil)
+        return;
+    const bool summer = coil->DesignSeason() == TreatmentAir::Season::Summer;
+    (summer ? inputs.TEMPESTE : inputs.TEMPESTERNA) = coil->Row().Tgout;
+    (summer ? inputs.UMESTE : inputs.URESTERNA) = coil->Row().Umgout;
+}
+
 bool CRecuperatoreSect::UnitRecirculatesAir() const
 {
     const std::optional<double> winter = UnitValue("PORTINVRICIR");
@@ -535,7 +560,7 @@ bool CRecuperatoreSect::ApplyToUnit(const RecoverySelection& selection, int row)
         ISectionUnit::RecoveryDesign design;
         design.outdoorFlow = m_inputs.PORTESTERNA;
         design.recirculatedFlow = SupplyFlow() - m_inputs.PORTESTERNA;
-        design.takeStates = true;
+        design.takeStates = CoilOnOutdoorPath() == nullptr;   // a coil's outlet is no design state
         design.outdoorTemp = m_inputs.TEMPESTERNA;
         design.outdoorHumidity = m_inputs.URESTERNA;
         design.roomTemp = m_inputs.TEMPESPULSA;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class CBatteriaSect;
 class CSerrandeSect;
 class DbQuery;
 class RecoveryFilterBanks;
@@ -69,6 +70,10 @@ public:
     void TakeInletAirStates();
     // `inputs` with those states and flows, the section unchanged (the page's "?" preview).
     RecoveryInputs WithUnitStates(RecoveryInputs inputs) const;
+    // The first coil in front of the section that lies on its outdoor-air path (a return-side
+    // coil ahead of the exchanger), when it is rated; null otherwise. Its outlet is the outdoor
+    // stream's inlet, in place of the unit's outdoor design state.
+    const CBatteriaSect* CoilOnOutdoorPath() const;
     // The air treatment changed the unit's design states: the section takes them for both
     // streams (its flows stay as they are) and, when it holds an exchanger, rates the same
     // exchanger at them (it does not change its choice). False when that exchanger is no longer
@@ -327,6 +332,9 @@ private:
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).
     void TakeStreamsOnce();
+    // The outdoor stream of `inputs` enters at the outlet of CoilOnOutdoorPath, in the coil's
+    // season (winter for a heating coil, the summer check for a cooling one).
+    void TakeOutdoorInletFromCoil(RecoveryInputs& inputs) const;
     // Whether the unit's design mixes recirculated air in (winter or summer); true while that is
     // not known.
     bool UnitRecirculatesAir() const;

@@ -50,6 +50,14 @@ bool RecoveryFilterBanks::IsFitted(Bank bank) const
            damper.Has(Codes::kFilterAccessory, Codes::kSecondFilterFitted);
 }
 
+FilterGrade::Grade RecoveryFilterBanks::Grade(Bank bank) const
+{
+    if (!IsFitted(bank))
+        return FilterGrade::kNone;
+    const bool second = m_section.GetDamper(DamperOf(bank)).Has(Codes::kFilterAccessory, Codes::kSecondFilterFitted);
+    return FilterGrade::Of(g_PrintLanguage.GetText(second ? kTextSecondCells : kTextCells));
+}
+
 bool RecoveryFilterBanks::Prepare()
 {
     const RecoveryInputs& in = m_section.GetInputs();

@@ -25,6 +25,9 @@ public:
     CFiltriACellaRec& Get(Bank bank) const { return *m_banks[bank]; }
     // The stream's damper chooses a filter.
     bool IsFitted(Bank bank) const;
+    // The particle grade of the bank's cells by the class the damper chose; none when no bank
+    // is fitted.
+    FilterGrade::Grade Grade(Bank bank) const;
     // Lays the fitted banks out for the section's flows; false with the reason noted on the
     // section when a bank's catalogue data cannot be loaded.
     bool Prepare();

@@ -29,6 +29,19 @@ CSizeGrid::CSizeGrid(const CLanguage& texts, QWidget* parent) : CGenGridWnd(pare
 void CSizeGrid::Show(const CSizeList& list)
 {
     const auto& entries = list.Entries();
+    clearSpans();
+    if (entries.empty() && !list.EmptyReason().isEmpty()) {
+        // The grid says why it lists nothing, across its columns.
+        Model()->setRowCount(1);
+        auto* reason = new QStandardItem(list.EmptyReason());
+        reason->setFlags(Qt::ItemIsEnabled);
+        reason->setForeground(kAboveLimitColour);
+        Model()->setItem(0, kMark, reason);
+        for (int c = kMark + 1; c < kColumns; ++c)
+            Model()->setItem(0, c, new QStandardItem);
+        setSpan(0, kMark, 1, kColumns);
+        return;
+    }
     Model()->setRowCount(static_cast<int>(entries.size()));
     for (int r = 0; r < RowCount(); ++r) {
         const SizeListEntry& e = entries[static_cast<size_t>(r)];

@@ -19,7 +19,8 @@ public:
 
     explicit CSizeGrid(const CLanguage& texts, QWidget* parent = nullptr);
 
-    // Shows the sizes of `list`, the chosen one marked and highlighted.
+    // Shows the sizes of `list`, the chosen one marked and highlighted; a list left empty for a
+    // flow no size carries shows why, in one row across the grid.
     void Show(const CSizeList& list);
     int RowCount() const;
     // The cell of `row` and `column`; null outside the grid.

@@ -3,6 +3,8 @@
 #include "SectionArchiveFixture.h"
 
 #include "data/StartupTables.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/core/SectionKind.h"
 #include <ostream>
 
 namespace {
@@ -171,6 +173,27 @@ TEST_F(TestDetailsTest, EmptyDivisionListKeepsOnlyTheIds)
     ASSERT_TRUE(Db().OpenQuery(q, "SELECT COUNT(*), MAX(val1) FROM [TEST ROWS - SECTDETAILS]"));
     EXPECT_EQ(q.GetInt(1), 1);
     EXPECT_TRUE(q.IsNull(2));
+}
+
+// A coil of kinds 1 to 4 and 29 writes its designation; the electric heater, a coil section of
+// another kind, writes only its row.
+TEST_F(TestDetailsTest, CoilsWriteTheirDesignation)
+{
+    for (int kind : {kEvaporatingCoil, kCondensingCoil, kCoolingCoil, kHeatingCoil, kRecoveryCoil}) {
+        SCOPED_TRACE(kind);
+        auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kind, -1));
+        ASSERT_NE(coil, nullptr);
+        CoilSectionRow rated = coil->Row();
+        rated.Sigla = QStringLiteral("DEMO-4R-%1").arg(kind);
+        coil->AdoptRating(rated, {});
+        EXPECT_EQ(coil->GetTestDetails().texts, QStringList{rated.Sigla});
+        EXPECT_TRUE(coil->GetTestDetails().values.empty());
+    }
+    bool ok = false;
+    CBaseSect* heater = m_unit.AddSection(kElectricCoil, -1);
+    ASSERT_NE(dynamic_cast<CBatteriaSect*>(heater), nullptr);
+    EXPECT_TRUE(heater->WriteTestDetails(1, 1, 1, kElectricCoil, 1, Db(), ok).isEmpty());
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(TestDetailsTest, KindWithoutDetailsWritesOnlyItsRow)

@@ -11,7 +11,9 @@
 #include "pricing/CostDetailGrid.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 #include "pricing/UnitPartPrices.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/coils/CoilProductData.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
@@ -774,4 +776,48 @@ TEST_F(RecoveryDamperTest, ARecoveryPlacedOnAnAllOutdoorAirUnitFitsNoRecirculati
     const CBaseSect* recirculating = m_unit.AddSection(kPlateRecovery, -1);
     ASSERT_NE(recirculating, nullptr);
     EXPECT_EQ(recirculationOf(recirculating), Codes::kRecirculationFitted);
+}
+
+// A rated coil in front of the plate on its outdoor-air path (a heating coil of the return part
+// on the plate's upper deck, ahead of the exchanger) hands its outlet on: the plate's outdoor
+// stream enters at the coil's outlet, and choosing an exchanger leaves the unit's outdoor design
+// state as it is. A coil that is not on that path hands nothing on.
+TEST_F(RecoveryDamperTest, ARatedCoilOnTheOutdoorPathGivesThePlateItsOutdoorInlet)
+{
+    auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kHeatingCoil, 0));
+    ASSERT_NE(coil, nullptr);
+    ASSERT_EQ(m_unit.GetPosRipresa(), 1);
+    coil->SetOnTop(true);
+    coil->ClassifyByUpstreamSections(false);
+    ASSERT_TRUE(coil->IsBehindRecovery());
+    CoilSectionRow row = coil->Row();
+    row.Ranghi = 2;
+    row.Tgin = -5.0;
+    row.Umgin = 80.0;
+    row.Tgout = 8.0;
+    row.Umgout = 32.0;
+    row.Potenza = 22000;
+    row.Sigla = QStringLiteral("DEMO P60 2R");
+    CoilProductData product;
+    product.CostoBatteria = 300.0;
+    product.PesoBatteria = 20.0;
+    coil->AdoptRating(row, product);
+    ASSERT_TRUE(coil->IsValid());
+
+    const double outdoor = m_unit.GetWinterOutdoor().dTemp;
+    ASSERT_NE(outdoor, 8.0);
+    m_plate->TakeInletAirStates();
+    EXPECT_DOUBLE_EQ(m_plate->GetInputs().TEMPESTERNA, 8.0);
+    EXPECT_DOUBLE_EQ(m_plate->GetInputs().URESTERNA, 32.0);
+    const RecoverySelection selection = m_plate->Calculate();
+    ASSERT_GE(selection.AutomaticChoice(), 0);
+    ASSERT_TRUE(m_plate->ApplyToUnit(selection, selection.AutomaticChoice()));
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dTemp, outdoor);
+    EXPECT_DOUBLE_EQ(m_plate->GetInputs().TEMPESTERNA, 8.0);
+
+    coil->SetOnTop(false);
+    coil->ClassifyByUpstreamSections(false);
+    ASSERT_FALSE(coil->IsBehindRecovery());
+    m_plate->TakeInletAirStates();
+    EXPECT_DOUBLE_EQ(m_plate->GetInputs().TEMPESTERNA, outdoor);
 }

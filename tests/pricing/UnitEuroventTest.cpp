@@ -1,0 +1,51 @@
+// What the Eurovent evaluation reads of a unit's sections: the least rated air temperature takes
+// the winter air of a mixing box and of its damper parts that carry a flow, beside the coils'.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include "offer/COffer.h"
+#include "pricing/UnitEurovent.h"
+#include "sections/core/SectionKind.h"
+#include "sections/misc/CCamereMiscela.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnitEuroventTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
+        m_box = dynamic_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox2, -1));
+        ASSERT_NE(m_box, nullptr);
+        ASSERT_NE(m_unit.AddSection(kFan, -1), nullptr);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    CCamereMiscela* m_box = nullptr;
+};
+
+TEST_F(UnitEuroventTest, AMixingBoxGivesItsWinterAirAndThatOfItsDamper)
+{
+    m_box->m_air.airFlow = 0.0;
+    if (CCamereMiscela* damper = m_box->GetReturnDamper())
+        damper->m_air.airFlow = 0.0;
+    EXPECT_FALSE(UnitEurovent(m_unit).RatedTemperature().has_value());   // no air of its own: no candidate
+    m_box->m_air.airFlow = 1200.0;
+    m_box->m_air.temp1 = -5.0;
+    EXPECT_EQ(UnitEurovent(m_unit).RatedTemperature(), std::optional<double>(-5.0));
+    CCamereMiscela* damper = m_box->GetReturnDamper();
+    ASSERT_NE(damper, nullptr);
+    damper->m_air.airFlow = 1800.0;
+    damper->m_air.temp1 = -8.0;
+    EXPECT_EQ(UnitEurovent(m_unit).RatedTemperature(), std::optional<double>(-8.0));
+}
+
+} // namespace
