@@ -166,13 +166,19 @@ void FanQuotationText::ShortDescription(const CVentMandata& fan, QStringList& li
     const int type = fan.GetFanType();
     const int kind = type == kForwardCurvedType ? kTextForwardShort : type == kBackwardCurvedType ? kTextBackwardShort : kTextPlugShort;
     lines << T(fan.IsReturnFan() ? kTextReturnFan : kTextSupplyFan) + QStringLiteral(" - ") + T(kind);
+    // The motor's poles by its type, else as its catalogue row names them; a motor without a
+    // pole count (an EC motor) prints its power alone, never the placeholder.
+    QString poles = fan.GetMotor() ? FanDescriptionValues::PoleText(fan.GetMotor()->type) : QString();
+    if (poles.isEmpty() && fan.GetMotor())
+        poles = fan.GetMotor()->polesText;
+    const QString power = QString::number(fan.GetMotorPower(), 'f', 2);
+    if (poles.isEmpty()) {
+        lines << power + QStringLiteral(" kW");
+        return;
+    }
     QString motor = T(kTextMotorShort);
-    const int motorType = fan.GetMotor() ? fan.GetMotor()->type : -1;
-    if (motorType >= 0 && motorType <= 4)
-        motor.replace(motor.indexOf(QLatin1String("(V1)")), 4, FanDescriptionValues::PoleText(motorType));
-    const int power = motor.indexOf(QLatin1String("(V2)"));
-    if (power >= 0)
-        motor.replace(power, 4, QString::number(fan.GetMotorPower(), 'f', 2));
+    motor.replace(QLatin1String("(V1)"), poles);
+    motor.replace(QLatin1String("(V2)"), power);
     lines << motor;
 }
 
