@@ -356,6 +356,30 @@ bool COffer::HasPrice() const
     return m_bHasPrice && m_nPricedRevision == m_nRevision && m_nPricedCatalogue == CCatalogue::Instance().Revision();
 }
 
+COffer::PreviewState COffer::KeepForPreview() const
+{
+    return {m_row,       m_header,   m_aExtraPrices,    m_price,          m_aBillOfMaterials,
+            m_bHasPrice, m_nRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
+}
+
+void COffer::RestoreAfterPreview(PreviewState kept)
+{
+    m_row = std::move(kept.row);
+    m_header = std::move(kept.header);
+    m_aExtraPrices = std::move(kept.extraPrices);
+    m_price = std::move(kept.price);
+    m_aBillOfMaterials = std::move(kept.bom);
+    m_bHasPrice = kept.hasPrice;
+    m_nRevision = kept.revision;
+    m_nPricedRevision = kept.pricedRevision;
+    m_nPricedCatalogue = kept.pricedCatalogue;
+    m_layoutRecord = kept.layoutRecord;
+    UpdateFaceVelocities();
+    UpdatePressure();
+    if (m_changeListener)
+        m_changeListener();
+}
+
 bool COffer::LayoutHolds() const
 {
     return m_layoutRecord == std::pair{m_nRevision, CCatalogue::Instance().Revision()};

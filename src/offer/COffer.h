@@ -377,6 +377,21 @@ public:
     bool HasPrice() const;
     // A price was computed, but the unit or the catalogue changed since.
     bool IsPriceStale() const { return m_bHasPrice && !HasPrice(); }
+    // What a price preview changes on the unit: its terms, its price and its revision. Taken
+    // before the preview and put back after it, so that the unit is the unit it was.
+    struct PreviewState
+    {
+        COfferteRigheRowAccessor row;
+        COfferteRowAccessor header;
+        std::vector<przextra> extraPrices;
+        UnitPrice price;
+        std::vector<elemdistbase> bom;
+        bool hasPrice = false;
+        quint64 revision = 0, pricedRevision = 0, pricedCatalogue = 0;
+        std::optional<std::pair<quint64, quint64>> layoutRecord;
+    };
+    PreviewState KeepForPreview() const;
+    void RestoreAfterPreview(PreviewState kept);
     // The full recalculation's result (the automatic sections, the modules) holds while the
     // unit and the catalogue stand as they were when it was recorded.
     bool LayoutHolds() const;

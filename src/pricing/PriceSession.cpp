@@ -14,17 +14,12 @@ PriceSession::PriceSession(COffer& unit, QString dumpFolder)
 
 UnitPrice PriceSession::Preview(const PriceTerms& terms)
 {
-    const PriceTerms kept = PriceTerms::Read(m_unit);
-    const UnitPrice keptPrice = m_unit.GetUnitPrice();
-    const std::vector<elemdistbase> keptBom = m_unit.m_aBillOfMaterials;
-    const bool hadPrice = m_unit.HasPrice();
+    // The preview prices the unit with the terms and then gives it back as it was.
+    COffer::PreviewState kept = m_unit.KeepForPreview();
     terms.Apply(m_unit);
     std::vector<elemdistbase> bom;
     UnitPrice price = UnitCosting(m_unit, m_progress).Calc(bom);
-    kept.Apply(m_unit);
-    m_unit.SetCosting(keptPrice, keptBom);
-    if (!hadPrice)
-        m_unit.DropPrice();
+    m_unit.RestoreAfterPreview(std::move(kept));
     return price;
 }
 

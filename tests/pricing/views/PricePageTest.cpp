@@ -56,6 +56,8 @@ protected:
         ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
         m_before = Unit().GetUnitPrice();
+        m_doc.SetModifiedFlag(false);   // the unit as opened
+        m_revision = Unit().GetRevision();
         std::vector<CurrencyList::Item> currencies;
         QString error;
         ASSERT_TRUE(CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error)) << error.toStdString();
@@ -92,6 +94,8 @@ protected:
         EXPECT_TRUE(Unit().m_aExtraPrices.empty());
         EXPECT_TRUE(Unit().HasPrice());
         EXPECT_EQ(Unit().GetUnitPrice().total, m_before.total);
+        EXPECT_EQ(Unit().GetRevision(), m_revision);
+        EXPECT_FALSE(m_doc.IsModified());
     }
 
     CatalogueArchive m_archive;
@@ -99,6 +103,7 @@ protected:
     RecordingSink m_sink;
     COvuDoc m_doc;
     UnitPrice m_before;
+    quint64 m_revision = 0;
     QTemporaryDir m_dumps;
     PriceSession m_session{*m_doc.GetOffer(), m_dumps.path()};
     std::unique_ptr<CDlgPrezziSheet> m_sheet;
