@@ -49,6 +49,10 @@ TEST_P(NextSizeFlowTest, RatesTheCoilsAndPricesTheUnitOrNamesWhatStillNeedsTheUs
             << m_sink.shown.join("; ").toStdString();
     }
     EXPECT_EQ(Unit().HasPrice(), allValid) << Unit().GetUnitPrice().error.toStdString();
+    // Only the first unit holds sections the user must choose again (its plate and its steam
+    // humidifier); the others follow the new size by themselves and are priced.
+    if (GetParam() > 0)
+        EXPECT_TRUE(allValid) << m_sink.shown.join("; ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleUnits, NextSizeFlowTest, ::testing::Values(0, 1, 2, 3),
