@@ -63,6 +63,7 @@ protected:
         unit.ApplyHeaderEdit(header);
         unit.SetHeaderKey(header.IDOffer);
         GivePrice(unit);
+        m_doc.SetModifiedFlag(false);   // the offer as opened
         m_frame.UpdateCommandStates();
     }
 
