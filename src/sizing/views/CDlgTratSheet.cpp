@@ -9,6 +9,7 @@
 #include "platform/MessageSink.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sizing/UnitTreatmentDesign.h"
+#include "sizing/views/TreatmentAppliedHints.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -112,16 +113,7 @@ void CDlgTratSheet::NotifyViews()
     if (!unrated.isEmpty())
         ShowWarning(CTreatmentPage::Text(kTextCoilsNotRated, "Batterie non calcolate:") + QLatin1Char('\n') +
                     unrated.join(QLatin1Char('\n')));
-    m_doc.UpdateAllViews(this, HINT_TREATMENT_RESET);
-    m_doc.UpdateAllViews(this, HINT_TREATMENT_WINTER);
-    m_doc.UpdateAllViews(this, HINT_TREATMENT_SUMMER);
-    CVentHint supply;
-    m_doc.UpdateAllViews(this, HINT_FAN_CHANGED, &supply);
-    if (m_model.HasReturnPart()) {
-        CVentHint returnFan;
-        returnFan.m_bReturnPart = true;
-        m_doc.UpdateAllViews(this, HINT_FAN_CHANGED, &returnFan);
-    }
+    TreatmentAppliedHints::Send(m_doc, this, m_model.HasReturnPart());
     m_doc.SetModifiedFlag(true);
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
 }

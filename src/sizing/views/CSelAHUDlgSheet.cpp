@@ -11,6 +11,7 @@
 #include "sizing/views/CSelAHUDlgPageTrat.h"
 #include "sizing/views/CDlgTratSheet.h"
 #include "sizing/UnitTreatmentDesign.h"
+#include "sizing/views/TreatmentAppliedHints.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "offer/OvuHints.h"
 
@@ -121,15 +122,6 @@ bool CSelAHUDlgSheet::CommitTreatment()
     const QStringList messages = UnitTreatmentDesign::Run(unit, AppCoilRatingEngine::Instance());
     if (!messages.isEmpty())
         ShowWarning(m_texts.GetText(CDlgTratSheet::kTextCoilsNotRated) + QLatin1Char('\n') + messages.join(QLatin1Char('\n')));
-    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_RESET);
-    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_WINTER);
-    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_SUMMER);
-    CVentHint supply;
-    m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supply);
-    if (unit.HasReturnPart()) {
-        CVentHint returnFan;
-        returnFan.m_bReturnPart = true;
-        m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnFan);
-    }
+    TreatmentAppliedHints::Send(m_doc, nullptr, unit.HasReturnPart());
     return true;
 }
