@@ -117,6 +117,9 @@ int CBatteriaElettricaSect::SetInletAir(double temp, double humidity)
 {
     if (const int refused = CheckInletTemperature(temp))
         return refused;
+    // The same inlet air on a computed heater changes nothing.
+    if (m_bComputed && m_row.Tgin == temp && m_row.Umgin == humidity && m_heater.tgin == temp && m_heater.umin == humidity)
+        return 0;
     m_row.Tgin = temp;
     m_row.Umgin = humidity;
     m_heater.tgin = temp;

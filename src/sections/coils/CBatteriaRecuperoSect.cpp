@@ -76,6 +76,7 @@ void CBatteriaRecuperoSect::SetPairInputs(const CoilSectionRow& edited, const Pa
     m_pair = pair;
     if (!changed)
         return;
+    NoteChange();
     DropPairRating();
     if (CBatteriaRecuperoSect* partner = FindPartner()) {
         ShareLoop(*partner);
@@ -124,13 +125,20 @@ std::optional<std::pair<double, double>> CBatteriaRecuperoSect::FreeFrame() cons
 
 void CBatteriaRecuperoSect::SetThermostat(bool thermostat)
 {
-    m_row.TERMOSTATO = thermostat ? 1 : 0;
+    const int value = thermostat ? 1 : 0;
+    if (m_row.TERMOSTATO == value)
+        return;
+    m_row.TERMOSTATO = value;
+    NoteChange();
 }
 
 void CBatteriaRecuperoSect::SetHeaderSizes(int own, int other)
 {
+    if (m_pair.headerSizeSupply == own && m_pair.headerSizeExhaust == other)
+        return;
     m_pair.headerSizeSupply = own;
     m_pair.headerSizeExhaust = other;
+    NoteChange();
 }
 
 void CBatteriaRecuperoSect::ChooseSide(int side)
@@ -166,6 +174,7 @@ void CBatteriaRecuperoSect::SetPartnerCoil(const RecoveryPartnerCoil& partner)
     if (partner == m_partner)
         return;
     m_partner = partner;
+    NoteChange();
     DropPairRating();
 }
 

@@ -170,8 +170,10 @@ void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue
         LoadLamp();
     if (eliminatorChanged)
         FindTableRow(m_nKind, false);
-    if (changed)
+    if (changed) {
+        NoteChange();
         InvalidateRating();
+    }
 }
 
 void CBatteriaSect::InvalidateRating()
@@ -329,6 +331,8 @@ TreatmentAir::Season CBatteriaSect::CheckSeason() const
 
 void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form)
 {
+    const CoilSectionRow before = m_row;
+    const CoilCheckRating::LiquidForm formBefore = m_checkLiquidForm;
     m_row.TGINVER = edited.TGINVER;
     m_row.UMGINVER = edited.UMGINVER;
     m_row.TLINVER = edited.TLINVER;
@@ -337,6 +341,8 @@ void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating
     m_row.TEMPUSCITAFREDDAVER = edited.TEMPUSCITAFREDDAVER;
     m_row.STAMPAVERIFICA = edited.STAMPAVERIFICA;
     m_checkLiquidForm = form;
+    if (!(m_row == before) || m_checkLiquidForm != formBefore)
+        NoteChange();
 }
 
 void CBatteriaSect::TakeDesignFlowForCheck()

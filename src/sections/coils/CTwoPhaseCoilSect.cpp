@@ -23,6 +23,7 @@ void CTwoPhaseCoilSect::SetTwoPhaseInputs(const TwoPhaseSide& edited)
     if (next == m_twoPhase)
         return;
     m_twoPhase = next;
+    NoteChange();
     InvalidateRating();
 }
 

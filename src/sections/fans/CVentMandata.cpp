@@ -178,13 +178,17 @@ bool CVentMandata::LoadCatalogData()
 
 void CVentMandata::SetSettings(const FanSectionSettings& settings)
 {
+    constexpr int kLeastFansForTwoSpares = 3;
+    FanSectionSettings taken = settings;
+    taken.fanCount = std::max(1, settings.fanCount);
+    taken.standby = std::clamp(settings.standby, 0, taken.fanCount < kLeastFansForTwoSpares ? 1 : 2);
+    if (taken == m_settings)
+        return;
     // A fan of another maker is no longer the section's: a new selection chooses one.
     if (m_chosen && settings.maker != m_settings.maker)
         DropFan();
-    constexpr int kLeastFansForTwoSpares = 3;
-    m_settings = settings;
-    m_settings.fanCount = std::max(1, settings.fanCount);
-    m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount < kLeastFansForTwoSpares ? 1 : 2);
+    m_settings = taken;
+    NoteChange();
     MatchDriveAccessories();
     if (m_chosen) {
         QStringList ignored;

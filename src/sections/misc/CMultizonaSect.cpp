@@ -119,6 +119,14 @@ void CMultizonaSect::OnPlaced()
     m_pCold->OnPlaced();
 }
 
+void CMultizonaSect::SetOutletCount(int count)
+{
+    if (m_nOutlets == count)
+        return;
+    m_nOutlets = count;
+    NoteChange();
+}
+
 void CMultizonaSect::SetOnTop(bool onTop)
 {
     CBaseSect::SetOnTop(onTop);

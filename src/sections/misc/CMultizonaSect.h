@@ -34,7 +34,8 @@ public:
     CBatteriaSect& HotCoil() const;
     CBatteriaSect& ColdCoil() const;
     int GetOutletCount() const { return m_nOutlets; }
-    void SetOutletCount(int count) { m_nOutlets = count; }
+    // A stored field: a change is noted (NoteChange).
+    void SetOutletCount(int count);
     // The hot deck carries no coil (accessory 57 at 125 with 119 at 266).
     bool HasNoHotCoil() const;
     const std::array<int, kCatalogValues>& CatalogValues() const { return m_anCatalog; }

@@ -202,8 +202,12 @@ double CRecuperatoreSect::DamperWeight() const
 
 void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
 {
-    m_inputs = inputs;
-    m_inputs.MARCA = kOurMaker;
+    RecoveryInputs taken = inputs;
+    taken.MARCA = kOurMaker;
+    if (taken == m_inputs)
+        return;
+    m_inputs = taken;
+    NoteChange();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }

@@ -1,0 +1,174 @@
+// Every public setter of a section kind that changes a stored field is a change of the section
+// and of its unit: the section's revision and the unit's advance (and the unit's price no longer
+// holds); setting the value the section already holds changes nothing. One case per setter, each
+// on a section of its kind in a demo unit of size 5 at 3000 m³/h.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include "offer/COffer.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CTwoPhaseCoilSect.h"
+#include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/misc/CMultizonaSect.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct SetterCase
+{
+    const char* setter;
+    int kind;
+    std::function<void(CBaseSect&)> change;   // sets a value other than the section's
+    std::function<void(CBaseSect&)> same;     // sets the value the section holds
+    std::function<void(CBaseSect&)> prepare = {};   // brings the section to a state the setter keeps
+};
+
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.setter; }
+
+template <class Kind>
+Kind& As(CBaseSect& section)
+{
+    return dynamic_cast<Kind&>(section);
+}
+
+CoilSectionRow WarmerInlet(const CBatteriaSect& coil)
+{
+    CoilSectionRow row = coil.Row();
+    row.Tgin += 2.0;
+    return row;
+}
+
+CoilSectionRow WarmerCheckInlet(const CBatteriaSect& coil)
+{
+    CoilSectionRow row = coil.Row();
+    row.TGINVER += 2.0;
+    return row;
+}
+
+const SetterCase kCases[] = {
+    {"CBaseSect::SetLength", kCellFilter, [](CBaseSect& s) { s.SetLength(s.GetStoredLength() + 100.0); },
+     [](CBaseSect& s) { s.SetLength(s.GetStoredLength()); }},
+    {"CBaseSect::SetOnTop", kCellFilter, [](CBaseSect& s) { s.SetOnTop(!s.IsOnTop()); },
+     [](CBaseSect& s) { s.SetOnTop(s.IsOnTop()); }},
+    {"CBaseSect::SetSelected", kSilencer, [](CBaseSect& s) { s.SetSelected(false); }, [](CBaseSect& s) { s.SetSelected(true); }},
+    {"CBaseSect::SetAccessoryValue", kCellFilter,
+     [](CBaseSect& s) {
+         for (const CValAccessorioInfo& value : s.AccessoryValues())
+             if (value.IDValAccessorio != s.GetAccessoryValue(value.IDAccessorio)) {
+                 s.SetAccessoryValue(value.IDAccessorio, value.IDValAccessorio);
+                 return;
+             }
+         ADD_FAILURE() << "no other accessory value";
+     },
+     [](CBaseSect& s) {
+         const int accessory = s.Accessories().cbegin().key();
+         s.SetAccessoryValue(accessory, s.GetAccessoryValue(accessory));
+     }},
+    {"CBatteriaSect::SetInputs", kHeatingCoil,
+     [](CBaseSect& s) { As<CBatteriaSect>(s).SetInputs(WarmerInlet(As<CBatteriaSect>(s)), As<CBatteriaSect>(s).GetRequiredValue()); },
+     [](CBaseSect& s) { As<CBatteriaSect>(s).SetInputs(As<CBatteriaSect>(s).Row(), As<CBatteriaSect>(s).GetRequiredValue()); }},
+    {"CBatteriaSect::SetCheckInputs", kCoolingCoil,
+     [](CBaseSect& s) {
+         As<CBatteriaSect>(s).SetCheckInputs(WarmerCheckInlet(As<CBatteriaSect>(s)), As<CBatteriaSect>(s).GetCheckLiquidForm());
+     },
+     [](CBaseSect& s) { As<CBatteriaSect>(s).SetCheckInputs(As<CBatteriaSect>(s).Row(), As<CBatteriaSect>(s).GetCheckLiquidForm()); }},
+    {"CTwoPhaseCoilSect::SetTwoPhaseInputs", kEvaporatingCoil,
+     [](CBaseSect& s) {
+         TwoPhaseSide side = As<CTwoPhaseCoilSect>(s).TwoPhase();
+         side.Surrisc += 1.0;
+         As<CTwoPhaseCoilSect>(s).SetTwoPhaseInputs(side);
+     },
+     [](CBaseSect& s) { As<CTwoPhaseCoilSect>(s).SetTwoPhaseInputs(As<CTwoPhaseCoilSect>(s).TwoPhase()); }},
+    {"CBatteriaElettricaSect::SetInletAir", kElectricCoil,
+     [](CBaseSect& s) { As<CBatteriaElettricaSect>(s).SetInletAir(As<CBatteriaSect>(s).Row().Tgin + 2.0, As<CBatteriaSect>(s).Row().Umgin); },
+     [](CBaseSect& s) { As<CBatteriaElettricaSect>(s).SetInletAir(As<CBatteriaSect>(s).Row().Tgin, As<CBatteriaSect>(s).Row().Umgin); },
+     // computed once: the same inlet air on a computed heater changes nothing
+     [](CBaseSect& s) { As<CBatteriaElettricaSect>(s).SetInletAir(As<CBatteriaSect>(s).Row().Tgin, As<CBatteriaSect>(s).Row().Umgin); }},
+    {"CBatteriaRecuperoSect::SetThermostat", kRecoveryCoil,
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetThermostat(As<CBatteriaSect>(s).Row().TERMOSTATO == 0); },
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetThermostat(As<CBatteriaSect>(s).Row().TERMOSTATO != 0); }},
+    {"CBatteriaRecuperoSect::SetHeaderSizes", kRecoveryCoil,
+     [](CBaseSect& s) {
+         const CBatteriaRecuperoSect::PairInputs& pair = As<CBatteriaRecuperoSect>(s).Pair();
+         As<CBatteriaRecuperoSect>(s).SetHeaderSizes(pair.headerSizeSupply + 1, pair.headerSizeExhaust);
+     },
+     [](CBaseSect& s) {
+         const CBatteriaRecuperoSect::PairInputs& pair = As<CBatteriaRecuperoSect>(s).Pair();
+         As<CBatteriaRecuperoSect>(s).SetHeaderSizes(pair.headerSizeSupply, pair.headerSizeExhaust);
+     }},
+    {"CBatteriaRecuperoSect::SetPairInputs", kRecoveryCoil,
+     [](CBaseSect& s) {
+         auto& coil = As<CBatteriaRecuperoSect>(s);
+         coil.SetPairInputs(WarmerInlet(coil), coil.Pair());
+     },
+     [](CBaseSect& s) {
+         auto& coil = As<CBatteriaRecuperoSect>(s);
+         coil.SetPairInputs(coil.Row(), coil.Pair());
+     }},
+    {"CMultizonaSect::SetOutletCount", kMultizone,
+     [](CBaseSect& s) { As<CMultizonaSect>(s).SetOutletCount(As<CMultizonaSect>(s).GetOutletCount() + 1); },
+     [](CBaseSect& s) { As<CMultizonaSect>(s).SetOutletCount(As<CMultizonaSect>(s).GetOutletCount()); }},
+    {"CVentMandata::SetSettings", kFan,
+     [](CBaseSect& s) {
+         FanSectionSettings settings = As<CVentMandata>(s).GetSettings();
+         settings.usefulStatic += 50.0;
+         As<CVentMandata>(s).SetSettings(settings);
+     },
+     [](CBaseSect& s) { As<CVentMandata>(s).SetSettings(As<CVentMandata>(s).GetSettings()); }},
+    {"CRecuperatoreSect::SetInputs", kPlateRecovery,
+     [](CBaseSect& s) {
+         RecoveryInputs inputs = As<CRecuperatoreSect>(s).GetInputs();
+         inputs.TEMPESTERNA -= 5.0;
+         As<CRecuperatoreSect>(s).SetInputs(inputs);
+     },
+     [](CBaseSect& s) { As<CRecuperatoreSect>(s).SetInputs(As<CRecuperatoreSect>(s).GetInputs()); }},
+};
+
+class SectionSetterRevisionTest : public ::testing::TestWithParam<SetterCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
+        m_section = m_unit.AddSection(GetParam().kind, -1);
+        ASSERT_NE(m_section, nullptr) << GetParam().kind;
+        if (GetParam().prepare)
+            GetParam().prepare(*m_section);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    CBaseSect* m_section = nullptr;
+};
+
+} // namespace
+
+TEST_P(SectionSetterRevisionTest, AChangeAdvancesTheSectionAndTheUnitTheSameValueNothing)
+{
+    const quint64 section = m_section->GetRevision();
+    const quint64 unit = m_unit.GetRevision();
+    GetParam().same(*m_section);
+    EXPECT_EQ(m_section->GetRevision(), section) << "the same value is no change";
+    EXPECT_EQ(m_unit.GetRevision(), unit) << "the same value is no change";
+    GetParam().change(*m_section);
+    EXPECT_GT(m_section->GetRevision(), section);
+    EXPECT_GT(m_unit.GetRevision(), unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindSetters, SectionSetterRevisionTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SetterCase>& info) {
+                             QString name = QString::fromLatin1(info.param.setter);
+                             name.replace(QLatin1String("::"), QLatin1String("_"));
+                             return name.toStdString();
+                         });
