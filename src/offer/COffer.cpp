@@ -1,4 +1,5 @@
 #include "offer/COffer.h"
+#include "sections/core/SectionPriceWork.h"
 #include "offer/UnitTreatmentPass.h"
 #include "offer/RecoveryUnitLinks.h"
 
@@ -30,6 +31,12 @@ COffer::COffer() { Reset(true); }
 
 void COffer::NoteChange()
 {
+    ++m_nOwnRevision;
+    AdvanceRevision();
+}
+
+void COffer::AdvanceRevision()
+{
     ++m_nRevision;
     m_bHasPrice = false;
     if (m_changeListener)
@@ -40,7 +47,7 @@ void COffer::NoteSectionChange(const CBaseSect& section)
 {
     const bool held = std::any_of(m_sections.begin(), m_sections.end(), [&section](const auto& s) { return s.get() == &section; });
     if (held)
-        NoteChange();
+        AdvanceRevision();
 }
 
 QStringList COffer::ChangedColumns(const COfferteRigheRowAccessor& stored, const COfferteRigheRowAccessor& edited)
@@ -336,7 +343,10 @@ QString COffer::GetExtraPriceText(int index) const
 
 std::optional<double> COffer::GetUnitFormulaValue(const QString& name, int position) const
 {
-    return UnitFormulaValue(*this, name, position);
+    const std::optional<double> value = UnitFormulaValue(*this, name, position);
+    // A section's price work keeps what it read of the unit.
+    SectionPriceWork::NoteUnitValue(name, position, value);
+    return value;
 }
 
 bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)

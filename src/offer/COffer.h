@@ -59,6 +59,10 @@ public:
     // Advances with every change of the unit's stored state (its row, header, sections and
     // their stored fields): a result computed at one revision no longer holds at another.
     quint64 GetRevision() const { return m_nRevision; }
+    // Advances with every change of the unit's own state (its row, header and options, a section
+    // added, removed or moved, a change a section reports as the unit's through InvalidatePrice),
+    // not with a change of one section's own stored fields (NoteSectionChange).
+    quint64 GetOwnRevision() const { return m_nOwnRevision; }
     // Called after every change of the unit's revision or price (the document shows it); none:
     // nobody is told.
     void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
@@ -500,6 +504,8 @@ protected:
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
+    // The revision advances and the price no longer holds; the listener is told.
+    void AdvanceRevision();
     // The revision and price follow a change of the row's `changed` columns.
     void TakeRowChange(const QStringList& changed);
     // The revision advances for a change of what the offer says (its texts), which leaves the
@@ -521,6 +527,7 @@ private:
     COfferteRigheRowAccessor m_row;
     UnitSizeData m_size;             // size data kept in memory only
     quint64 m_nRevision = 0;
+    quint64 m_nOwnRevision = 0;
     std::function<void()> m_changeListener;
     bool m_bAutomaticLayoutPass = false;
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below

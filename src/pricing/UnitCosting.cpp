@@ -28,6 +28,7 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/CostCategory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,10 @@ const QString kPalletCode = QStringLiteral("PALLET");
 void AddDatabaseState(CDBCmdBase& db, std::vector<qint64>& state)
 {
     DbQuery q;
-    const bool read = db.OpenQuery(q, QStringLiteral("SELECT total_changes()")) && !q.IsEOF();
+    const bool read =
+        db.OpenQuery(q, QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version")) && !q.IsEOF();
     state.push_back(read ? q.GetInt64(1) : -1);
-    DbQuery v;
-    const bool versioned = db.OpenQuery(v, QStringLiteral("PRAGMA data_version")) && !v.IsEOF();
-    state.push_back(versioned ? v.GetInt64(1) : -1);
+    state.push_back(read ? q.GetInt64(2) : -1);
 }
 
 std::vector<qint64> DatabaseState()
@@ -161,13 +161,90 @@ void UnitCosting::Fail(UnitPrice& price, const QString& reason)
 
 void UnitCosting::SizeSheetMetal(UnitPrice& price)
 {
+    if (m_databases.empty())
+        m_databases = DatabaseState();
+    m_kept.assign(static_cast<size_t>(m_unit.GetSectionCount()), false);
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
+        SectionPriceWork& work = section.PriceWork();
+        std::vector<double> context = PriceContext(section, i);
+        const auto neighbourAt = [&section](int n) {
+            const IFormulaContext* found = n > 0 ? section.FindNextOnDeck(n) : section.FindPrevOnDeck(-n);
+            const auto* neighbour = dynamic_cast<const CBaseSect*>(found);
+            return neighbour ? SectionPriceWork::NeighbourState{neighbour, neighbour->GetRevision(), neighbour->GetLength()}
+                             : SectionPriceWork::NeighbourState{};
+        };
+        if (work.Holds(context, m_unit, neighbourAt)) {
+            m_kept[static_cast<size_t>(i)] = true;   // its sheet metal stands as the last costing sized it
+            continue;
+        }
+        work.Start(std::move(context));
+        const SectionPriceWork::Recording reads(work, &section);
         SectionSheetPrices::Give(section);
         GiveOfferRow(section);
-        if (!section.EvaluatePriceFormula())
+        if (!section.EvaluatePriceFormula()) {
+            work.Forget();
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+        }
     }
+}
+
+std::vector<double> UnitCosting::PriceContext(const CBaseSect& section, int index) const
+{
+    const auto identity = [](const CBaseSect* s) { return static_cast<double>(reinterpret_cast<quintptr>(s)); };
+    std::vector<double> context{identity(&section),
+                                static_cast<double>(section.GetRevision()),
+                                static_cast<double>(m_unit.GetOwnRevision()),
+                                static_cast<double>(CCatalogue::Instance().Revision()),
+                                static_cast<double>(section.GetPosition()),
+                                section.IsValid() ? 1.0 : 0.0,
+                                section.IsOnTop() ? 1.0 : 0.0,
+                                section.IsModuleStart() ? 1.0 : 0.0,
+                                section.IsModuleEnd() ? 1.0 : 0.0,
+                                section.IsLevelEnd() ? 1.0 : 0.0,
+                                m_unit.IsProductionMode() ? 1.0 : 0.0,
+                                static_cast<double>(m_unit.GetMaxModuleLength()),
+                                static_cast<double>(m_unit.GetSectionCount())};
+    for (const qint64 counter : m_databases)
+        context.push_back(static_cast<double>(counter));
+    for (const CBaseSect* part : section.GetNestedParts())
+        context.insert(context.end(), {identity(part), static_cast<double>(part->GetRevision())});
+    constexpr int kNeighbours = 1;   // on either side: the kinds' own rules look at the next ones
+    for (int d = -kNeighbours; d <= kNeighbours; ++d) {
+        const CBaseSect* neighbour = d == 0 ? nullptr : m_unit.GetSectionAt(index + d);
+        if (neighbour)
+            context.insert(context.end(), {identity(neighbour), static_cast<double>(neighbour->GetRevision()),
+                                           neighbour->IsValid() ? 1.0 : 0.0});
+    }
+    return context;
+}
+
+SectionPriceWork::Outcome UnitCosting::SectionWork(CBaseSect& section, bool kept)
+{
+    SectionPriceWork& work = section.PriceWork();
+    if (kept && work.Kept()) {
+        const SectionPriceWork::Outcome& outcome = *work.Kept();
+        for (int category = 0; category < CostCategory::kCount; ++category)
+            if (outcome.costs[static_cast<size_t>(category)] != Currency())
+                m_unit.AddToCostTotal(category, outcome.costs[static_cast<size_t>(category)]);
+        return outcome;
+    }
+    const std::array<Currency, CostCategory::kCount> before = m_unit.GetCostTotals();
+    SectionPriceWork::Outcome outcome;
+    {
+        const SectionPriceWork::Recording reads(work, &section);
+        outcome.price = section.CalcPrice();
+        outcome.hours = section.SumAccessoryTotals();
+        // The sheet-metal working time, recorded as the section's labour rows and carried into
+        // the prices of its sheet-metal bill-of-materials rows.
+        if (outcome.hours && !outcome.price.IsInvalidPrice())
+            outcome.sheetHours = section.GetArticlePrice(true);
+    }
+    const std::array<Currency, CostCategory::kCount>& after = m_unit.GetCostTotals();
+    for (size_t category = 0; category < after.size(); ++category)
+        outcome.costs[category] = after[category] - before[category];
+    work.Keep(outcome);
+    return outcome;
 }
 
 void UnitCosting::GiveOfferRow(CBaseSect& section) const
@@ -191,19 +268,19 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
             continue;
         }
-        line.price = section.CalcPrice();
+        const bool kept = static_cast<size_t>(i) < m_kept.size() && m_kept[static_cast<size_t>(i)];
+        const SectionPriceWork::Outcome work = SectionWork(section, kept);
+        line.price = work.price;
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
-        const std::optional<double> hours = section.SumAccessoryTotals();
+        const std::optional<double>& hours = work.hours;
         if (!hours)
             line.price = Currency::Invalid();
         if (line.price.IsInvalidPrice())
             Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
         m_sectionHours += hours.value_or(0.0);
-        // The sheet-metal working time, recorded as the section's labour rows and carried into
-        // the prices of its sheet-metal bill-of-materials rows.
         if (hours && !line.price.IsInvalidPrice()) {
-            const std::optional<double> sheetHours = section.GetArticlePrice(true);
+            const std::optional<double>& sheetHours = work.sheetHours;
             if (!sheetHours) {
                 line.price = Currency::Invalid();
                 Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
@@ -497,7 +574,7 @@ bool UnitCosting::PriceUnit(COffer& unit)
         return false;
     }
     std::vector<elemdistbase> bom;
-    UnitPrice price = UnitCosting(unit).Calc(bom);
+    UnitPrice price = UnitCosting(unit, databases).Calc(bom);
     price.databaseState = std::move(databases);
     return unit.SetCosting(std::move(price), std::move(bom));
 }

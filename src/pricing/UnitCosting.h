@@ -15,6 +15,7 @@
 // Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
+#include "sections/core/SectionPriceWork.h"
 #include "sections/core/elemdistbase.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
     using Progress = std::function<void(const QString& sectionName)>;
 
     explicit UnitCosting(COffer& unit, Progress progress = {}) : m_unit(unit), m_progress(std::move(progress)) {}
+    // The change counters of the catalogue and price databases the costing reads (PriceUnit
+    // reads them once for the price and for the sections' kept work).
+    UnitCosting(COffer& unit, std::vector<qint64> databases) : m_unit(unit), m_databases(std::move(databases)) {}
 
     // Prices the unit; the bill of materials goes into `bom` (emptied first).
     UnitPrice Calc(std::vector<elemdistbase>& bom);
@@ -46,6 +50,13 @@ private:
     // identical units the row offers (each row's quantity is multiplied by it).
     void GiveOfferRow(CBaseSect& section) const;
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
+    // What a section's price work reads beside its formulas' unit values: its own revision and
+    // its inner parts', the unit's own revision, the catalogue's and the databases', its place,
+    // validity and module ends, and its next section on either side with its revision.
+    std::vector<double> PriceContext(const CBaseSect& section, int index) const;
+    // The section's price, hours and cost totals: kept from the last costing while what it read
+    // stands (the cost totals it added then are added again), else computed and kept.
+    SectionPriceWork::Outcome SectionWork(CBaseSect& section, bool kept);
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
     void PriceRoofAndPallet(UnitPrice& price);
@@ -77,6 +88,8 @@ private:
 
     COffer& m_unit;
     Progress m_progress;
+    std::vector<qint64> m_databases;
+    std::vector<bool> m_kept;      // by section index: its price work of the last costing stands
     double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
     double m_extraMinutes = 0.0;   // further casing work (the roof's pallets, the base frame's pieces)
     double m_casingMinutes = 0.0;  // frame and base-frame assembly and panel handling

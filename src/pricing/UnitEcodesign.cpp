@@ -1,5 +1,6 @@
 #include "pricing/UnitEcodesign.h"
 
+#include "data/CCatalogue.h"
 #include "offer/COffer.h"
 #include "offer/EcodesignCheck.h"
 #include "sections/core/CBaseSect.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int kFan = 21;
@@ -93,6 +96,46 @@ double UnitEcodesign::ReferenceDrop(int part, double flow) const
 {
     if (!HasFilterIn(part))
         return 0.0;
+    // The reference filter's drop is a figure of the catalogue and of the unit's size, face and
+    // air: kept, on this thread, for the inputs it was computed from (one pricing after another
+    // of a unit whose sections change asks it again and again).
+    const std::vector<double> inputs = ReferenceInputs(part, flow);
+    thread_local std::vector<std::pair<std::vector<double>, double>> kept;
+    for (const auto& [keptInputs, drop] : kept)
+        if (keptInputs == inputs)
+            return drop;
+    const double drop = ComputeReferenceDrop(part, flow);
+    constexpr size_t kKeptDrops = 16;   // a few units and parts
+    if (kept.size() == kKeptDrops)
+        kept.erase(kept.begin());
+    kept.emplace_back(inputs, drop);
+    return drop;
+}
+
+std::vector<double> UnitEcodesign::ReferenceInputs(int part, double flow) const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const int position = ReferencePosition(part);
+    const CCatalogue& catalogue = CCatalogue::Instance();
+    std::vector<double> inputs{static_cast<double>(reinterpret_cast<quintptr>(&catalogue)),
+                               static_cast<double>(catalogue.Revision()),
+                               static_cast<double>(part),
+                               flow,
+                               m_unit.GetPressure(),
+                               static_cast<double>(m_unit.Row().IDMacchina),
+                               static_cast<double>(geometry.GetSerie()),
+                               geometry.IsStacked() ? 1.0 : 0.0,
+                               geometry.GetInnerWidth(position),
+                               geometry.GetInnerHeight(position)};
+    for (const int value : {PartValue::kBase, PartValue::kAltezza, PartValue::kBase1, PartValue::kAlt1, PartValue::kAirFlow})
+        inputs.push_back(geometry.GetPartValue(value, position));
+    return inputs;
+}
+
+int UnitEcodesign::ReferencePosition(int part) { return part == kSupply ? PartValue::kSupplyPart : kMediumFilterPosition; }
+
+double UnitEcodesign::ComputeReferenceDrop(int part, double flow) const
+{
     // The reference filter is a filter of its own, not the unit's: the regulation's class laid
     // out in the unit's face, whatever media the unit's filters hold.
     std::unique_ptr<CFiltri> filter;
@@ -101,7 +144,7 @@ double UnitEcodesign::ReferenceDrop(int part, double flow) const
     else
         filter = std::make_unique<CFiltriACella>(&m_unit);
     filter->SetUnitGeometry(&m_unit.GetGeometry());
-    filter->SetPosition(part == kSupply ? PartValue::kSupplyPart : kMediumFilterPosition);
+    filter->SetPosition(ReferencePosition(part));
     if (filter->LoadCatalogData())
         filter->SelectFilterLayoutForClass(part == kSupply ? kFineFilterClass : kMediumFilterClass);
     const double area = filter->GetFilterArea();   // m²

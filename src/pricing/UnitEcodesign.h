@@ -16,6 +16,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <optional>
+#include <vector>
 
 class COffer;
 
@@ -70,6 +71,12 @@ private:
     // part, a panel filter of class 7 on row 101 in the return part) at the velocity of `flow`
     // m³/h through its filtering area; 0 when the part has no filter.
     double ReferenceDrop(int part, double flow) const;
+    double ComputeReferenceDrop(int part, double flow) const;
+    // What the reference filter of `part` at `flow` m³/h is computed from: the catalogue and its
+    // revision, the site pressure, the unit size and series, and the face of the part.
+    std::vector<double> ReferenceInputs(int part, double flow) const;
+    // Where the reference filter of `part` stands.
+    static int ReferencePosition(int part);
     // The part has a filter section, or a plate recovery whose damper of that stream holds a
     // filter bank; with `minimum`, one of that grade (FilterGrade) or finer.
     bool HasFilterIn(int part, std::optional<int> minimum = std::nullopt) const;

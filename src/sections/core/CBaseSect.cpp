@@ -39,6 +39,13 @@
 
 namespace {
 
+SectionPriceWork::NeighbourState NeighbourStateOf(const CBaseSect* neighbour)
+{
+    if (!neighbour)
+        return {};
+    return {neighbour, neighbour->GetRevision(), neighbour->GetLength()};
+}
+
 thread_local ISectionFrame* s_frame = nullptr;   // set on the UI thread; a worker has none
 // Deck and module questions asked during the evaluation in progress that no section can
 // answer yet; one count per thread, like g_FormulaParser.
@@ -833,23 +840,29 @@ std::pair<int, int> CBaseSect::GetSectionSize() const
 
 const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
 {
-    if (!m_pUnit || n == 0)
+    const auto find = [this, n]() -> const CBaseSect* {
+        if (!m_pUnit || n == 0)
+            return nullptr;
+        int index = -1;
+        for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+            if (m_pUnit->GetSectionAt(i) == this)
+                index = i;
+        }
+        if (index < 0)
+            return nullptr;
+        const int step = n > 0 ? 1 : -1;
+        int left = std::abs(n);
+        for (int i = index + step; i >= 0 && i < m_pUnit->GetSectionCount(); i += step) {
+            const CBaseSect* s = m_pUnit->GetSectionAt(i);
+            if (s->IsOnTop() == m_bOnTop && --left == 0)
+                return s;
+        }
         return nullptr;
-    int index = -1;
-    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
-        if (m_pUnit->GetSectionAt(i) == this)
-            index = i;
-    }
-    if (index < 0)
-        return nullptr;
-    const int step = n > 0 ? 1 : -1;
-    int left = std::abs(n);
-    for (int i = index + step; i >= 0 && i < m_pUnit->GetSectionCount(); i += step) {
-        const CBaseSect* s = m_pUnit->GetSectionAt(i);
-        if (s->IsOnTop() == m_bOnTop && --left == 0)
-            return s;
-    }
-    return nullptr;
+    };
+    const CBaseSect* neighbour = find();
+    // A section's price work keeps which neighbours it looked at.
+    SectionPriceWork::NoteNeighbour(this, n, [neighbour] { return NeighbourStateOf(neighbour); });
+    return neighbour;
 }
 
 const IFormulaContext* CBaseSect::FindNextOnDeck(int n) const { return NeighbourOnDeck(n); }

@@ -21,6 +21,7 @@
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/PictureOverlay.h"
 #include "sections/core/SectionDoor.h"
+#include "sections/core/SectionPriceWork.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/core/SheetMetalFigures.h"
@@ -93,6 +94,9 @@ public:
     // "<input> changed after the section was calculated: calculate it again"; empty while the
     // result stands.
     QString StaleResultText() const;
+    // The section's price work as the last costing did it, with what it read (the costing keeps
+    // it while that stands).
+    SectionPriceWork& PriceWork() { return m_priceWork; }
     // Key of the accessory inputs (AddAccessoryInputs): the index is the accessory id.
     static constexpr int kAccessoryInput = 196006;
     // Option bytes: the unit drawing lets the user drag a movable section and delete a
@@ -152,7 +156,8 @@ public:
     int GetAccessoryValue(int accessory) const override;
     // Sets the chosen value of an accessory the section holds (0), with the value's price code,
     // time and numbers when the catalogue knows the value, as a stored choice would be loaded;
-    // -1 and nothing changed for an accessory it does not hold. Does not notify.
+    // -1 and nothing changed for an accessory it does not hold. A choice that differs is a change
+    // of the section (NoteChange); the coupling rules are the caller's (OnAccessoryChanged).
     int SetAccessoryValue(int accessory, int value);
     // Whether the chosen value of `accessory` is its default; false when it has no entry.
     bool IsDefaultAccessoryValue(int accessory) const;
@@ -654,6 +659,7 @@ protected:
     quint64 m_nRevision = 0;
     std::optional<ResultInputs> m_resultInputs;        // what the result was computed from
     std::optional<ResultInputs::Key> m_staleInput;     // the input that changed since
+    SectionPriceWork m_priceWork;
     bool m_bOnTop = false;           // on the upper deck of the unit (MTOP)
 
     int m_nPosition = 0;

@@ -1,0 +1,190 @@
+// A price that keeps the work of the sections whose inputs stand gives, figure for figure, the
+// price a fresh costing gives: each unit of the sample offer is opened and priced (every
+// section's work kept), changed once through the model's own methods, and priced again; a
+// second copy of the same unit, opened, priced and changed alike, is priced with every kept work
+// forgotten. Every
+// section line, structure line, cost row, cost total, labour figure, the weight, the total and
+// the bill of materials must be the same. The changes: a section made longer (its neighbours'
+// formulas read it), an accessory of a section chosen otherwise, the number of identical units
+// (every section's bill of materials reads it), a section taken out (every later section moves).
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+
+#include "offer/COffer.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/CDBCmdBase.h"
+#include "pricing/UnitCosting.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr double kLonger = 100.0;   // mm
+
+// The first section of the user's kinds that a user lengthens (a filter or a silencer); -1 none.
+int LengthenedSection(const COffer& unit)
+{
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const int kind = unit.GetSectionAt(i)->GetKind();
+        if (kind == kCarbonFilter || kind == kCellFilter || kind == kBagFilter || kind == kSilencer)
+            return i;
+    }
+    return -1;
+}
+
+// Chooses another value of the first accessory of the unit's sections that offers one.
+bool ChooseAnotherAccessory(COffer& unit)
+{
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBaseSect& section = *unit.GetSectionAt(i);
+        for (auto accessory = section.Accessories().cbegin(); accessory != section.Accessories().cend(); ++accessory) {
+            const int chosen = section.GetAccessoryValue(accessory.key());
+            for (const CValAccessorioInfo& value : section.AccessoryValues())
+                if (value.IDAccessorio == accessory.key() && value.IDValAccessorio != chosen && value.tipo != 1) {
+                    section.SetAccessoryValue(accessory.key(), value.IDValAccessorio);
+                    section.OnAccessoryChanged(accessory.key(), value.IDValAccessorio);
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
+struct Change
+{
+    const char* what;
+    std::function<bool(COffer&)> apply;   // false: the unit offers nothing to change
+};
+
+const Change kChanges[] = {
+    {"a section made longer",
+     [](COffer& unit) {
+         const int index = LengthenedSection(unit);
+         if (index < 0)
+             return false;
+         CBaseSect& section = *unit.GetSectionAt(index);
+         section.SetLength(section.GetStoredLength() + kLonger);
+         return true;
+     }},
+    {"an accessory chosen otherwise", ChooseAnotherAccessory},
+    {"two identical units",
+     [](COffer& unit) {
+         unit.EditRow([](COfferteRigheRowAccessor& row) { row.NMACCHINE = 2; });
+         return true;
+     }},
+    {"a section taken out",
+     [](COffer& unit) {
+         const int index = LengthenedSection(unit);
+         return index >= 0 && unit.RemoveSection(index);
+     }},
+};
+
+QString Amount(const Currency& c) { return QString::number(c.TenThousandths()) + QLatin1Char('/') + QString::number(static_cast<int>(c.GetStatus())); }
+
+// Every figure of the unit's price and bill of materials, one line each.
+QStringList Figures(const COffer& unit)
+{
+    const UnitPrice& p = unit.GetUnitPrice();
+    QStringList lines{QStringLiteral("error %1").arg(p.error), QStringLiteral("total %1").arg(Amount(p.total)),
+                      QStringLiteral("cost %1 list %2 net %3").arg(Amount(p.cost), Amount(p.listPrice), Amount(p.netPrice)),
+                      QStringLiteral("hours %1 casing %2 carpentry %3 labour %4")
+                          .arg(p.labourHours, 0, 'g', 15)
+                          .arg(p.casingHours, 0, 'g', 15)
+                          .arg(p.carpentryHours, 0, 'g', 15)
+                          .arg(Amount(p.labour)),
+                      QStringLiteral("weight %1").arg(p.weight, 0, 'g', 15),
+                      QStringLiteral("ecodesign %1 sfp %2 limit %3 eurovent %4")
+                          .arg(p.ecodesignLevel)
+                          .arg(p.sfpInt, 0, 'g', 15)
+                          .arg(p.sfpIntLimit, 0, 'g', 15)
+                          .arg(p.euroventClass)};
+    for (const UnitPrice::Line& line : p.sections)
+        lines << QStringLiteral("section %1 %2").arg(line.label, Amount(line.price));
+    for (const UnitPrice::Line& line : p.structure)
+        lines << QStringLiteral("structure %1 %2 %3").arg(line.label, Amount(line.price)).arg(line.quantity, 0, 'g', 15);
+    for (const riepilogo& row : p.costRows)
+        lines << QStringLiteral("cost row %1 %2").arg(row.IDDescr).arg(Amount(row.Importo));
+    for (size_t c = 0; c < p.categoryCosts.size(); ++c)
+        lines << QStringLiteral("category %1 %2").arg(c).arg(Amount(p.categoryCosts[c]));
+    for (const elemdistbase& row : unit.GetBillOfMaterials())
+        lines << QStringLiteral("bom %1 %2 %3 %4 %5")
+                     .arg(row.CodArt)
+                     .arg(row.PosSezione)
+                     .arg(row.Qta, 0, 'g', 15)
+                     .arg(Amount(row.Prezzo), row.Descr);
+    return lines;
+}
+
+class KeptPriceWorkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CoilEngine::Load());
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("INSERT")))
+                ASSERT_TRUE(offers.ExecuteSQL(line));
+    }
+
+    // Unit `row` of the sample offer opened and recalculated as the price command does it.
+    void Open(COffer& unit, int row)
+    {
+        ASSERT_TRUE(COfferStore(m_archive.Databases()).LoadUnit(unit, 1, row, true));
+        QString error;
+        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, unit, error)) << error.toStdString();
+        unit.RemeasureUnit();
+    }
+
+    static void Price(COffer& unit)
+    {
+        unit.ValidateSections(true);
+        UnitRecalculation(unit).RecalculateUnit();
+        unit.UpdateAirStates();
+        UnitCosting::PriceUnit(unit);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+};
+
+} // namespace
+
+TEST_F(KeptPriceWorkTest, AChangedUnitPricesAsAFreshCostingOfItsCopy)
+{
+    int compared = 0;
+    for (int row = 1; row <= 4; ++row) {
+        for (const Change& change : kChanges) {
+            SCOPED_TRACE(QStringLiteral("unit %1, %2").arg(row).arg(QLatin1String(change.what)).toStdString());
+            COffer kept;
+            Open(kept, row);
+            Price(kept);
+            ASSERT_TRUE(kept.HasPrice()) << kept.GetUnitPrice().error.toStdString();
+            if (!change.apply(kept))
+                continue;
+            Price(kept);
+            COffer fresh;
+            Open(fresh, row);
+            Price(fresh);
+            ASSERT_TRUE(change.apply(fresh));
+            for (int i = 0; i < fresh.GetSectionCount(); ++i)
+                fresh.GetSectionAt(i)->PriceWork().Forget();
+            Price(fresh);
+            EXPECT_EQ(Figures(kept).join(QLatin1Char('\n')).toStdString(), Figures(fresh).join(QLatin1Char('\n')).toStdString());
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 12) << "the sample units offer too few of the changes";
+}
