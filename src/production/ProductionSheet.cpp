@@ -563,7 +563,7 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
     const bool split = geometry.GetSplitSectionIndex() >= 0;
     SectionMirroring mirroring(*m_drawing, first);
     if (SectionMirroring::TurnsSections(face) && !stacked)
-        mirroring.MirrorSections(module, frame);
+        mirroring.MirrorSections(module, frame, m_unit.GetPosRipresa() + 1);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
         mirroring.MirrorModule(module, ModuleAxis(frame));
 }
