@@ -78,7 +78,7 @@ void CRecuperatoreView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObjec
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     if (hint == HINT_RELOAD_VIEWS) {
         // A new unit size: the chosen exchanger is rated again in the new casing (or cleared).
-        m_section.FollowUnitSize();
+        m_section.CheckResultInputs();
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
         m_pSelection->Reload();
         LinkDamperBoxes();
