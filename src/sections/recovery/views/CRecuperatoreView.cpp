@@ -36,8 +36,13 @@ CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& secti
     AddTabView(m_pGrid, g_Language.GetText(kTextAccessoriesTab), section.GetName());
     const QString dampers = g_Language.GetText(kTextDampersTab);
     AddTabView(m_pDampers, dampers, dampers);
-    connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,
-            [this] { m_pSelection->OnCalculate(); });
+    // A recirculation damper taken out or put over the pack: a chosen plate is chosen again for
+    // the height it now has (its record names the damper's arrangement), the page lists anew.
+    connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection, [this] {
+        m_section.CheckResultInputs();
+        m_pSelection->Reload();
+        m_pSelection->OnCalculate();
+    });
     connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CRecoverySelectionPage::OnAccessoryChosen);
     connect(m_pSelection, &CRecoverySelectionPage::DampersChanged, m_pDampers, &CRecupSerrandeTab::Reload);
 }
