@@ -175,11 +175,11 @@ def za_fans():
             serial += 1
             poles = poles_for(n)
             nnom = NOMINAL_RPM[poles]
-            for tech, suffix, art in (("AC", "/2F01", 110000), ("AMblue IE3", "/2A41", 120000)):
+            for tech, suffix in (("AC", "/2F01"), ("AMblue IE3", "/2A41")):
                 eff = round(motor_eff(kw, 3) + (0.8 if tech != "AC" else 0.0), 1)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugAC", erpCategory="backwardPlug",
-                    code=f"{art + serial:06d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.1R",
+                    code=f"{DEMO_SEGMENT}{serial:03d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.{DEMO_SEGMENT}",
                     motorEfficiency=eff, motorSpeed=nnom, poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / nnom, 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(40 * (d / 450) ** 2.2 + 7 * kw, 1),
                     tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -190,7 +190,7 @@ def za_fans():
                 volts, ph = (230, 1) if d <= 315 else (400, 3)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugEC", erpCategory="backwardPlug",
-                    code=f"{150000 + serial:06d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.CR",
+                    code=f"{DEMO_SEGMENT}{serial:03d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.{DEMO_SEGMENT}",
                     motorEfficiency=round(motor_eff(kw, 4) - 1.0, 1), motorSpeed=n, poles=0, voltage=volts, phases=ph,
                     maxFrequency=0, width=geo["width"], height=geo["height"], length=geo["length"] - 40,
                     weight=round(36 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-25, tempMax=55, kFactor=nozzle_k(d),
@@ -201,7 +201,7 @@ def za_fans():
                 nnom = NOMINAL_RPM[poles_for(n)]
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugPM", erpCategory="backwardPlug",
-                    code=f"{130000 + serial:06d}/2P61", type=f"ER{code}C-4DN.P7.1R",
+                    code=f"{DEMO_SEGMENT}{serial:03d}/2P61", type=f"ER{code}C-4DN.P7.{DEMO_SEGMENT}",
                     motorEfficiency=motor_eff(kw, 4), motorSpeed=nnom, poles=poles_for(n), voltage=400, phases=3,
                     maxFrequency=round(50 * n / nnom, 1), width=geo["width"], height=geo["height"], length=geo["length"] - 20,
                     weight=round(38 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -224,8 +224,20 @@ RDP_MOTORS = {280: (1.0, 2596), 315: (2.0, 2681), 355: (2.6, 2429), 400: (2.6, 1
 
 # The second maker's housed fans' designations end in a mark that says they are demo data: they
 # are read by their series, design and size before it, and with it they keep within the 20
-# characters a stored fan section holds. The plug fans' designations use those 20 characters up.
+# characters a stored fan section holds.
 DEMO_MARK = " DEMO"
+# Every demo plug fan's designation carries this segment in place of one the program does not
+# read, within those 20 characters: the first maker's last variant segment ("ER56C-4DN.K7.DEMO",
+# "GR56C-ZID.DC.DEMO"; the "GR" series, the size and the view letters are read); the second
+# maker's motor-power code of an "RLM" fan (its code is the 10 characters from the eighth, its
+# block the 4 after the first hyphen, its offered mark "-J", "-N" or "-BI"), the design "00" of a
+# "PFP" fan and, before the motor power an "RDP" fan's "x.ykW" carries, its " E2-" kept for the
+# design the service matches; the third maker's middle segment ("K3G500-DEMO-01"), as its
+# library's type is read cut 6-4-2. Their article codes carry it too, within the 15 characters a
+# stored fan holds: the first maker's before the motor-line suffix the program reads ("/2F01",
+# "/2A41", "/H01", "/A01", "/2P61"; no "P" or "A4" before it), the third maker's after the size
+# its digits 3 to 6 carry ("EP0355-DEMO-1").
+DEMO_SEGMENT = "DEMO"
 
 
 def housed_price(d, fam):
@@ -253,10 +265,9 @@ def geb_fans():
             for series, variant, mother, supply in (("RLM E0-IE3", "JS", "Simotop", "3-400-50"),
                                                     ("RLM E0-IE3", "NM", "Marathon", "3-400-50"),
                                                     ("RLM E0-BI-M", "BI", "", "3-400-50/60")):
-                kwcode = f"{int(round(kw * 10)):03d}"
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="GEB", kind="plugAC", erpCategory="backwardPlug",
-                    code=f"RLM E0-{d:04d}-{variant}-{kwcode}", type=series,
+                    code=f"RLM E0-{d:04d}-{variant}-{DEMO_SEGMENT}", type=series,
                     motorEfficiency=motor_eff(kw, 4 if variant == "BI" else 3), motorSpeed=NOMINAL_RPM[poles],
                     poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / NOMINAL_RPM[poles], 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(42 * (d / 450) ** 2.2 + 7 * kw, 1),
@@ -279,7 +290,7 @@ def geb_fans():
                 small = series == "RDP" and kw <= 1.1
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="GEB", kind="plugEC", erpCategory="backwardPlug",
-                    code=f"{series} E2-{d:04d}-{kw:3.1f}kW" if series == "RDP" else f"{series} 00-{d:04d}-{kw:3.1f}kW",
+                    code=f"{series} E2-{d:04d}{DEMO_SEGMENT}{kw:3.1f}kW" if series == "RDP" else f"{series} {DEMO_SEGMENT}-{d:04d}-{kw:3.1f}kW",
                     type=series, motorEfficiency=round(motor_eff(kw, 4) - 1.5, 1), motorSpeed=n, poles=0,
                     voltage=230 if small else 400, phases=1 if small else 3, maxFrequency=0,
                     width=geo["width"], height=geo["height"], length=geo["length"] - 30,
@@ -289,16 +300,15 @@ def geb_fans():
     return fans
 
 
-# The third maker's wheels, mm, with the number their designations carry; the wheels below 250
-# and above 800 mm, listed last so that the catalogue rows before them keep their ids, let every
-# unit size take a single plug fan for its nominal flow.
-EBM_SIZES = {250: 28, 280: 30, 310: 32, 355: 34, 400: 36, 450: 38, 500: 40, 560: 42, 630: 44, 710: 46, 800: 48,
-             160: 20, 180: 22, 200: 24, 225: 26, 900: 50, 1000: 52, 1120: 54, 1250: 56}
+# The third maker's wheels, mm; the wheels below 250 and above 800 mm, listed last so that the
+# catalogue rows before them keep their ids, let every unit size take a single plug fan for its
+# nominal flow.
+EBM_SIZES = [250, 280, 310, 355, 400, 450, 500, 560, 630, 710, 800, 160, 180, 200, 225, 900, 1000, 1120, 1250]
 
 
 def ebm_fans():
     fans = []
-    for d, number in EBM_SIZES.items():
+    for d in EBM_SIZES:
         geo = plug_geometry(d)
         cap = 4000 if d >= 250 else 5000   # rpm: the small wheels' motors turn faster
         for j, (kw, n) in enumerate(motor_options("plug", d, 2)):
@@ -307,18 +317,17 @@ def ebm_fans():
             kw_need = max(c["shaftPower"]) * 1.02
             motor = 112 if kw_need > 3.5 else (150 if kw_need > 1.2 else 84)
             volts = "380-480" if kw_need > 1.2 else "200-277"
-            letter = "PA" if j == 0 else "PD"
             # the type is read cut 6-4-2 without its hyphens: a wheel of 1000 mm or more carries
             # its size in cm
-            typ = f"K3G{d if d < 1000 else d // 10:03d}-{letter}{number:02d}-{j + 1:02d}"
+            typ = f"K3G{d if d < 1000 else d // 10:03d}-{DEMO_SEGMENT}-{j + 1:02d}"
             fans.append(base_fan(
                 "plug", d, n, round(kw_need, 2), maker="EBM", kind="plugEC", erpCategory="backwardPlug",
-                code=f"EP{d:04d} {motor:03d}-{letter}{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),
+                code=f"EP{d:04d}-{DEMO_SEGMENT}-{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),
                 motorSpeed=n, poles=0, voltage=400 if volts.startswith("380") else 230, phases=3 if volts.startswith("380") else 1,
                 maxFrequency=0, width=geo["width"] - 10, height=geo["height"] - 10, length=geo["length"] - 30,
                 weight=round(30 * (d / 450) ** 2.2 + 4 * kw_need, 1), tempMin=-25, tempMax=60, kFactor=nozzle_k(d),
                 price=round(380 + 2.7 * d + 110 * kw_need, 0),
-                tags=dict(supplyText=volts + "VAC", nominalCurrent=str(current(kw_need / 0.88, 400 if volts.startswith("380") else 230,
+                tags=dict(supplyText=volts + "VAC", motorCode=f"{motor:03d}", nominalCurrent=str(current(kw_need / 0.88, 400 if volts.startswith("380") else 230,
                                                                                3 if volts.startswith("380") else 1)))))
     return fans
 
@@ -371,7 +380,7 @@ def write_sql(za, geb, ebm):
             "-- installation sizes), demo values matching share/fans/*.json. Written by share/fans/make_demo_fans.py."]
     for i, fan in enumerate(ebm, start=1):
         phases = "3~" if fan["phases"] == 3 else "1~"
-        rows.append(catalogue_row(i, fan["type"], fan["type"], fan["code"], fan, "M3G" + fan["code"][7:10],
+        rows.append(catalogue_row(i, fan["type"], fan["type"], fan["code"], fan, "M3G" + fan["tags"]["motorCode"],
                                   phases + " " + fan["tags"]["supplyText"][:-3] + " V", "EBM"))
     for i, fan in enumerate([f for f in geb if f["kind"] != "housedBelt"], start=101):
         supply = fan["tags"]["supply"]
