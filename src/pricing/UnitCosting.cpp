@@ -149,7 +149,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 UnitPrice::Heading UnitCosting::Heading() const
 {
     const COfferteRigheRowAccessor& row = m_unit.Row();
-    return {row.Sigla, m_unit.Header().Cliente, row.Portata, row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
+    return {row.Sigla, m_unit.Header().Cliente, static_cast<double>(row.Portata), row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
             row.AltezzaMacchina, m_unit.GetLength()};
 }
 

@@ -97,9 +97,11 @@ public:
              v += RegressionOptions::kVelocityStep) {
             if (flowFromV && size) {
                 ApplySize(unit, *size, v, ownMachine);
-                // The coils are rated and the fans chosen again for the size and its flow.
+                // The coils are rated and the fans chosen again for the size and its flow; a unit
+                // sizing itself from its coils' face velocity (m_bAutoSizing) gives its coils the
+                // default targets first.
                 SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
-                                  {o.flowFromCoil, size->idMacchina != ownMachine});
+                                  {unit.m_bAutoSizing, size->idMacchina != ownMachine});
             }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
