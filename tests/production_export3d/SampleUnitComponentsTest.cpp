@@ -5,6 +5,9 @@
 // tube pack at its finned length, finned height and pack depth, the fan at its installation
 // sizes, the plate pack at its plate side turned by 45° and its length across the unit, each
 // within 1 %; each filter's cell bank at its arranged width and height and its cells' depth; the plate pack, which runs over two casing pieces, is in the model once.
+// The sample's fans are housed fans of the second maker, whose answer gives no installation
+// length; the supply fan is given a plug fan of the first maker, as a user would choose it in its
+// view, so that a fan with installation sizes stands in the model.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -20,6 +23,7 @@
 #include "production_export3d/StepModelReader.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sizing/UnitSizeReload.h"
@@ -48,8 +52,9 @@ protected:
         QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
         ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
         for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT")))
+            if (line.startsWith(QLatin1String("INSERT"))) {
                 ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(line));
+            }
         }
         COfferStore store(m_archive.Databases());
         ASSERT_TRUE(store.LoadUnit(m_unit, kSampleOffer, -1, true));
@@ -57,10 +62,33 @@ protected:
         ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, m_unit, error)) << error.toStdString();
         m_unit.RemeasureUnit();
         UnitRecalculation(m_unit).RecalculateUnit();
+        ASSERT_NO_FATAL_FAILURE(GiveTheSupplyFanAPlugFan());
+        UnitRecalculation(m_unit).RecalculateUnit();
         if (!UnitCosting::PriceUnit(m_unit))
             RatedCoils::Adopt(m_unit);
         ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
         ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    }
+
+    // The unit's last fan (the supply fan) takes the first fitting plug fan of the first maker.
+    void GiveTheSupplyFanAPlugFan()
+    {
+        CVentMandata* supply = nullptr;
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            if (auto* fan = dynamic_cast<CVentMandata*>(m_unit.GetSectionAt(i)))
+                supply = fan;
+        ASSERT_NE(supply, nullptr);
+        ASSERT_EQ(supply->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan), 0);
+        FanSectionSettings settings = supply->GetSettings();
+        settings.maker = FanMaker::EbmPapst;
+        supply->SetSettings(settings);
+        QString why;
+        QStringList messages;
+        bool chosen = false;
+        for (const FanSelectionRow& row : supply->SelectFans(CMakerEngines::App(), why))
+            chosen = chosen || supply->ChooseFan(row.fan, messages);
+        ASSERT_TRUE(chosen) << why.toStdString() << messages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_GT(supply->GetChosenFan()->length, 0) << "the first maker gives its plug fans' installation length";
     }
 
     ReadModel Export(bool simplified)

@@ -4,13 +4,14 @@
 // production drawing's dimensions and in the STEP model read back with OpenCASCADE. Hand
 // calculations for the first unit (series 2: profiles 50 mm, 36 mm where two modules join; 50 mm
 // panels, double panel thickness 100 mm; part Base 1350, Altezza 890):
-// - length: a module of sections 310 + 1430 + 1480 = 3220 (return filter, return fan, plate)
-//   and one of 230 + 500 + 640 + 240 + 580 + 650 + 820 = 3660 (the supply sections): 50 + 3220
-//   + 36 and 36 + 3660 + 50, 3306 + 3746 = 7052 mm; the second module starts at 3306;
+// - length: a module of sections 310 + 1500 + 1480 = 3290 (return filter, housed return fan,
+//   plate) and one of 230 + 500 + 640 + 240 + 580 + 650 + 1500 = 4340 (the supply sections, the
+//   housed supply fan last): 50 + 3290 + 36 and 36 + 4340 + 50, 3376 + 4426 = 7802 mm; the
+//   second module starts at 3376;
 // - width: the frame, 1350 + 40 + 100 = 1490 mm;
 // - height: the plate over both parts, 890 + 100 below and its lowered casing above (the return
 //   part's 890 + 100 less 152.5): 990 + 837.5 = 1827.5 mm; its upper piece stands on the lower
-//   line at y 990 and over the plate at x 50 + 310 + 1430 - 50 = 1740;
+//   line at y 990 and over the plate at x 50 + 310 + 1500 - 50 = 1810;
 // - the frame at a module end is as wide as its profile there (36 mm at the joint).
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -195,24 +196,24 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
 {
     COffer unit;
     OpenAndPrice(unit, 1);
-    EXPECT_DOUBLE_EQ(unit.GetLength(), 7052.0);
+    EXPECT_DOUBLE_EQ(unit.GetLength(), 7802.0);
     EXPECT_EQ(unit.GetMachineWidth(), 1490);
     EXPECT_DOUBLE_EQ(unit.Row().AltezzaMacchina, 1827.5);
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Find(unit)->modules;
     ASSERT_EQ(modules.size(), 3u);
     EXPECT_DOUBLE_EQ(modules[0].startX, 0.0);
     EXPECT_DOUBLE_EQ(modules[0].height, 990.0);
-    EXPECT_DOUBLE_EQ(modules[1].startX, 1740.0);
+    EXPECT_DOUBLE_EQ(modules[1].startX, 1810.0);
     EXPECT_DOUBLE_EQ(modules[1].startY, 990.0);
     EXPECT_DOUBLE_EQ(modules[1].height, 837.5);
-    EXPECT_DOUBLE_EQ(modules[2].startX, 3306.0);
+    EXPECT_DOUBLE_EQ(modules[2].startX, 3376.0);
 
-    // In the side face and in the plan the plate's upper piece stands over the plate, from 1740 to
-    // 1740 + 50 + 1480 + 50 = 3320 (the plan's upper row stands above the 1390 mm wide lower one);
+    // In the side face and in the plan the plate's upper piece stands over the plate, from 1810 to
+    // 1810 + 50 + 1480 + 50 = 3390 (the plan's upper row stands above the 1390 mm wide lower one);
     // the end views show no piece of the upper line, which reaches neither end.
     const std::unique_ptr<CadDrawing> side = Sheet(unit, ProductionSheet::kSideViewFace);
     ASSERT_NE(side, nullptr);
-    EXPECT_EQ(FrameAbove(*side, 995.0), std::make_pair(1740.0, 3320.0));
+    EXPECT_EQ(FrameAbove(*side, 995.0), std::make_pair(1810.0, 3390.0));
     // Its base lines stand at the base frame's foot (80 mm, Basamento 2), the segment under the
     // plate too: the casing is as high as the plate.
     int baseLines = 0;
@@ -227,34 +228,35 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     EXPECT_EQ(baseLines, 3) << "before, under and after the plate";
     const std::unique_ptr<CadDrawing> plan = Sheet(unit, ModuleFace::kTop);
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(FrameAbove(*plan, 1500.0), std::make_pair(1740.0, 3320.0));
+    EXPECT_EQ(FrameAbove(*plan, 1500.0), std::make_pair(1810.0, 3390.0));
     for (const int front : {static_cast<int>(ModuleFace::kInletFront), static_cast<int>(ModuleFace::kOutletFront)}) {
         const std::unique_ptr<CadDrawing> end = Sheet(unit, front);
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(FrameAbove(*end, 995.0).first, 1e9) << "face " << front;
     }
 
-    // In the STEP model the plate's two pieces stand one above the other from 1740 mm.
+    // In the STEP model the plate's two pieces stand one above the other from 1810 mm.
     const ReadModel model = Step(unit);
     ASSERT_TRUE(model.ok);
     ASSERT_EQ(model.modules.size(), 3u);
-    EXPECT_NEAR(model.modules[1].box.min[0], 1740.0, kTolerance);
+    EXPECT_NEAR(model.modules[1].box.min[0], 1810.0, kTolerance);
     EXPECT_NEAR(model.modules[1].box.min[1], 990.0, kTolerance);
     EXPECT_NEAR(model.modules[1].box.max[1], 1827.5, kTolerance);
-    EXPECT_NEAR(model.modules[0].box.max[0], 3306.0, kTolerance);
-    EXPECT_NEAR(model.modules[2].box.min[0], 3306.0, kTolerance);
-    // The first module's outlet end is a 36 mm joint: its frame there runs from 3270 to 3306 and
-    // its panels end before it (50 + 3220 - 1.5 = 3268.5).
+    EXPECT_NEAR(model.modules[0].box.max[0], 3376.0, kTolerance);
+    EXPECT_NEAR(model.modules[2].box.min[0], 3376.0, kTolerance);
+    // The first module's outlet end is a 36 mm joint: its frame there runs from 3340 to 3376 and
+    // its panels end before it (50 + 3290 - 1.5 = 3338.5).
     int endFrame = 0;
     for (const ReadPart& part : model.modules[0].parts) {
-        if (part.name.startsWith(QLatin1String("PANN")))
-            EXPECT_LE(part.box.max[0], 3270.0) << part.name.toStdString();
+        if (part.name.startsWith(QLatin1String("PANN"))) {
+            EXPECT_LE(part.box.max[0], 3340.0) << part.name.toStdString();
+        }
         // the frame profiles up and across: only their section along the unit (named by length
         // and axis, or by module and edge when machined)
         constexpr double kProfileSection = 100.0;
         const bool upright = part.name.startsWith(QLatin1String("P150-2500")) && part.box.Size(0) < kProfileSection;
-        if (upright && part.box.max[0] > 3300.0) {
-            EXPECT_NEAR(part.box.min[0], 3270.0, kTolerance) << part.name.toStdString();
+        if (upright && part.box.max[0] > 3370.0) {
+            EXPECT_NEAR(part.box.min[0], 3340.0, kTolerance) << part.name.toStdString();
             ++endFrame;
         }
     }
@@ -270,12 +272,12 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     EXPECT_EQ(codes.Value(200), QStringLiteral("1 = %1").arg(g_PrintLanguage.GetText(31070)));
     EXPECT_EQ(codes.Value(202), QStringLiteral("3 = %1").arg(g_PrintLanguage.GetText(31080)));
 
-    // The printed dimensions of a unit on two lines: the lower line 3306 + 3746 = 7052 long and
+    // The printed dimensions of a unit on two lines: the lower line 3376 + 4426 = 7802 long and
     // 890 + 100 = 990 high on its base frame (Basamento 2: 80 mm), the upper line 1580 long and
     // 837.5 high; the width 1490.
     OfferReportValues values(unit, {});
     values.SetModules(printed);
-    EXPECT_EQ(values.Value(13, QString()), QStringLiteral(" 7052"));
+    EXPECT_EQ(values.Value(13, QString()), QStringLiteral(" 7802"));
     EXPECT_EQ(values.Value(14, QString()), QStringLiteral("1490"));
     EXPECT_EQ(values.Value(15, QString()), QStringLiteral("990 + 80"));
     EXPECT_EQ(values.Value(131, QString()), QStringLiteral(" 1580"));
