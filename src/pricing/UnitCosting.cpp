@@ -24,6 +24,7 @@
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
+#include "data/SheetPrices.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/MeasureCache.h"
@@ -142,6 +143,8 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
     price.heading = Heading();
+    price.casingDetail.fastenerMaterial = m_unit.Row().Viteria;
+    price.casingDetail.fastenerSheet = SheetPrices::Price(SheetPrices::kDefaultThickness, m_unit.Row().Viteria);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }
@@ -273,9 +276,12 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         return;
     }
     int palletCount = *pallets;
-    roof = AddCompartmentRoof(roof, palletCount);
+    double roofArea = area;
+    roof = AddCompartmentRoof(roof, palletCount, roofArea);
+    UnitPrice::RoofDetail detail{row.Costruzione, Currency(), roofArea, 0.0, 0.0};
     if (geometry.GetInnerWidth(first) < kNarrowUnitWidth)
-        m_extraMinutes += structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
+        detail.minutes = structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
+    m_extraMinutes += detail.minutes;
     const PriceRow* pallet = CCatalogue::Instance().Prezzi().Seek(kPalletCode);
     if (!pallet)
         Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced) + QLatin1Char(' ') +
@@ -288,7 +294,10 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         m_roofAndPallet = amount;
         AddCostRow(price, kTextRoofAndPallet, amount);
     }
-    ShareRoofWeight(structure.StructureWeights[StructurePrices::kCarpentryWeightEntry]);
+    detail.amount = amount;
+    detail.weight = structure.StructureWeights[StructurePrices::kCarpentryWeightEntry];
+    price.casingDetail.roof = detail;
+    ShareRoofWeight(detail.weight);
 }
 
 void UnitCosting::ShareRoofWeight(double roofWeight)
@@ -301,16 +310,18 @@ void UnitCosting::ShareRoofWeight(double roofWeight)
         modules[m].weight += roofWeight / static_cast<double>(covered);
 }
 
-Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
+Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets, double& area)
 {
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!m_unit.HasTechnicalCompartment() || !data || data->modules.empty())
         return roof;
     const infoPannelliSezione& compartment = data->modules.back();
     const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
-    const double area = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
+    const double compartmentArea = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
+    area += compartmentArea;
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, area);
+    const Currency sheet =
+        structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, compartmentArea);
     pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
     return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
 }
@@ -331,6 +342,12 @@ void UnitCosting::PriceCasing(UnitPrice& price)
         AddCostRow(price, kTextPanels, casing.panels);
     if (casing.techCompartment > Currency())
         AddCostRow(price, kTextTechCompartment, casing.techCompartment);
+    price.casingDetail.panelMinutes = casing.panelMinutes;
+    price.casingDetail.baseFrameMinutes = casing.baseFrameMinutes;
+    if (m_unit.HasTechnicalCompartment() && casing.techCompartmentWidth > 0.0)
+        price.casingDetail.techCompartment =
+            UnitPrice::TechCompartmentDetail{m_unit.GetSectionCount() + 1, casing.techCompartmentWidth, casing.techCompartmentLength,
+                                             casing.techCompartment, casing.techCompartmentHours};
 }
 
 double UnitCosting::CasingWeight() const
@@ -389,6 +406,8 @@ void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors)
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
     price.casingHours = casingHours;
+    price.casingDetail.structureMinutes = CasingMinutes();
+    price.casingDetail.extraMinutes = m_extraMinutes;
     price.labourHours = m_sectionHours + m_techCompartmentHours + casingHours;
     price.labourRate = CCatalogue::Instance().LabourPrice();
     price.labourFactor = factors.labourFactor;

@@ -8,6 +8,7 @@
 #include "support/CoilEngine.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
+#include "support/RecordingSink.h"
 
 #include "app/OfferPrintJob.h"
 #include "makers/CMakerEngines.h"
@@ -30,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -107,13 +109,14 @@ protected:
         ASSERT_FALSE(m_units.empty());
     }
 
-    // The whole offer with its price summary, written as PDF; the file.
-    QString PrintPdf()
+    // The whole offer with its price summary, written as PDF from the templates in `templates`;
+    // the file.
+    QString PrintPdf(const QString& templates = QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"))
     {
         PrintChoices choices;
         choices.language = QString::fromLatin1(GetParam());
         choices.exportPdf = true;
-        PriceDetailReport::Folders folders{QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), m_out.filePath(QStringLiteral("PDF/")),
+        PriceDetailReport::Folders folders{templates, m_out.filePath(QStringLiteral("PDF/")),
                                            m_out.filePath(QStringLiteral("RTF/")), m_out.filePath(QStringLiteral("EXPORT/"))};
         QDir().mkpath(folders.pdf);
         OfferPrintJob job(folders, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
@@ -373,6 +376,23 @@ TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
     }
     ASSERT_GT(damperPages, 0) << "the sample's recoveries fit a damper";
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), damperPages);
+}
+
+// A report folder without the Ecodesign blocks: the user is told that the block cannot be read
+// once per unit, and the offer prints whole without it.
+TEST_P(SampleOfferPrintTest, AMissingClosingBlockIsToldAndTheOfferPrintsWithoutIt)
+{
+    QTemporaryDir templates;
+    const QDir shipped(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        if (file != QLatin1String("Eco.json") && file != QLatin1String("EcoNO.json"))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(templates.path()).filePath(file))) << file.toStdString();
+    RecordingSink sink;
+    const QString path = PrintPdf(templates.path() + QLatin1Char('/'));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    const QString footer = g_Language.GetText(207090);
+    EXPECT_EQ(static_cast<size_t>(sink.shown.filter(footer).size()), m_units.size()) << sink.shown.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));
