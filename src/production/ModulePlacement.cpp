@@ -34,6 +34,13 @@ double ModulePlacement::LongestLine(const std::vector<infoPannelliSezione>& modu
     return std::max(lower, upper);
 }
 
+double ModulePlacement::CrossOffset(const infoPannelliSezione& module, double innerWidth)
+{
+    if (module.name == infoPannelliSezione::kTechCompartmentName)
+        return 0.0;
+    return std::max(0.0, (module.width - innerWidth) / 2.0);
+}
+
 std::pair<double, double> ModulePlacement::LineOrigins(const std::vector<infoPannelliSezione>& modules, bool sharedOrigin)
 {
     constexpr double none = std::numeric_limits<double>::max();

@@ -35,6 +35,10 @@ public:
     static std::pair<double, double> LineOrigins(const std::vector<infoPannelliSezione>& modules, bool sharedOrigin);
     // Whether `unit`'s lines share their origin: its parts join in line at a junction.
     static bool SharesOrigin(const COffer& unit);
+    // How far a module wider than the unit stands out on either side so that it is centred
+    // across the unit: half the excess of its inner width over the unit's `innerWidth` (mm),
+    // 0 for a module no wider and for the technical compartment, which stands beside the unit.
+    static double CrossOffset(const infoPannelliSezione& module, double innerWidth);
 
 private:
     // The module of the other line whose sections the piece at `index` stands over; none for a

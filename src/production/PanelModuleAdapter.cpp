@@ -1,10 +1,20 @@
 #include "production/PanelModuleAdapter.h"
 
 #include "production/ProductionCasing.h"
+#include "sections/core/CBaseSect.h"
 
 #include <QtGlobal>
 
 #include <cmath>
+
+namespace {
+
+// The side walls of the interface's numbering (0 to 5) and the panel's door kind.
+constexpr int kFirstSideWall = 1;
+constexpr int kSecondSideWall = 3;
+constexpr short kDoor = 1;
+
+} // namespace
 
 void PanelModuleAdapter::SetEndMark(int which, bool set)
 {
@@ -173,8 +183,15 @@ int PanelModuleAdapter::GetPanelMark(int wall, int index) const
 
 void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
 {
-    if (Panel(wall, index))
-        m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)].mark = static_cast<short>(mark);
+    if (!Panel(wall, index))
+        return;
+    svilPann& panel = m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)];
+    panel.mark = static_cast<short>(mark);
+    // A door mark on a side wall makes the panel its section's door: the panel list, the
+    // drawing's door profiles and the 3D model read the door kind.
+    const bool sideWall = wall == kFirstSideWall || wall == kSecondSideWall;
+    if (sideWall && (mark == CBaseSect::kDoorPanelMark || mark == CBaseSect::kOwnDoorPanelMark))
+        panel.bDoor = kDoor;
 }
 
 void PanelModuleAdapter::AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,

@@ -294,7 +294,8 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
     for (const int m : ModulesShown(face))
         DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
     if (ModuleFace::IsFront(face))
-        DrawBaseLine({0.0, MaxModuleWidth(), std::nullopt, BaseLineLayout::kOpenBoth}, sheetY);
+        DrawBaseLine({0.0, m_unit.GetGeometry().GetFrameWidth(PartValue::kSupplyPart), std::nullopt, BaseLineLayout::kOpenBoth},
+                     sheetY);
     else if (ModuleFace::IsSide(face))
         DrawBaseLines(face, sheetY);
     DrawUnitDimensions(pass.builder, face, sheetY);
@@ -302,14 +303,9 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
         DrawSectionLabels(pass.builder, face, sheetY, first);
 }
 
-double ProductionSheet::MaxModuleWidth() const
+double ProductionSheet::CrossOffset(const infoPannelliSezione& module) const
 {
-    double width = 0.0;
-    for (const infoPannelliSezione& m : *m_modules) {
-        if (!IsCompartment(m))
-            width = std::max(width, m.width);
-    }
-    return width;
+    return ModulePlacement::CrossOffset(module, m_unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart));
 }
 
 // One label per section on the side views (SectionLabels), at the unit's drawn height; the
@@ -501,10 +497,12 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         } else if (module.upperLine) {
             frame.y = sheetY + UpperRowOffset();
         }
+        frame.y -= CrossOffset(module);
     } else if (ModuleFace::IsFront(face)) {
+        // across the unit: the module's inner width between its two side profiles
         frame.p1 = frame.p2 = m_casing.profileWidth;
-        frame.x0 = 0.0;
-        frame.length = module.width - frame.p1 - frame.p2;
+        frame.x0 = -CrossOffset(module);
+        frame.length = module.width;
     }
     if (SectionMirroring::RunsMirrored(module, face, m_unit.GetGeometry().IsStacked()))
         frame.mirrorAxis = ModuleAxis(frame);
@@ -563,7 +561,7 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
     const bool split = geometry.GetSplitSectionIndex() >= 0;
     SectionMirroring mirroring(*m_drawing, first);
     if (SectionMirroring::TurnsSections(face) && !stacked)
-        mirroring.MirrorSections(module, frame);
+        mirroring.MirrorSections(module, frame, m_unit.GetPosRipresa() + 1);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
         mirroring.MirrorModule(module, ModuleAxis(frame));
 }

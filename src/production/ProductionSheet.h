@@ -105,7 +105,8 @@ private:
     double ViewGap() const;
     double LowerRowWidth() const;
     double UpperRowOffset() const;
-    double MaxModuleWidth() const;
+    // ModulePlacement::CrossOffset of `module` in this unit.
+    double CrossOffset(const infoPannelliSezione& module) const;
     std::vector<int> ModulesShown(int face) const;
     bool StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other, bool atStart) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;

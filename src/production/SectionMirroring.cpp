@@ -36,11 +36,11 @@ bool SectionMirroring::RunsMirrored(const infoPannelliSezione& module, int face,
     return stacked && module.upperLine && !ModuleFace::IsFront(face);
 }
 
-void SectionMirroring::MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame)
+void SectionMirroring::MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame, int junctionPosition)
 {
     double run = frame.x0 + frame.p1;
     for (const CBaseSect* section : module.sections) {
-        if (!section)
+        if (!section || (section->IsOnTop() != module.upperLine && section->GetPosition() != junctionPosition))
             continue;
         double length = section->GetLength();
         const IUnitGeometry* unit = section->GetUnitGeometry();

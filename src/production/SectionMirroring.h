@@ -27,7 +27,10 @@ public:
 
     // Each section of `module` with a mirrored picture, about the middle of the stretch it
     // takes in the module (the section with the next one on its deck when it ends the module).
-    void MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame);
+    // A section of the other deck than the module's takes no stretch and is not turned, unless
+    // it is the junction section at 1-based position `junctionPosition` (0 without a return
+    // part), which belongs to both decks.
+    void MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame, int junctionPosition);
     // Every section graphic of the module not turned yet, about x = `axis` (ModuleAxis).
     void MirrorModule(const infoPannelliSezione& module, double axis);
     // The line a return module turns about: the module's middle; in a unit with a split

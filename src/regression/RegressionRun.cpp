@@ -99,7 +99,10 @@ public:
                 ApplySize(unit, *size, v, ownMachine);
                 // The coils are rated and the fans chosen again for the size and its flow; a unit
                 // sizing itself from its coils' face velocity (m_bAutoSizing) gives its coils the
-                // default targets first.
+                // default targets first. The makers' engines are the program's one set, shared by
+                // every worker: one unit at a time follows its size, so that its choices never
+                // depend on the threads' timing.
+                const std::lock_guard<std::mutex> engines(m_run.m_engineLock);
                 SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
                                   {unit.m_bAutoSizing, size->idMacchina != ownMachine});
             }

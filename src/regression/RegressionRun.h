@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -116,4 +117,5 @@ private:
     QStringList m_messages;
     RegressionWorkers* m_workers = nullptr;
     Documents m_documents;
+    mutable std::mutex m_engineLock;   // the makers' engines, shared by the workers
 };

@@ -46,6 +46,7 @@ constexpr int kSampleOffer = 1;
 constexpr int kTextReturnFanInlet = 169320;   // "Return fan, inlet side": a table row and a chart title
 constexpr int kTextNetPrice = 169315;
 constexpr int kTextCasingAndAssembly = 175500;
+constexpr int kTextDemoDocument = 169351;   // the demo templates' note: catalogue and prices are demo data
 
 class SampleOfferPrintTest : public ::testing::TestWithParam<const char*>
 {
@@ -175,6 +176,10 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
     ASSERT_FALSE(path.isEmpty());
     const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(g_PrintLanguage.GetText(kTextDemoDocument))) << "the demo offer says it is demo data";
+    // Every fan and exchanger the sample offers is a demo model and its designation says so.
+    for (const char* designation : {"RDH E2-0500 DEMO", "RDH E2-0400 DEMO", "DEMO PX-P20 900x1200", "DSG32X-DEMO"})
+        EXPECT_TRUE(text.contains(QLatin1String(designation))) << designation;
     // What a customer must not read, on the page or copied out of the file: internal figures
     // (list prices, discounts, the door fittings' costs), placeholders and sentinels.
     QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",
@@ -303,6 +308,7 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
         ASSERT_TRUE(report.Build(doc, error)) << error.toStdString();
         // Each row of the sheet as its label (first text) and value (last text).
         std::vector<std::pair<QString, QString>> rows;
+        QStringList notes;
         for (int r = 0; r < doc.grid.RowCount(); ++r) {
             QStringList texts;
             for (int c = 0; c < doc.grid.ColumnCount(); ++c)
@@ -310,7 +316,10 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
                     texts << t;
             if (texts.size() >= 2)
                 rows.emplace_back(texts.front(), texts.back());
+            else
+                notes << texts;
         }
+        EXPECT_TRUE(notes.contains(g_PrintLanguage.GetText(kTextDemoDocument))) << "its demo prices say they are demo data";
         const auto find = [&rows](const QString& label) {
             return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == label; });
         };

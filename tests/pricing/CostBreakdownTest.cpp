@@ -20,6 +20,7 @@ constexpr int kLabour = 155327;       // internal in the demo archive
 constexpr int kGaskets = 155321;      // external in the demo archive
 constexpr int kProfiles = 155317;     // internal
 constexpr int kUnlisted = 424242;     // not in riepilogoeco
+constexpr int kTextDemoDocument = 169351;   // the demo templates' note: catalogue and prices are demo data
 
 elemdistbase BomRow(const QString& section, const QString& descr, double quantity, qint64 units, int item)
 {
@@ -140,6 +141,7 @@ TEST_F(CostBreakdownTest, PrintedSummaryAndDetailReadBackFromThePdf)
         ASSERT_TRUE(ReportPdfWriter::Write(doc, path, error)) << error.toStdString();
         const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Riferimento Offerta : N° 2026/17 - Acme - AHU roof"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(g_PrintLanguage.GetText(kTextDemoDocument))) << "the demo archive's costs say so";
         if (report == &summary) {
             for (const QString& part : {QStringLiteral("TOTALE COSTI: € 770.00"), QStringLiteral("Costi interni, Totale: € 350.00"),
                                         QStringLiteral("Labour"), FormatCurrency(Currency(420, 0))})

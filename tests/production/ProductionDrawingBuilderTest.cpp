@@ -2,7 +2,12 @@
 // drawing model: what is drawn, where, and with which settings.
 #include "production/ProductionDrawingBuilder.h"
 
+#include "production/PanelModuleAdapter.h"
+#include "sections/core/CadEntityWriter.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -208,6 +213,31 @@ TEST_F(ProductionDrawingBuilderTest, DimensionEntitiesAreTaggedWithTheirSectionA
     ASSERT_EQ(m_drawing.Count(), 1);
     EXPECT_EQ(m_drawing.Item(0)->Properties().Value(QStringLiteral("IDSECTION")).toInt(), 7);
     EXPECT_EQ(m_drawing.Item(0)->Kind(), CadEntityKind::Dimension);
+}
+
+// A section writes its dimensions through its entity writer; the sheet draws them the same way:
+// one along its wall (kind 7) measures along x, one across (kind 6) measures along y.
+TEST_F(ProductionDrawingBuilderTest, ASectionsDimensionsAreDrawnInTheDirectionTheSectionWroteThem)
+{
+    infoPannelliSezione module;
+    PanelModuleAdapter adapter(module);
+    CadEntityWriter writer(adapter, 3);
+    writer.SetLayer(QStringLiteral("quote"));
+    writer.DimensionAlong(1, 100.0, 700.0, -200.0, -1.0, 3.0);
+    writer.Dimension(1, 900.0, 0.0, 450.0, -1.0, 1.0);
+    ASSERT_EQ(module.cadObjects.size(), 2u);
+    for (const infoOggettiCad& e : module.cadObjects)
+        m_builder.DrawEntity(e, 1000.0, 0.0);
+    ASSERT_EQ(m_drawing.Count(), 2);
+    const CadEntity* along = m_drawing.Item(0);
+    const CadEntity* across = m_drawing.Item(1);
+    EXPECT_DOUBLE_EQ(along->Rotation(), 0.0);
+    EXPECT_DOUBLE_EQ(along->Points()[0].x(), 1100.0);
+    EXPECT_DOUBLE_EQ(along->Points()[1].x(), 1700.0);
+    EXPECT_DOUBLE_EQ(along->Points()[0].y(), along->Points()[1].y());
+    EXPECT_DOUBLE_EQ(across->Rotation(), 90.0);
+    EXPECT_DOUBLE_EQ(across->Points()[0].x(), across->Points()[1].x());
+    EXPECT_DOUBLE_EQ(std::abs(across->Points()[1].y() - across->Points()[0].y()), 450.0);
 }
 
 } // namespace

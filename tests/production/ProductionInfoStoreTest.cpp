@@ -22,6 +22,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const SectionDoor kDoor{600.0, 900.0, 1, 120.0, 1, false};
@@ -169,6 +171,7 @@ TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
     for (StoredPanel& row : cut.panels) {
         for (lavPann& l : row.panel.machining)
             l.section = 0;   // the machining's section is not stored
+        row.panel.mark = 0;   // nor the mark its section set while it was panelised
     }
     for (size_t i = 0; i < cut.panels.size(); ++i)
         EXPECT_EQ(read->stored.panels[i].panel, cut.panels[i].panel) << "panel " << i;
@@ -302,7 +305,9 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     EXPECT_TRUE(reopened.Wall(5).Sviluppi.empty());
     EXPECT_DOUBLE_EQ(reopened.startX, 25.0);
     ASSERT_EQ(reopened.Wall(2).Omega.size(), first.Wall(2).Omega.size());
-    EXPECT_DOUBLE_EQ(reopened.Wall(2).Omega.front().POSXOMEGA, 400.0);   // the computed layout has no divider there
+    // the engineer's divider: the computed layout has none there (its first, at 280 mm, closes the filter's door)
+    const auto& omegas = reopened.Wall(2).Omega;
+    EXPECT_TRUE(std::any_of(omegas.begin(), omegas.end(), [](const infoOmega& o) { return o.POSXOMEGA == 400.0; }));
     EXPECT_EQ(reopened.Wall(2).Sviluppi.size(), first.Wall(2).Sviluppi.size());
     ASSERT_TRUE(m_store->Save(loaded));   // saved twice: still one set of rows
     EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), loaded.Row().IDOfferRighe), unit.GetSectionCount());

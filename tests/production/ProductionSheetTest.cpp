@@ -10,6 +10,7 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/ValueCodes.h"
 #include "production/ModuleFace.h"
+#include "production/ModuleSizeForm.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionSheet.h"
@@ -717,4 +718,55 @@ TEST_F(ProductionSheetTest, InTheEndViewsALowerModulesEntitiesStandOnTheBaseLine
             EXPECT_DOUBLE_EQ(drawing->Extents(*e).Min().y(), 600.0);
         }
     EXPECT_TRUE(blockFound);
+}
+
+// A module wider than the unit stands centred across it. Series 2 (profile 50, corner offset
+// 15), inner width 1540: the first module made 1840 wide outside by hand, 1740 inside, stands out
+// (1740 - 1540) / 2 = 100 mm on either side. In the inlet front its frame runs from -100 to
+// -100 + 50 + 1740 + 50 = 1740, in the outlet front the second module's from 0 to 1640, the
+// unit's frame width, which the base line follows 50 mm beyond either end; in the plan the wide
+// module reaches 200 - 100 = 100 mm further up than before.
+TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const auto sheet = [&](int face) {
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = face;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        EXPECT_TRUE(drawing) << error.toStdString();
+        return drawing;
+    };
+    const auto highest = [](const CadDrawing& drawing) {
+        double top = -1e9;
+        for (const CadEntity* line : OnLayer(drawing, QStringLiteral("profili"), CadEntityKind::Line))
+            for (const QPointF& p : line->Points())
+                top = std::max(top, p.y());
+        return top;
+    };
+    const auto even = sheet(ModuleFace::kTop);
+    ASSERT_TRUE(even);
+    infoPannelliSezione& first = UnitProductionData::Of(m_unit).modules.front();
+    ModuleSizeForm form(first, kProfile, false, 1e9, 1e9);
+    ModuleSizeEntry entry = form.Start();
+    entry.base = 1840.0;
+    form.Apply(entry);
+
+    const auto inlet = sheet(ModuleFace::kInletFront);
+    const auto outlet = sheet(ModuleFace::kOutletFront);
+    const auto wide = sheet(ModuleFace::kTop);
+    ASSERT_TRUE(inlet && outlet && wide);
+    const auto wideProfiles = OnLayer(*inlet, QStringLiteral("profili"), CadEntityKind::Line);
+    EXPECT_TRUE(HasPoint(wideProfiles, {-100.0, kCornerOffset}));   // the start profile, outer
+    EXPECT_TRUE(HasPoint(wideProfiles, {1740.0, kCornerOffset}));   // the end profile, outer
+    const auto evenProfiles = OnLayer(*outlet, QStringLiteral("profili"), CadEntityKind::Line);
+    EXPECT_TRUE(HasPoint(evenProfiles, {0.0, kCornerOffset}));
+    EXPECT_TRUE(HasPoint(evenProfiles, {1640.0, kCornerOffset}));
+    for (const auto& profiles : {wideProfiles, evenProfiles}) {
+        EXPECT_TRUE(HasPoint(profiles, {-50.0, 0.0}));   // the base line
+        EXPECT_TRUE(HasPoint(profiles, {1690.0, 0.0}));
+    }
+    EXPECT_NEAR(highest(*wide) - highest(*even), 100.0, 1e-6);
 }

@@ -14,12 +14,16 @@
 
 namespace {
 
+constexpr int kNoJunction = 0;
+
 class MirrorSection : public CBaseSect
 {
 public:
-    MirrorSection(int position, double length, bool mirrored) : CBaseSect(nullptr, kPlenum), m_dLength(length), m_bMirrored(mirrored)
+    MirrorSection(int position, double length, bool mirrored, bool onTop = false)
+        : CBaseSect(nullptr, kPlenum), m_dLength(length), m_bMirrored(mirrored)
     {
         SetPosition(position);
+        SetOnTop(onTop);
     }
     double GetLength() const override { return m_dLength; }
     bool IsPictureMirrored() const override { return m_bMirrored; }
@@ -65,7 +69,7 @@ TEST_F(SectionMirroringTest, TurnsOnlyTheMirroredSectionsOwnGraphicsAboutItsMidd
     CadEntity* dimension = Add("int", CadEntity::Dimension({100.0, 0.0}, {200.0, 0.0}, {100.0, -50.0}, 0.0), 2);
     CadEntity* other = Add("int", CadEntity::Line({600.0, 0.0}, {700.0, 0.0}), 3);
     CadEntity* casing = Add("int", CadEntity::Line({100.0, 0.0}, {100.0, 900.0}), 0);
-    SectionMirroring(m_drawing, 0).MirrorSections(m_module, m_frame);
+    SectionMirroring(m_drawing, 0).MirrorSections(m_module, m_frame, kNoJunction);
     // about 40 + 500 / 2 = 290
     EXPECT_EQ(own->Points(), (std::vector<QPointF>{{480.0, 0.0}, {380.0, 50.0}}));
     EXPECT_EQ(own->Properties().Value(QStringLiteral("Mirror")).toInt(), 1);
@@ -74,7 +78,7 @@ TEST_F(SectionMirroringTest, TurnsOnlyTheMirroredSectionsOwnGraphicsAboutItsMidd
     EXPECT_EQ(other->Points(), (std::vector<QPointF>{{600.0, 0.0}, {700.0, 0.0}}));
     EXPECT_EQ(casing->Points(), (std::vector<QPointF>{{100.0, 0.0}, {100.0, 900.0}}));
     // a second pass leaves the turned graphics as they are
-    SectionMirroring(m_drawing, 0).MirrorSections(m_module, m_frame);
+    SectionMirroring(m_drawing, 0).MirrorSections(m_module, m_frame, kNoJunction);
     EXPECT_EQ(own->Points(), (std::vector<QPointF>{{480.0, 0.0}, {380.0, 50.0}}));
 }
 
@@ -104,6 +108,40 @@ TEST_F(SectionMirroringTest, TurnsAReturnModuleOfASplitUnitAboutTheMiddleBetween
     EXPECT_EQ(own->Points(), (std::vector<QPointF>{{2560.0, 0.0}, {2460.0, 0.0}}));
     // without a split section the module's own middle: 1000 + (40 + 900 + 40) / 2
     EXPECT_DOUBLE_EQ(SectionMirroring::ModuleAxis(m_frame, false, 2580.0), 1490.0);
+}
+
+// A module of one deck takes no stretch for a section of the other deck: the sections after it
+// keep their own stretch, and the other deck's section is not turned; the junction section
+// belongs to both decks and turns in either.
+TEST_F(SectionMirroringTest, ASectionOfTheOtherDeckTakesNoStretchUnlessItIsTheJunction)
+{
+    MirrorSection upper{2, 500.0, true, true};
+    MirrorSection after{3, 400.0, true};
+    m_module.sections = {&upper, &after};
+    CadEntity* upperOwn = Add("int", CadEntity::Line({100.0, 0.0}, {200.0, 0.0}), 2);
+    CadEntity* afterOwn = Add("int", CadEntity::Line({100.0, 0.0}, {200.0, 0.0}), 3);
+    SectionMirroring(m_drawing, 0).MirrorSections(m_module, m_frame, kNoJunction);
+    EXPECT_EQ(upperOwn->Points(), (std::vector<QPointF>{{100.0, 0.0}, {200.0, 0.0}}));
+    // the lower section's stretch starts at the profile: about 40 + 400 / 2 = 240
+    EXPECT_EQ(afterOwn->Points(), (std::vector<QPointF>{{380.0, 0.0}, {280.0, 0.0}}));
+
+    CadDrawing junctionDrawing;
+    junctionDrawing.AddLayer(CadLayer{QStringLiteral("int")});
+    CadEntity* junctionOwn = junctionDrawing.AddOnLayer(QStringLiteral("int"), CadEntity::Line({100.0, 0.0}, {200.0, 0.0}));
+    junctionOwn->Properties().Set(QStringLiteral("IDSECTION"), 2);
+    SectionMirroring(junctionDrawing, 0).MirrorSections(m_module, m_frame, upper.GetPosition());
+    // about 40 + 500 / 2 = 290
+    EXPECT_EQ(junctionOwn->Points(), (std::vector<QPointF>{{480.0, 0.0}, {380.0, 0.0}}));
+}
+
+// A coil's connections reach past the casing's side in the top view; they are the coil's own
+// graphics, so they turn with its return module however far they reach.
+TEST_F(SectionMirroringTest, ACoilsConnectionsBeyondTheCasingTurnWithTheirReturnModule)
+{
+    CadEntity* connection = Add("int", CadEntity::Line({600.0, 1500.0}, {700.0, 1850.0}), 3);
+    SectionMirroring(m_drawing, 0).MirrorModule(m_module, SectionMirroring::ModuleAxis(m_frame, false, 0.0));
+    // about 980 / 2 = 490
+    EXPECT_EQ(connection->Points(), (std::vector<QPointF>{{380.0, 1500.0}, {280.0, 1850.0}}));
 }
 
 } // namespace

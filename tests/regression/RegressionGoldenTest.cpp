@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Lines of `a` that `b` lacks, for a readable failure.
@@ -163,6 +165,50 @@ TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
             flows.push_back(r.airFlow);
         }
         EXPECT_EQ(flows, c.flows) << c.from << " to " << c.to;
+    }
+}
+
+// The two size modes over the whole sample offer: each unit is given a size (its own at the
+// coil's face velocity, or every size of its series), its coils rated and its fans chosen again
+// there, and priced, on one thread and on four alike. Flow from coil at 2.5, 2.75 and 3 m/s: 12
+// unit flows, 7 priced: the first unit's three are not (its plate and its steam humidifier are
+// chosen again by the user at a new flow, as after the next size command), nor the third's and
+// the fourth's at one of the higher flows, where no demo fan reaches the duty. All sizes: the nine
+// sizes 14 to 22 of series 2 for each of the four units, 36 in all, 4 priced: the demo catalogue
+// prices the dampers of its mixing boxes only up to a height and has no fan for most of the
+// larger sizes, so the others name the section that stops them.
+TEST_F(RegressionGolden, TheSizeModesPriceTheSampleUnitsOnAnyNumberOfThreads)
+{
+    struct Case
+    {
+        const char* what;
+        bool allSizes;
+        int results;   // unit sizes and flows tested
+        int priced;    // of them, with a valid price
+    };
+    const Case cases[] = {{"flow from coil", false, 12, 7}, {"all sizes", true, 36, 4}};
+    for (const Case& c : cases) {
+        std::vector<double> pricesOnOne;
+        for (const int threads : {1, 4}) {
+            RegressionOptions options;
+            options.flowFromCoil = !c.allSizes;
+            options.allSizes = c.allSizes;
+            options.velocityTo = c.allSizes ? options.velocityFrom : 3.0;
+            options.threads = threads;
+            RegressionRun run(world.Source(), options);
+            ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+            ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
+            std::vector<double> prices;
+            for (const TestUnitResult& r : run.Results())
+                prices.push_back(r.price);
+            EXPECT_EQ(static_cast<int>(prices.size()), c.results) << c.what;
+            EXPECT_EQ(std::count_if(prices.begin(), prices.end(), [](double p) { return p > 0.0; }), c.priced)
+                << c.what << " on " << threads << " threads\n" << run.Messages().join('\n').toStdString();
+            if (threads == 1)
+                pricesOnOne = prices;
+            else
+                EXPECT_EQ(prices, pricesOnOne) << c.what << ": four threads price otherwise than one";
+        }
     }
 }
 

@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         // last of the unit after a coil (nothing with a door before it): 610 - 15 - 30
         AllowanceCase{"EndsItsModuleAfterACoil", 10, 1, {kCoolingCoil, kPlenum}, 565.0},
         AllowanceCase{"EndsItsModuleAfterACoilSerie2", 10, 2, {kCoolingCoil, kPlenum}, 560.0},
-        // last after a panel filter (what stands before it reads as a run start): unchanged
-        AllowanceCase{"EndsItsModuleAfterAFilter", 10, 1, {kCellFilter, kPlenum}, 610.0},
+        // last after a panel filter, which closes its door with a profile at its end: 610 + 15
+        AllowanceCase{"EndsItsModuleAfterAFilter", 10, 1, {kCellFilter, kPlenum}, 625.0},
         // no door of its own (the filter of a small machine needs none) before a filter with a
         // front door: 610 + 15 + 30; Serie 4: 610 + 20 + 60
         AllowanceCase{"NoDoorBeforeADoor", 10, 1, {kCoolingCoil, kPlenum, kCellFilter}, 655.0},
