@@ -84,6 +84,11 @@ struct UnitPrice
         double panelMinutes = 0.0;       // within structureMinutes
         double baseFrameMinutes = 0.0;   // within structureMinutes
         double extraMinutes = 0.0;       // further casing work (the roof's pallets, the base frame's pieces)
+        // kg: the casing without base frame and roof (frame, corner, joint and end pieces, panels),
+        // the panels within it, and the base frame (0 without one)
+        double casingWeight = 0.0;
+        double panelWeight = 0.0;
+        double baseFrameWeight = 0.0;
     };
 
     std::optional<Heading> heading;     // none for a price not made by a costing

@@ -56,6 +56,11 @@ constexpr int kTextTechCompartment = 207040;
 constexpr int kTextTechWidth = 207041;
 constexpr int kTextTechLength = 207042;
 constexpr int kTextTechHours = 207043;
+constexpr int kTextCasingWeights = 207044;
+constexpr int kTextCasingWeight = 207045;            // "(V1)": kg
+constexpr int kTextPanelWeight = 207046;
+constexpr int kTextBaseFrameWeight = 207047;
+constexpr int kTextUnitWeight = 207048;
 constexpr int kTextStructureMinutes = 207050;
 constexpr int kTextStructureMinutesParts = 207051;   // "(V1)" panels, "(V2)" base frame
 constexpr int kTextComponentMinutes = 207052;
@@ -147,6 +152,18 @@ void AddTechCompartment(SheetGrid& grid, const UnitPrice::TechCompartmentDetail&
     AddRow(grid, Filled(kTextTechHours, {Number(compartment.hours, 1)}), QString());
 }
 
+// The casing's weights: without base frame and roof, its panels, its base frame, and the unit's.
+void AddWeights(SheetGrid& grid, const UnitPrice& price)
+{
+    const UnitPrice::CasingDetail& detail = price.casingDetail;
+    AddRow(grid, g_Language.GetText(kTextCasingWeights), QString());
+    AddRow(grid, Filled(kTextCasingWeight, {Number(detail.casingWeight, 2)}), QString());
+    AddRow(grid, Filled(kTextPanelWeight, {Number(detail.panelWeight, 2)}), QString());
+    if (detail.baseFrameWeight > 0.0)
+        AddRow(grid, Filled(kTextBaseFrameWeight, {Number(detail.baseFrameWeight, 2)}), QString());
+    AddRow(grid, Filled(kTextUnitWeight, {Number(price.weight, 2)}), QString());
+}
+
 // The roof sheet with its pallets: its material and amount, its area, weight and minutes.
 void AddRoof(SheetGrid& grid, const UnitPrice::RoofDetail& roof)
 {
@@ -228,6 +245,8 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     AddLines(grid, kTextSections, price.sections);
     if (price.casingDetail.techCompartment)
         AddTechCompartment(grid, *price.casingDetail.techCompartment);
+    if (price.heading)
+        AddWeights(grid, price);
     AddLines(grid, kTextStructure, price.structure);
     if (price.casingDetail.roof)
         AddRoof(grid, *price.casingDetail.roof);

@@ -131,8 +131,10 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
             Fail(price, panelError);
         return panelised;
     });
-    if (price.error.isEmpty())
+    if (price.error.isEmpty()) {
         PriceCasing(price);
+        KeepCasingWeights(price);
+    }
     PriceRoofAndPallet(price);
     if (price.weight > 0.0)
         price.weight += CasingWeight();
@@ -348,6 +350,24 @@ void UnitCosting::PriceCasing(UnitPrice& price)
         price.casingDetail.techCompartment =
             UnitPrice::TechCompartmentDetail{m_unit.GetSectionCount() + 1, casing.techCompartmentWidth, casing.techCompartmentLength,
                                              casing.techCompartment, casing.techCompartmentHours};
+}
+
+void UnitCosting::KeepCasingWeights(UnitPrice& price) const
+{
+    const auto& weights = m_unit.GetStructurePrices().StructureWeights;
+    const auto weightOf = [&weights](std::initializer_list<int> rows) {
+        double kg = 0.0;
+        for (int index : rows)
+            kg += weights[static_cast<size_t>(index)];
+        return kg;
+    };
+    UnitPrice::CasingDetail& detail = price.casingDetail;
+    detail.casingWeight = weightOf({CasingCost::kFrameRow, CasingCost::kShortProfileRow, CasingCost::kCornerRow,
+                                    CasingCost::kEndPieceRow, StructurePrices::kPanelEntry, CasingCost::kFrame65Row,
+                                    CasingCost::kJointRow});
+    detail.panelWeight = weights[StructurePrices::kPanelEntry];
+    if (m_unit.Row().Basamento.value_or(BaseFrameCost::kNoBaseFrame) != BaseFrameCost::kNoBaseFrame)
+        detail.baseFrameWeight = weightOf({BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow});
 }
 
 double UnitCosting::CasingWeight() const

@@ -72,6 +72,8 @@ private:
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.
     double CasingWeight() const;
+    // The casing's weights as its blocks weighed them, for the cost detail.
+    void KeepCasingWeights(UnitPrice& price) const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 

@@ -865,6 +865,14 @@ TEST_F(UnitPriceTest, TheCostDetailShowsTheCasingBlocksAndTheComponentList)
               QStringLiteral("Length %1 mm").arg(module.length, 0, 'f', 0));
     EXPECT_EQ(grid.Text(compartment + 3, CostDetailGrid::kTextColumn), QStringLiteral("Technical compartment assembly 5.0 h"));
 
+    const int weights = rowOf(QStringLiteral("CASING WEIGHTS"));
+    ASSERT_GT(weights, compartment);
+    const UnitPrice::CasingDetail& detail = price.casingDetail;
+    EXPECT_GT(detail.panelWeight, 0.0);
+    EXPECT_GT(detail.casingWeight, detail.panelWeight);
+    EXPECT_EQ(grid.Text(weights + 2, CostDetailGrid::kTextColumn), QStringLiteral("Panels %1 kg").arg(detail.panelWeight, 0, 'f', 2));
+    EXPECT_EQ(rowOf(QStringLiteral("Unit weight %1 kg").arg(price.weight, 0, 'f', 2)) > weights, true);
+
     const int roof = rowOf(QStringLiteral("Roof in pre-painted galvanised sheet + pallets"));
     ASSERT_GE(roof, 0);
     const int first = Unit().GetSectionAt(0)->GetPosition();
