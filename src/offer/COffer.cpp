@@ -444,6 +444,7 @@ QStringList COffer::DescribeInvalidSections() const
 
 bool COffer::ValidateSections(bool checkAll)
 {
+    m_dRecoveryOffset = 0.0;   // a plate's check sets it again
     CheckSectionResults();
     if (m_bTemplateMode)
         return false;

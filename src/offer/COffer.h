@@ -170,6 +170,10 @@ public:
     int NextFilterNumber(bool returnPath) override;
     void RestartFilterNumbers() const { m_filterNumbers = {1, 1}; }
     void TakePartsLayout(bool stacked) override;
+    // The recovery offset of the unit's check pass (ISectionUnit): 0 until a plate exchanger's
+    // check lowers its casing; every validation starts it again from 0.
+    void SetRecoveryOffset(double mm) override { m_dRecoveryOffset = mm; }
+    double GetRecoveryOffset() const override { return m_dRecoveryOffset; }
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // The cost totals the sections add to while they are priced (CostCategory); an invalid
     // amount or an unknown category is reported and not added.
@@ -463,6 +467,7 @@ public:
     void UpdatePressure();
 
     bool m_bLoading = false;       // a unit is being loaded
+    double m_dRecoveryOffset = 0.0;   // mm, from the last check pass (SetRecoveryOffset)
     bool m_bProduction = false;    // production data are being edited
     bool m_bSizeChosen = false;    // a unit size has been applied
     bool m_bProductionPanels = true;   // the production drawing is built of production panels

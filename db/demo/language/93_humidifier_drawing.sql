@@ -1,5 +1,5 @@
 -- Demo texts of the evaporative pack's material (demo values of accessory 290: efficiency
--- groups A and B, no maker's range) and of the inputs a fan's choice stands on.
+-- groups A and B, no maker's range).
 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 204000, 'Materiale pacco', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 204001, 'Pacco gruppo A (demo)', '');

@@ -143,15 +143,22 @@ bool CBaseSect::CheckResultInputs()
 {
     if (!m_resultInputs || m_staleInput)
         return !m_staleInput;
-    ResultInputs now;
-    CollectResultInputs(now);
-    const std::optional<ResultInputs::Key> changed = m_resultInputs->FirstChange(now);
+    const std::optional<ResultInputs::Key> changed = ChangedResultInput();
     if (!changed)
         return true;
     m_staleInput = changed;
     DropStaleResult();   // a kind that computes its result again records the new inputs there
     NoteChange();
     return !m_staleInput;
+}
+
+std::optional<ResultInputs::Key> CBaseSect::ChangedResultInput() const
+{
+    if (!m_resultInputs)
+        return std::nullopt;
+    ResultInputs now;
+    CollectResultInputs(now);
+    return m_resultInputs->FirstChange(now);
 }
 
 QString CBaseSect::StaleResultText() const

@@ -89,6 +89,9 @@ public:
     // the section is not valid, its message names the input (StaleResultText), and the kind's
     // DropStaleResult runs, once per change. True when the result stands or there is none.
     bool CheckResultInputs();
+    // The first recorded input that differs from the inputs now, without marking the result
+    // stale (CheckResultInputs does); empty while the result stands or has no record.
+    std::optional<ResultInputs::Key> ChangedResultInput() const;
     // The input whose change made the result stale; empty while it stands.
     const std::optional<ResultInputs::Key>& GetStaleInput() const { return m_staleInput; }
     // "<input> changed after the section was calculated: calculate it again"; empty while the

@@ -106,4 +106,8 @@ public:
     // part (`stacked`), or the two parts in line with every section on the lower deck; the unit's
     // length, height and price follow. A unit that keeps no layout ignores it.
     virtual void TakePartsLayout(bool /*stacked*/) {}
+    // How far a plate exchanger's check pass lowered the casing over the supply part below it
+    // (mm: 0, 152.5 or 305); the run-end length of a mixing box beside a filter reads it.
+    virtual void SetRecoveryOffset(double /*mm*/) {}
+    virtual double GetRecoveryOffset() const { return 0.0; }
 };

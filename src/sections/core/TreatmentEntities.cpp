@@ -7,7 +7,8 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/SeparatorEntities.h"
 
-void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator)
+void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator,
+                            double panLength)
 {
     const IUnitGeometry* unit = section.GetUnitGeometry();
     if (!unit)
@@ -18,5 +19,5 @@ void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std:
         SeparatorEntities::BuildSeparators(out, section, *unit, CDatabases::App().m_dbMacchine, x, separator->depth, false);
     }
     if (DrainPanOutline::IsDrainPanKind(section.GetKind()))
-        DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, 0.0);
+        DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, panLength);
 }

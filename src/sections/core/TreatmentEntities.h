@@ -15,7 +15,9 @@ public:
         double x = 0.0;       // mm from the section start to the separator's front edge
         double depth = 0.0;   // mm along the air flow
     };
-    // Adds the entities of `section` to `module`; `separator` when the section has one. Nothing
-    // for a section without its unit's geometry.
-    static void Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator);
+    // Adds the entities of `section` to `module`; `separator` when the section has one; the drain
+    // pan `panLength` mm long (0: as long as the section draws). Nothing for a section without
+    // its unit's geometry.
+    static void Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator,
+                    double panLength = 0.0);
 };

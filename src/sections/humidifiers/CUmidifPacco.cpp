@@ -4,7 +4,6 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/CDamperDivisions.h"
-#include "sections/core/TreatmentEntities.h"
 
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
@@ -30,6 +29,7 @@ constexpr int kSeparatorAttenuation = 100;  // the droplet separator's row, adde
 constexpr double kLampLength = 610.0;   // mm of a pack section with lamps
 constexpr int kLargeSize = 20;          // sizes above it take two pumps
 constexpr int kFirstPumpLastSize = 13;  // sizes above it take the second pump
+constexpr double kPackComponentLength = 574.0;   // mm of the pack's frame along the unit, its drain pan's
 } // namespace
 
 CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumidifier)
@@ -258,11 +258,7 @@ void CUmidifPacco::AddProductionEntities(IPanelModule& module)
         return;
     }
     const PackDrawing::Values v = PackDrawingValues(*unit, module.GetSectionStart());
-    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
-    std::optional<TreatmentEntities::Separator> drawn;
-    if (separator.IsPresent(*this))
-        drawn = TreatmentEntities::Separator{PackDrawing::SeparatorStart(v) - v.start, separator.Depth(*this)};
-    TreatmentEntities::Add(module, *this, drawn);
+    AddSeparatorAndPan(module, PackDrawing::SeparatorStart(v) - v.start, kPackComponentLength);
     CadEntityWriter out(module, m_nPosition);
     PackDrawing::Draw(out, v);
 }

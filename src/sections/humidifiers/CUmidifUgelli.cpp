@@ -345,9 +345,11 @@ double CUmidifUgelli::FrontSeparatorStart() const
 
 void CUmidifUgelli::AddProductionEntities(IPanelModule& module)
 {
-    CUmidificatore::AddProductionEntities(module);
-    if (!IsValid() || !m_pUnitGeometry)
+    if (!IsValid() || !m_pUnitGeometry) {
+        CUmidificatore::AddProductionEntities(module);
         return;
+    }
+    AddSeparatorAndPan(module, GetSeparatorPosition());
     CadEntityWriter out(module, m_nPosition);
     const double start = module.GetSectionStart();
     if (const double front = FrontSeparatorStart(); front > 0.0)

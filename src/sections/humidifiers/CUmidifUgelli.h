@@ -74,8 +74,8 @@ public:
     // mm from the section's start to its droplet separator: the length and the component offset,
     // less 5 mm, the separator's depth and a panel profile unless a coil follows.
     double GetSeparatorPosition() const;
-    // The separator and drain pan of every humidifier, the second separator in front of the
-    // ramps, then the nozzle rows, their collector and the pump (NozzleDrawing).
+    // The droplet separator at its position and the drain pan, the second separator in front of
+    // the ramps, then the nozzle rows, their collector and the pump (NozzleDrawing).
     void AddProductionEntities(IPanelModule& module) override;
     // What the drawing of the ramps reads of the unit and the last price calculation, for the
     // section starting at `sectionStart`.

@@ -433,11 +433,14 @@ bool CUmidificatore::ChangesAirPath(int accessory) const
 
 void CUmidificatore::AddProductionEntities(IPanelModule& module)
 {
+    AddSeparatorAndPan(module, GetLength() - HumidifierSeparator::ForKind(m_nKind).Depth(*this));
+}
+
+void CUmidificatore::AddSeparatorAndPan(IPanelModule& module, double separatorAt, double panLength) const
+{
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
     std::optional<TreatmentEntities::Separator> drawn;
-    if (separator.IsPresent(*this)) {
-        const double depth = separator.Depth(*this);
-        drawn = TreatmentEntities::Separator{GetLength() - depth, depth};
-    }
-    TreatmentEntities::Add(module, *this, drawn);
+    if (separator.IsPresent(*this))
+        drawn = TreatmentEntities::Separator{separatorAt, separator.Depth(*this)};
+    TreatmentEntities::Add(module, *this, drawn, panLength);
 }

@@ -135,6 +135,9 @@ protected:
     // The unit's drip-tray area under the section, m² (0 without a tray).
     double TrayArea();
     double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;
+    // The droplet separator, when the section has one, `separatorAt` mm from the section's start,
+    // and the drain pan, `panLength` mm long (0: as long as the section draws).
+    void AddSeparatorAndPan(IPanelModule& module, double separatorAt, double panLength = 0.0) const;
     // Price items of the separator and the tray appended to `items`; the separator by the unit's
     // separator price, its bill-of-materials row linked.
     void AddSeparatorAndTrayItems();

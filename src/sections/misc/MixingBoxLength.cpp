@@ -21,7 +21,7 @@ constexpr double kRunEndLength = 280.0;            // mm
 constexpr double kSideDoorAllowance = 150.0;       // mm
 constexpr double kSmallInnerDamper = 275.0, kLargeInnerDamper = 500.0, kLargeInnerHeight = 1110.0;
 constexpr int kLastSmallMachine = 14;
-constexpr double kTallFilterPart = 1500.0;         // mm the supply part may exceed the return part
+constexpr double kTallFilterPart = 1500.0;         // mm the supply part may rise over a plate's lowering
 constexpr double kReturnSideWall = 80.0;           // mm a return damper on its side wall adds
 constexpr double kStackedAllowance = 80.0 + 30.0;  // mm
 constexpr double kDamperFrame = 50.0;              // mm beside the damper depth
@@ -89,8 +89,8 @@ double MixingBoxLength::AtTheRunEnd() const
         return 0.0;
     const bool filter = IsFilterKind(beside->GetKind());
     const double supplyHeight = m_unit.GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
-    const double returnHeight = m_unit.GetPartValue(PartValue::kAltezza, PartValue::kReturnPart);
-    if (filter && supplyHeight - returnHeight > kTallFilterPart)
+    const double recoveryOffset = m_box.GetUnit() ? m_box.GetUnit()->GetRecoveryOffset() : 0.0;
+    if (filter && supplyHeight - recoveryOffset > kTallFilterPart)
         return kRunEndLength;
     const bool small = m_box.GetUnit() && m_box.GetUnit()->GetMachineId() <= kLastSmallMachine;
     return (filter || beside->GetKind() == kSilencer) && small ? kRunEndLength : 0.0;

@@ -475,6 +475,11 @@ void CRecupStaticoSect::FixReferenceHeight()
 {
     if (!m_pUnitGeometry)
         return;
+    const auto offset = [this](double mm) {
+        if (m_pUnit)
+            m_pUnit->SetRecoveryOffset(mm);
+    };
+    offset(0.0);
     const double panels = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
     const double supplyHeight = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
     m_dReferenceHeight = supplyHeight;   // as a calculation leaves it
@@ -488,11 +493,12 @@ void CRecupStaticoSect::FixReferenceHeight()
     if (GetLevelValue(1) != kNoFirstLevel)
         return;
     m_dReferenceHeight = supplyHeight + panels;
-    if (supplyHeight > kTallSupplyPart)
-        m_dReferenceHeight -= kTallLowering;
-    else if (m_nCatalogMachineId != kSizeNotLowered)
-        m_dReferenceHeight -= kLowering;
-    // The lowered casing must still hold the turned pack.
+    const double lowering = supplyHeight > kTallSupplyPart                ? kTallLowering
+                            : m_nCatalogMachineId != kSizeNotLowered ? kLowering
+                                                                       : 0.0;
+    m_dReferenceHeight -= lowering;
+    offset(lowering);
+    // The lowered casing must still hold the turned pack (the unit keeps the offset).
     if (m_winter.rALTEZZA * kCasingDiagonal * 0.5 + kPackClearance > m_dReferenceHeight - panels)
         m_dReferenceHeight = supplyHeight + panels;
 }

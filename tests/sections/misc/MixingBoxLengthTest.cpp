@@ -94,3 +94,18 @@ TEST_F(SectionRowTest, AMixingBoxMeasuresAfreshOnceTheCostingPassEnds)
     }
     EXPECT_DOUBLE_EQ(box->GetLength(), 500.0);
 }
+
+// At the start of the run before a filter a box of a large unit (DEMO 20, 1660 mm tall; the small
+// sizes up to 14 always take it) takes the 280 mm when the supply part rises more than 1500 mm
+// over the lowering a plate exchanger's check gave the unit (its recovery offset): 1660 − 0, but
+// not 1660 − 305 = 1355.
+TEST_F(SectionRowTest, BeforeAFilterOfALargeUnitTheRunEndFollowsThePlatesLowering)
+{
+    auto* box = dynamic_cast<CCamereMiscela*>(Build({kMixingBox1, kCellFilter}, 0, 1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 20, 40000));
+    box->GetPanelDivision().m_dFirstSize = 700;
+    EXPECT_DOUBLE_EQ(box->GetLength(), 280.0);
+    m_unit.SetRecoveryOffset(305.0);
+    EXPECT_DOUBLE_EQ(box->GetLength(), 0.0);
+}

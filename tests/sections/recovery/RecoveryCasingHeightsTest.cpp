@@ -102,6 +102,7 @@ TEST_F(RecoveryCasingTest, WithoutAFirstLevelTheCasingIsLowered)
     ASSERT_EQ(plate.GetLevelValue(1), -1);
     ASSERT_LE(SupplyHeight(), 1260.0);
     EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), SupplyHeight() + kDoublePanel - 152.5);
+    EXPECT_DOUBLE_EQ(m_unit.GetRecoveryOffset(), 152.5) << "the unit keeps the lowering";
 }
 
 TEST_F(RecoveryCasingTest, OverATallSupplyPartTheCasingIsLoweredBy305)
@@ -109,6 +110,18 @@ TEST_F(RecoveryCasingTest, OverATallSupplyPartTheCasingIsLoweredBy305)
     CRecupStaticoSect& plate = AddPlate(18, 20000, 20000, 16000);
     ASSERT_GT(SupplyHeight(), 1260.0);
     EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), SupplyHeight() + kDoublePanel - 305.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetRecoveryOffset(), 305.0);
+    // Without the plate the next check finds no lowering.
+    m_unit.RemoveSection(plate.GetPosition() - 1);
+    m_unit.ValidateSections(true);
+    EXPECT_DOUBLE_EQ(m_unit.GetRecoveryOffset(), 0.0);
+}
+
+// Streams at half the supply flow take the height of a smaller size: the casing is not lowered.
+TEST_F(RecoveryCasingTest, SmallStreamsLeaveTheUnitWithoutARecoveryOffset)
+{
+    AddPlate(12, 10000, 5000, 5000);
+    EXPECT_DOUBLE_EQ(m_unit.GetRecoveryOffset(), 0.0);
 }
 
 // The pack stands across both parts. Hand calculations, series 1 with a 70 mm double panel, the
