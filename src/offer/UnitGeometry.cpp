@@ -184,6 +184,8 @@ bool UnitGeometry::IsReturnByDeck(int position) const
 
 bool UnitGeometry::IsReturnByIndex(int position) const
 {
+    if (position == PartValue::kReturnPart || position == PartValue::kReturnPartEnd)
+        return true;
     return position >= 1 && position - 1 < m_nLevelSplit;
 }
 

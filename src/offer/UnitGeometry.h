@@ -67,7 +67,8 @@ private:
     // Whether `position` (1-based) reads the return part's values: the deck rule, where a
     // lower-deck section before the split and an upper-deck section after it are return part.
     bool IsReturnByDeck(int position) const;
-    // Whether the section at 1-based `position` lies before the level split.
+    // Whether the section at 1-based `position` lies before the level split; the positions
+    // that name the return part (kReturnPart, kReturnPartEnd) are the return part.
     bool IsReturnByIndex(int position) const;
     double PartBase(bool returnPart) const;
     // Finds the split section: the first fan asking for a split or user plenum with accessory

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(RuleIds, NamedAccessoryValueTest, ::testing::Values(
     NamedValue{268, 712, 6}, NamedValue{268, 713, 6}, NamedValue{51, 146, 21}, NamedValue{51, 650, 21},
     NamedValue{52, 148, 21}, NamedValue{52, 149, 21}, NamedValue{52, 150, 21}, NamedValue{52, 176, 21},
     NamedValue{52, 619, 21}, NamedValue{232, 616, 16}, NamedValue{232, 617, 24}, NamedValue{232, 618, 16},
-    NamedValue{227, 603, 24}, NamedValue{241, 655, 26}, NamedValue{296, 804, 26}, NamedValue{221, 586, 22},
+    NamedValue{227, 603, 24}, NamedValue{241, 655, 26}, NamedValue{296, 804, 26}, NamedValue{221, 587, 22},
     NamedValue{221, 588, 22}, NamedValue{221, 589, 22}, NamedValue{291, 793, 11}, NamedValue{292, 795, 12},
     NamedValue{293, 797, 31}, NamedValue{293, 798, 31}, NamedValue{294, 799, 31}, NamedValue{295, 801, 31},
     NamedValue{295, 802, 31}, NamedValue{265, 704, 31}, NamedValue{265, 705, 31}, NamedValue{78, 558, 17},

@@ -141,6 +141,13 @@ TEST_F(OfferGeometryTest, ReturnPartValuesByDeck)
     // Inner width by index: before the split the return part, from it on the supply part.
     EXPECT_EQ(g.GetInnerWidth(1), 830.0);
     EXPECT_EQ(g.GetInnerWidth(3), 1030.0);
+    // The positions that name a part answer that part's width, wherever the split lies.
+    EXPECT_EQ(g.GetInnerWidth(PartValue::kReturnPart), 830.0);
+    EXPECT_EQ(g.GetInnerWidth(PartValue::kSupplyPart), 1030.0);
+    EXPECT_EQ(g.GetOuterWidth(PartValue::kReturnPart), g.GetOuterWidth(1));
+    EXPECT_EQ(g.GetOuterWidth(PartValue::kReturnPartEnd), g.GetOuterWidth(1));
+    EXPECT_EQ(g.GetOuterWidth(PartValue::kSupplyPart), g.GetOuterWidth(3));
+    EXPECT_LT(g.GetOuterWidth(PartValue::kReturnPart), g.GetOuterWidth(PartValue::kSupplyPart));
 }
 
 TEST_F(OfferGeometryTest, PressureDropAtTheFaceVelocityOfThePart)

@@ -4,7 +4,12 @@
 // component that its section sizes stands in the model at the section's figures: the coil's
 // tube pack at its finned length, finned height and pack depth, the fan at its installation
 // sizes, the plate pack at its plate side turned by 45° and its length across the unit, each
-// within 1 %; each filter's cell bank at its arranged width and height and its cells' depth; the plate pack, which runs over two casing pieces, is in the model once.
+// within 1 %; each filter's cell bank at its arranged width and height and its cells' depth;
+// the housed fan at its housing (A along the unit, its height and width), its motor's slide
+// rails at their base, height and length; each lance of the steam humidifier at its length and
+// the lances' 40 mm, its separator at its depth over the part's inner face; the plate's fitted
+// dampers at their records' width and height and the unit's damper depth. The plate pack, which
+// runs over two casing pieces, is in the model once.
 // The sample's fans are housed fans of the second maker, whose answer gives no installation
 // length; the supply fan is given a plug fan of the first maker, as a user would choose it in its
 // view, so that a fan with installation sizes stands in the model.
@@ -23,6 +28,11 @@
 #include "production_export3d/StepModelReader.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/recovery/CSerrandeSect.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -117,6 +127,22 @@ protected:
                 << part.name.toStdString() << " axis " << a;
     }
 
+    // One part whose name starts with `prefix` stands at `sizes` within 1 %.
+    static void ExpectOneOf(const ReadModel& model, const QString& prefix, std::array<double, 3> sizes)
+    {
+        QStringList boxes;
+        bool matched = false;
+        for (const ReadPart* part : Parts(model, prefix)) {
+            bool fits = true;
+            for (int a = 0; a < 3; ++a)
+                fits = fits && std::abs(part->box.Size(a) - sizes[size_t(a)]) <= 0.01 * sizes[size_t(a)];
+            matched = matched || fits;
+            boxes << QStringLiteral("%1 %2 x %3 x %4").arg(part->name).arg(part->box.Size(0)).arg(part->box.Size(1)).arg(part->box.Size(2));
+        }
+        EXPECT_TRUE(matched) << prefix.toStdString() << " " << sizes[0] << " x " << sizes[1] << " x " << sizes[2] << " among "
+                             << boxes.join("; ").toStdString();
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_appSessions{m_archive};
     QTemporaryDir m_charts;
@@ -133,6 +159,8 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
     int fans = 0;
     int plates = 0;
     int filters = 0;
+    int slides = 0;
+    int humidifiers = 0;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         const CBaseSect* section = m_unit.GetSectionAt(i);
         if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section); coil && coil->Product().LunghezzaAlettata > 0.0) {
@@ -145,22 +173,34 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
             ASSERT_FALSE(found.empty()) << name.toStdString();
             ExpectSizes(*found.front(), {p.ProfonditaPacco, p.AltezzaAlettata, p.LunghezzaAlettata});
             ++coils;
-        } else if (const auto* fan = dynamic_cast<const CVentMandata*>(section);
-                   fan && fan->GetChosenFan() && fan->GetChosenFan()->length > 0) {   // a maker that gives its sizes
+        } else if (const auto* fan = dynamic_cast<const CVentMandata*>(section); fan && fan->GetChosenFan()) {
+            // a maker that gives its installation sizes, or a housed fan of the sample's outlets
+            // beside its motor: its housing's A along the unit
             const FanCandidate& f = *fan->GetChosenFan();
-            const auto found = Parts(model, QStringLiteral("VENT_"));
-            ASSERT_FALSE(found.empty());
-            bool matched = false;
-            for (const ReadPart* part : found)
-                matched = matched || (std::abs(part->box.Size(0) - f.length) <= 0.01 * f.length &&
-                                      std::abs(part->box.Size(1) - f.height) <= 0.01 * f.height &&
-                                      std::abs(part->box.Size(2) - f.width) <= 0.01 * f.width);
-            QStringList boxes;
-            for (const ReadPart* part : found)
-                boxes << QStringLiteral("%1 %2 x %3 x %4").arg(part->name).arg(part->box.Size(0)).arg(part->box.Size(1)).arg(part->box.Size(2));
-            EXPECT_TRUE(matched) << "fan " << f.length << " x " << f.height << " x " << f.width << " among "
-                                 << boxes.join("; ").toStdString();
+            const double length = f.length > 0 ? f.length : f.housingA;
+            ExpectOneOf(model, QStringLiteral("VENT_"), {length, double(f.height), double(f.width)});
+            if (const std::optional<FanMotor>& motor = fan->GetMotor(); f.beltDriven && motor) {
+                ExpectOneOf(model, QStringLiteral("SLITTA_%1").arg(motor->railLength),
+                            {double(motor->railBase), double(motor->railHeight), double(motor->railLength)});
+                ++slides;
+            }
             ++fans;
+        } else if (const auto* steam = dynamic_cast<const CUmidifVapore*>(section)) {
+            // the distributor's lances and the separator the section holds
+            ASSERT_GT(steam->nLance, 0);
+            const double length = steam->Type() == CUmidifVapore::kMainsSteam ? steam->lunghezzaLance : steam->lunghezzaLanceProduttore;
+            const auto lances = Parts(model, QStringLiteral("LANCIA_%1X40").arg(std::lround(length)));
+            ASSERT_EQ(lances.size(), static_cast<size_t>(steam->nLance));
+            for (const ReadPart* lance : lances)
+                ExpectSizes(*lance, {40.0, 40.0, length});
+            const double depth = HumidifierSeparator::ForKind(steam->GetKind()).Depth(*steam);
+            const IUnitGeometry& unit = *steam->GetUnitGeometry();
+            const double h = unit.GetPartValue(PartValue::kAlt1, steam->GetPosition());
+            const double w = unit.GetPartValue(PartValue::kBase1, steam->GetPosition());
+            ASSERT_GT(depth, 0.0);
+            ExpectOneOf(model, QStringLiteral("SEPARATORE_%1X%2X%3").arg(std::lround(w)).arg(std::lround(h)).arg(std::lround(depth)),
+                        {depth, h, w});
+            ++humidifiers;
         } else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(section)) {
             const PlateExchangerSolution& pack = plate->GetWinterResult();
             const auto found = Parts(model, QStringLiteral("PIASTRE_"));
@@ -168,6 +208,12 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
             // hand value: a square of side s turned by 45° spans s x √2
             ExpectSizes(*found.front(), {pack.rALTEZZA * std::sqrt(2.0), pack.rALTEZZA * std::sqrt(2.0), double(pack.rLUNGHEZZA)});
             ++plates;
+            // its fitted dampers: the recirculation damper lies in the partition, its height along the unit
+            const CSerrandeSect& recirculation = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+            ASSERT_TRUE(recirculation.IsFitted());
+            const double depth = plate->GetUnitGeometry()->GetDamperSettings().depth;
+            ExpectOneOf(model, QStringLiteral("SERRANDA_%1X%2X%3").arg(std::lround(recirculation.Width())).arg(std::lround(recirculation.Height())).arg(std::lround(depth)),
+                        {recirculation.Height(), depth, recirculation.Width()});
         } else if (const auto* filter = dynamic_cast<const CFiltri*>(section);
                    filter && filter->Rows()[RigaFiltro::kMainRow].InUse()) {
             const RigaFiltro& cells = filter->Rows()[RigaFiltro::kMainRow];
@@ -183,7 +229,9 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
     EXPECT_GE(filters, 1);
     EXPECT_GE(coils, 1);
     EXPECT_GE(fans, 1);
+    EXPECT_GE(slides, 1);
     EXPECT_EQ(plates, 1);
+    EXPECT_EQ(humidifiers, 1);
 }
 
 TEST_F(SampleUnitComponentsTest, DetailedModelsTurnThePlatePackAndRoundTheFanAndTheHeaders)

@@ -11,10 +11,15 @@
 #include "production/export3d/SectionComponents.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/misc/CGiunzioneSect.h"
 #include "sections/misc/CSilenziatore.h"
 #include "sections/misc/SilencerBaffles.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -93,4 +98,42 @@ TEST_F(SectionComponentsTest, AnEvaporativePacksSeparatorStandsAtTheSectionsEnd)
     EXPECT_DOUBLE_EQ(separator.size[1], 630.0);
     EXPECT_DOUBLE_EQ(separator.size[2], 1020.0);
     EXPECT_DOUBLE_EQ(separator.at[0] + depth, humidifier->GetLength());
+}
+
+// The spray humidifier's ramps, as many as its priced ramp set holds, upright over the part's
+// inner height (DEMO 10: H1 630, B1 1020 mm), spread evenly across its width: ramp i in the
+// middle of its share 1020 / n of the width.
+TEST_F(SectionComponentsTest, ASprayHumidifiersRampsStandAcrossThePartsFace)
+{
+    auto* spray = dynamic_cast<CUmidifUgelli*>(m_unit.AddSection(kSprayHumidifier, -1));
+    ASSERT_NE(spray, nullptr);
+    spray->BuildPriceItems();   // the ramp set of its water flow
+    ASSERT_GT(spray->rampCount, 0);
+    const double height = 800.0;
+    const double width = 1100.0;
+    const std::vector<ComponentPart> parts = SectionComponents::Of(*spray, height, width, false);
+    std::vector<ComponentPart> ramps;
+    std::copy_if(parts.begin(), parts.end(), std::back_inserter(ramps), [](const ComponentPart& p) { return p.code == QLatin1String("RAMPA"); });
+    ASSERT_EQ(ramps.size(), static_cast<size_t>(spray->rampCount));
+    const double pitch = 1020.0 / spray->rampCount;
+    for (size_t i = 0; i < ramps.size(); ++i) {
+        EXPECT_EQ(ramps[i].size, (std::array<double, 3>{40.0, 630.0, 40.0}));
+        EXPECT_EQ(ramps[i].shape, ComponentPart::Shape::RoundUp);
+        EXPECT_DOUBLE_EQ(ramps[i].at[1], (800.0 - 630.0) / 2.0);
+        EXPECT_DOUBLE_EQ(ramps[i].at[2] + 20.0, 40.0 + pitch * (i + 0.5));   // its axis: 40 mm side gap + its share's middle
+    }
+}
+
+// The junction's flexible joint spans the slot's face over the junction's own length (Serie 1:
+// two 40 mm panel profiles, 80 mm).
+TEST_F(SectionComponentsTest, AJunctionsJointSpansTheSlotOverItsLength)
+{
+    CBaseSect* junction = m_unit.AddSection(kJunction, -1);
+    ASSERT_NE(junction, nullptr);
+    ASSERT_DOUBLE_EQ(junction->GetLength(), CGiunzioneSect::LengthOfSerie(m_unit.GetGeometry().GetSerie()));
+    const std::vector<ComponentPart> parts = SectionComponents::Of(*junction, 700.0, 1100.0, true);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts.front().code, QStringLiteral("GIUNTO"));
+    EXPECT_EQ(parts.front().size, (std::array<double, 3>{junction->GetLength(), 700.0, 1100.0}));
+    EXPECT_EQ(parts.front().at, (std::array<double, 3>{0.0, 0.0, 0.0}));
 }

@@ -149,6 +149,7 @@ TopoDS_Shape ComponentShape(const ComponentPart& c)
     switch (c.shape) {
     case ComponentPart::Shape::RoundAlongX: return PartShapes::Cylinder(kX, c.size[1], c.size[0]);
     case ComponentPart::Shape::RoundUp: return PartShapes::Cylinder(kY, c.size[0], c.size[1]);
+    case ComponentPart::Shape::RoundAcross: return PartShapes::Cylinder(kZ, c.size[0], c.size[2]);
     case ComponentPart::Shape::TurnedSquare: return PartShapes::TurnedSquare(c.size[0] / std::numbers::sqrt2, c.size[2]);
     case ComponentPart::Shape::Box: break;
     }
@@ -473,7 +474,9 @@ int C3DStepIntegrator::AddSectionComponents(int moduleIndex, const CBaseSect& se
     const MyModule& m = modules[static_cast<size_t>(moduleIndex)];
     const double height = m.H - 2.0 * m.panelOffset;
     const double width = m.P - 2.0 * m.profileWidth;
-    for (const ComponentPart& c : SectionComponents::Of(section, height, width, options.simplified)) {
+    // a section higher than its module (a plate over two casing pieces) has its roof above it
+    const double roof = section.GetDimensionByUnitKind() - 2.0 * m.panelOffset;
+    for (const ComponentPart& c : SectionComponents::Of(section, height, width, options.simplified, roof)) {
         const QString name =
             c.name.isEmpty() ? QStringLiteral("%1_%2X%3X%4").arg(c.code, Mm(c.size[0]), Mm(c.size[1]), Mm(c.size[2])) : c.name;
         const int part = Prototype(QStringLiteral("component|%1|%2|%3").arg(name, Key({c.size[0], c.size[1], c.size[2]})).arg(static_cast<int>(c.shape)),

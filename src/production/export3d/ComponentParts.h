@@ -15,6 +15,7 @@ struct ComponentPart
         Box,
         RoundAlongX,    // a cylinder along x: size x its length, y and z its diameter
         RoundUp,        // a cylinder along y: size y its length, x and z its diameter
+        RoundAcross,    // a cylinder along z: size z its length, x and y its diameter
         TurnedSquare,   // a square prism along z turned by 45°: size x = y = its side x √2
     };
 

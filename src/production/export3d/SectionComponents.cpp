@@ -8,14 +8,20 @@
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/PackDrawing.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltri.h"
+#include "sections/misc/CGiunzioneSect.h"
 #include "sections/misc/CSilenziatore.h"
 #include "sections/misc/MixingBoxEntities.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/fans/HousedFanDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +38,10 @@ const QColor kMotorGrey(70, 75, 80);
 const QColor kFilterWhite(235, 235, 225);
 const QColor kBaffleGrey(190, 190, 180);
 const QColor kPackBlue(120, 170, 200);
+const QColor kRubber(30, 30, 30);
+
+// The spray humidifier's water ramps, as the demo range builds them (demo data).
+constexpr double kRampDiameter = 40.0;   // mm
 
 // A length as the part names write it: whole millimetres.
 QString Mm(double value) { return QString::number(std::lround(value)); }
@@ -57,14 +67,15 @@ ComponentPart Part(const char* code, QString name, QColor colour, Shape shape, s
 bool AddCoil(const CBatteriaSect& coil, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
 {
     const CoilProductData& product = coil.Product();
-    const double base = product.LunghezzaAlettata;
-    const double alt = product.AltezzaAlettata;
-    const double depth = product.ProfonditaPacco;
+    const bool electric = dynamic_cast<const CBatteriaElettricaSect*>(&coil) != nullptr;
+    // an electric heater: its heater face (the row's width and height) at the heater's depth
+    const double base = electric ? coil.Row().BASE : product.LunghezzaAlettata;
+    const double alt = electric ? coil.Row().ALT : product.AltezzaAlettata;
+    const double depth = electric ? CBatteriaElettricaSect::kDepth : product.ProfonditaPacco;
     if (base <= 0.0 || alt <= 0.0 || depth <= 0.0)
         return false;
-    const double first = coil.GetConnectionDiameter(true).value_or(0.0);
-    const double second = coil.GetConnectionDiameter(false).value_or(first);
-    const bool electric = dynamic_cast<const CBatteriaElettricaSect*>(&coil) != nullptr;
+    const double first = electric ? 0.0 : coil.GetConnectionDiameter(true).value_or(0.0);
+    const double second = electric ? 0.0 : coil.GetConnectionDiameter(false).value_or(first);
     const char* code = electric ? "BATTERIAEL" : "BATTERIA";
     const double x = std::clamp(coil.GetComponentOffset(), 0.0, std::max(0.0, coil.GetLength() - depth));
     const double y = Centred(height, alt);
@@ -83,14 +94,20 @@ bool AddCoil(const CBatteriaSect& coil, double height, double width, bool simpli
     return true;
 }
 
-// The fan at its installation sizes on the floor in the middle of the section; its round
-// impeller when not simplified; a belt drive's motor beside it.
+// The fan at its installation sizes on the floor in the middle of the section (a housed fan
+// without them: its housing along the unit, A, or B where the outlet turns through the roof or
+// the floor, by its height and width); its round impeller when not simplified; a belt drive's
+// motor beside it on its slide rails.
 bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<ComponentPart>& parts)
 {
     const std::optional<FanCandidate>& chosen = fan.GetChosenFan();
-    if (!chosen || chosen->length <= 0 || chosen->width <= 0 || chosen->height <= 0)
+    if (!chosen || chosen->width <= 0 || chosen->height <= 0)
         return false;
-    const double length = chosen->length;
+    const bool turned = HousedFanDrawing::IsTopOrBottom(fan.GetAccessoryValue(CVentMandata::kOutletAccessory));
+    const int housing = turned ? chosen->housingB : chosen->housingA;
+    const double length = chosen->length > 0 ? chosen->length : housing;
+    if (length <= 0)
+        return false;
     const double x = Centred(fan.GetLength(), length);
     const double z = Centred(width, chosen->width);
     const QString name = QStringLiteral("VENT_%1").arg(chosen->designation.simplified().replace(QLatin1Char(' '), QLatin1Char('_')));
@@ -106,9 +123,17 @@ bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<
     // the motor's frame by its shaft height: twice as high and as wide, three times as long
     const double a = motor->axisHeight;
     const std::array<double, 3> size{3.0 * a, 2.0 * a, 2.0 * a};
-    const double mz = std::min(width - size[2], z + chosen->width);
+    const double mz = std::max(0.0, std::min(width - size[2], z + chosen->width));
+    const bool rails = motor->railBase > 0 && motor->railHeight > 0 && motor->railLength > 0;
+    const double lift = rails ? motor->railHeight : 0.0;
     parts.push_back(Part("MOTORE", QStringLiteral("MOTORE_%1").arg(motor->id), kMotorGrey, simplified ? Shape::Box : Shape::RoundAlongX,
-                         size, {x, 0.0, std::max(0.0, mz)}));
+                         size, {x, lift, mz}));
+    if (!rails)
+        return true;
+    // its slide rails under it: their base along the unit, their length across it
+    const std::array<double, 3> slide{double(motor->railBase), double(motor->railHeight), double(motor->railLength)};
+    parts.push_back(Part("SLITTA", QStringLiteral("SLITTA_%1").arg(motor->railLength), kSteel, Shape::Box, slide,
+                         {x + Centred(size[0], slide[0]), 0.0, std::clamp(mz + (size[2] - slide[2]) / 2.0, 0.0, std::max(0.0, width - slide[2]))}));
     return true;
 }
 
@@ -212,6 +237,121 @@ bool AddPack(const CUmidifPacco& humidifier, double height, double width, std::v
     return true;
 }
 
+// The face of the humidifier's part: its inner height and width (Alt1, Base1), in the slot.
+std::pair<double, double> PartFace(const CBaseSect& humidifier, double height, double width)
+{
+    const IUnitGeometry* unit = humidifier.GetUnitGeometry();
+    if (!unit)
+        return {0.0, 0.0};
+    return {std::min(unit->GetPartValue(PartValue::kAlt1, humidifier.GetPosition()), height),
+            std::min(unit->GetPartValue(PartValue::kBase1, humidifier.GetPosition()), width)};
+}
+
+// The droplet separator of a humidifier over its part's face at the section's end, as the
+// drawing puts it; nothing when it has none.
+void AddSeparator(const CBaseSect& humidifier, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(humidifier.GetKind());
+    const double depth = separator.IsPresent(humidifier) ? separator.Depth(humidifier) : 0.0;
+    const auto [h, w] = PartFace(humidifier, height, width);
+    if (depth <= 0.0 || h <= 0.0 || w <= 0.0)
+        return;
+    parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth)), kSteel, Shape::Box,
+                         {depth, h, w}, {std::max(0.0, humidifier.GetLength() - depth), Centred(height, h), Centred(width, w)}));
+}
+
+// The steam humidifier's distributor: each lance across the part from the connection side at
+// its height, its head where the drawing puts it; then its separator.
+bool AddSteam(const CUmidifVapore& steam, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const std::optional<SteamLanceDrawing::Values> distributor = steam.Distributor();
+    if (!distributor || distributor->lances.empty())
+        return false;
+    const double d = SteamLanceDrawing::kDiameter;
+    // the side view measures from the casing's floor, one panel below the slot's
+    const double floor = distributor->halfPanel / 2.0;
+    for (const SteamLanceDrawing::Lance& lance : distributor->lances) {
+        const double length = std::min(lance.length, width);
+        if (length <= 0.0)
+            continue;
+        const double x = std::clamp(lance.x - d / 2.0, 0.0, std::max(0.0, steam.GetLength() - d));
+        const double y = std::clamp(lance.y - floor - d / 2.0, 0.0, std::max(0.0, height - d));
+        const double z = distributor->nearSide ? 0.0 : width - length;
+        parts.push_back(Part("LANCIA", QStringLiteral("LANCIA_%1X%2").arg(Mm(length), Mm(d)), kSteel,
+                             simplified ? Shape::Box : Shape::RoundAcross, {d, d, length}, {x, y, z}));
+    }
+    AddSeparator(steam, height, width, parts);
+    return true;
+}
+
+// The spray humidifier's water ramps, upright over the part's height and spread evenly across
+// its width in the middle of the chamber before the separator; then its separator.
+bool AddSpray(const CUmidifUgelli& spray, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const auto [h, w] = PartFace(spray, height, width);
+    if (spray.rampCount <= 0 || h <= 0.0 || w <= 0.0)
+        return false;
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(spray.GetKind());
+    const double before = spray.GetLength() - (separator.IsPresent(spray) ? separator.Depth(spray) : 0.0);
+    const double d = kRampDiameter;
+    const double pitch = w / spray.rampCount;
+    const double x = Centred(before, d);
+    for (int i = 0; i < spray.rampCount; ++i)
+        parts.push_back(Part("RAMPA", QStringLiteral("RAMPA_%1X%2").arg(Mm(h), Mm(d)), kSteel, simplified ? Shape::Box : Shape::RoundUp,
+                             {d, h, d}, {x, Centred(height, h), Centred(width, w) + pitch * i + (pitch - d) / 2.0}));
+    AddSeparator(spray, height, width, parts);
+    return true;
+}
+
+// The junction's flexible joint: the section's length along the unit over the slot's face.
+bool AddJoint(const CGiunzioneSect& joint, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const double length = joint.GetLength();
+    if (length <= 0.0 || height <= 0.0 || width <= 0.0)
+        return false;
+    const IUnitGeometry* unit = joint.GetUnitGeometry();
+    parts.push_back(Part("GIUNTO", QStringLiteral("GIUNTO_%1X%2x%3x%4").arg(Mm(width), Mm(height), Mm(length)).arg(unit ? unit->GetSerie() : 0),
+                         kRubber, Shape::Box, {length, height, width}, {0.0, 0.0, 0.0}));
+    return true;
+}
+
+// The dampers of a plate exchanger that are fitted, each at its record's width across the unit
+// and height, the unit's damper depth deep: the exhaust damper at the section's start and the
+// outdoor damper at its end, on the roof of the section (`roof` mm above the slot's floor) or in
+// its end face (the exhaust under the partition, the outdoor under the roof), the recirculation
+// damper in the partition over the slot, at the start, the end or over the pack.
+void AddPlateDampers(const CRecupStaticoSect& plate, double height, double width, double roof, std::vector<ComponentPart>& parts)
+{
+    using namespace RecoveryDamperCodes;
+    const IUnitGeometry* unit = plate.GetUnitGeometry();
+    if (!unit)
+        return;
+    const double depth = unit->GetDamperSettings().depth;
+    const double length = plate.GetLength();
+    for (const auto which : {CRecuperatoreSect::kExhaustDamper, CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kRecirculationDamper}) {
+        const CSerrandeSect& damper = plate.GetDamper(which);
+        const double w = std::min(damper.Width(), width);
+        const double h = damper.Height();
+        if (!damper.IsFitted() || damper.Record().m_nCount <= 0 || w <= 0.0 || h <= 0.0 || depth <= 0.0)
+            continue;
+        const QString name = QStringLiteral("SERRANDA_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth));
+        const double z = Centred(width, w);
+        const bool atStart = which == CRecuperatoreSect::kExhaustDamper;
+        if (which == CRecuperatoreSect::kRecirculationDamper) {
+            const int a = damper.GetAccessoryValue(kRecirculationAccessory);
+            const double x = a == kRecirculationAtStart ? 0.0 : a == kRecirculationAtEnd ? length - h : Centred(length, h);
+            parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {h, depth, w}, {std::max(0.0, x), std::max(0.0, height - depth), z}));
+        } else if (damper.GetAccessoryValue(kPositionAccessory) == kTopPosition) {
+            parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {h, depth, w},
+                                 {atStart ? 0.0 : std::max(0.0, length - h), std::max(0.0, roof - depth), z}));
+        } else {
+            const double top = atStart ? height : roof;
+            parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {depth, h, w},
+                                 {atStart ? 0.0 : std::max(0.0, length - depth), std::max(0.0, top - h), z}));
+        }
+    }
+}
+
 // One damper of a mixing box on the wall its location names: in the end face at the section's
 // start (blades across the unit), on the roof, or in the side wall at z = 0.
 void AddDamper(const CBaseSect& damper, int location, double length, double height, double width,
@@ -261,7 +401,7 @@ bool AddDampers(const CCamereMiscela& box, double height, double width, std::vec
 
 namespace SectionComponents {
 
-std::vector<ComponentPart> Of(const CBaseSect& section, double height, double width, bool simplified)
+std::vector<ComponentPart> Of(const CBaseSect& section, double height, double width, bool simplified, double roof)
 {
     std::vector<ComponentPart> parts;
     bool own = false;
@@ -269,8 +409,10 @@ std::vector<ComponentPart> Of(const CBaseSect& section, double height, double wi
         own = AddCoil(*coil, height, width, simplified, parts);
     else if (const auto* fan = dynamic_cast<const CVentMandata*>(&section))
         own = AddFan(*fan, width, simplified, parts);
-    else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(&section))
+    else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(&section)) {
         own = AddPlate(*plate, height, width, simplified, parts);
+        AddPlateDampers(*plate, height, width, std::max(roof, height), parts);
+    }
     else if (const auto* wheel = dynamic_cast<const CRecupRotativoSect*>(&section))
         own = AddWheel(*wheel, height, width, simplified, parts);
     else if (const auto* box = dynamic_cast<const CCamereMiscela*>(&section))
@@ -281,6 +423,12 @@ std::vector<ComponentPart> Of(const CBaseSect& section, double height, double wi
         own = AddSilencer(*silencer, height, width, parts);
     else if (const auto* pack = dynamic_cast<const CUmidifPacco*>(&section))
         own = AddPack(*pack, height, width, parts);
+    else if (const auto* steam = dynamic_cast<const CUmidifVapore*>(&section))
+        own = AddSteam(*steam, height, width, simplified, parts);
+    else if (const auto* spray = dynamic_cast<const CUmidifUgelli*>(&section))
+        own = AddSpray(*spray, height, width, simplified, parts);
+    else if (const auto* joint = dynamic_cast<const CGiunzioneSect*>(&section))
+        own = AddJoint(*joint, height, width, parts);
     if (own)
         return parts;
     parts = ComponentParts::Of(section.GetKind(), section.GetLength(), height, width);

@@ -866,25 +866,42 @@ void CUmidifVapore::CalcPanelDivisions(IPanelModule& module)
 
 void CUmidifVapore::AddProductionEntities(IPanelModule& module)
 {
-    constexpr double kStartAllowance = 20.0;      // mm after the wall offset
-    constexpr double kAfterCoilAllowance = -80.0; // mm: the lances move towards a coil two sections back
     constexpr double kAtomiserMargin = 30.0;      // mm of the atomiser's box from the walls
     CUmidificatore::AddProductionEntities(module);
     if (!IsValid() || !m_pUnitGeometry || Type() == kPrepared)
         return;
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const double o = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
-    const CBaseSect* twoBack = m_nPosition > 2 ? unit.GetSectionAt(m_nPosition - 3) : nullptr;
-    const bool afterCoil = twoBack && IsCoilKind(twoBack);
-    const double x0 = module.GetSectionStart() + o + (afterCoil ? kAfterCoilAllowance : kStartAllowance);
+    const double x0 = module.GetSectionStart() + DistributorStart();
     CadEntityWriter out(module, m_nPosition);
     if (Type() == kHighPressure) {
-        const double s = afterCoil ? o : o + kStartAllowance;
+        const double s = FollowsCoil() ? o : o + kStartAllowance;
         out.Rect(SteamLanceDrawing::kPlanWall, x0, o + kAtomiserMargin, GetLength() - s,
                  unit.GetOuterWidth(PartValue::kSupplyPart) - o - kAtomiserMargin);
         return;
     }
     SteamLanceDrawing::Draw(out, LanceDrawingValues(x0));
+}
+
+bool CUmidifVapore::FollowsCoil() const
+{
+    const CBaseSect* twoBack = m_pUnitGeometry && m_nPosition > 2 ? m_pUnitGeometry->GetSectionAt(m_nPosition - 3) : nullptr;
+    return twoBack && IsCoilKind(twoBack);
+}
+
+double CUmidifVapore::DistributorStart() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const double o = CDamperDivisions::FrameOffset(m_pUnitGeometry->GetSerie(), m_pUnitGeometry->GetPanelThicknessCode());
+    return o + (FollowsCoil() ? kAfterCoilAllowance : kStartAllowance);
+}
+
+std::optional<SteamLanceDrawing::Values> CUmidifVapore::Distributor() const
+{
+    if (!IsValid() || !m_pUnitGeometry || Type() == kPrepared || Type() == kHighPressure || nLance <= 0)
+        return std::nullopt;
+    return LanceDrawingValues(DistributorStart());
 }
 
 SteamLanceDrawing::Values CUmidifVapore::LanceDrawingValues(double x0) const

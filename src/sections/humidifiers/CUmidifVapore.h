@@ -151,6 +151,10 @@ public:
     // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
     // humidifier draws no lances.
     void AddProductionEntities(IPanelModule& module) override;
+    // The chosen distributor's lances from the section's own start (x along the unit, y the
+    // side view's ordinate, their length across the part); none for the prepared humidifier,
+    // the high-pressure atomiser or a humidifier not sized.
+    std::optional<SteamLanceDrawing::Values> Distributor() const;
     bool NeedsSelection() const;
     // A separator with PVC fins takes at most two folds: three folds become two. Another type
     // than the one sized (not while the unit loads) loses the selection, and the title says so.
@@ -226,6 +230,12 @@ private:
     bool PartSizeHolds() const;
     // The drawn lances of the chosen distributor from the distributor's start `x0`, mm.
     SteamLanceDrawing::Values LanceDrawingValues(double x0) const;
+    // Where the lance heads' reference stands from the section's start: the wall offset and a
+    // small allowance, or further back towards a coil two sections before, mm.
+    double DistributorStart() const;
+    bool FollowsCoil() const;
+    static constexpr double kStartAllowance = 20.0;       // mm after the wall offset
+    static constexpr double kAfterCoilAllowance = -80.0;  // mm: the lances move towards a coil two sections back
     double PartWidth() const;    // mm, the section's part, as the selection's request takes it
     double PartHeight() const;   // mm
     bool SelectListBrand(QString& message);

@@ -29,6 +29,8 @@
 #include "sections/recovery/WheelDrawing.h"
 #include "sections/core/CDamperDivisions.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/DamperDimensions.h"
+#include "sections/recovery/PlateDamperDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +129,7 @@ WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std
     r.Option16B = GetAccessoryValue(kSealAccessory) == kLabyrinthSeals ? 1 : 0;
     r.SpeedControl = GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? 2 : 1;
     r.SpeedControlFlag = r.SpeedControl == 2;
+    r.Input029 = CasingConstructionCode();
     r.MaxPressureDrop = in.DPIMPOSTATA;
     const bool ecodesign = in.TIPOREND == kEcodesignCriterion;
     r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
@@ -138,6 +141,19 @@ WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std
     else
         r.MaxWheelSize = LargestWheel();
     return r;
+}
+
+int CRecupRotativoSect::CasingConstructionCode() const
+{
+    constexpr int kRightSide = 1;          // the unit's inspection side, printed " DX"
+    constexpr int kRightHandCasing = 121;
+    constexpr int kLeftHandCasing = 131;
+    constexpr int kSectionalCasing = 111;
+    constexpr double kLargestWholeCasing = 3000.0;   // mm of the largest wheel the casing leaves room for
+    if (LargestWheel() > kLargestWholeCasing)
+        return kSectionalCasing;
+    const bool right = m_pUnit && m_pUnit->GetSides().inspection == kRightSide;
+    return right ? kRightHandCasing : kLeftHandCasing;
 }
 
 RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const
@@ -387,9 +403,13 @@ constexpr int kBottomWall = 5;
 
 void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
 {
-    if (!IsValid() || !m_pUnitGeometry || m_pUnitGeometry->IsStacked())
+    if (!IsValid() || !m_pUnitGeometry)
         return;
     const IUnitGeometry& unit = *m_pUnitGeometry;
+    CadEntityWriter out(module, m_nPosition);
+    DrawRecirculationDamper(module, out);
+    if (unit.IsStacked())
+        return;   // the wheel of a stacked unit is not drawn, its recirculation damper is
     WheelDrawing::Values v;
     v.start = module.GetSectionStart();
     v.cornerSize = SeriesConstants::CornerSize(unit.GetSerie());
@@ -400,8 +420,6 @@ void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
     v.sectionHeight = GetDimensionByUnitKind();
     v.diameter = m_winter.WheelDiameter;
     v.depth = m_winter.WheelDepth;
-    CadEntityWriter out(module, m_nPosition);
-    DrawRecirculationDamper(module, out);
     out.SetSectionNo(m_nPosition);
     out.SetLayer(CadEntityWriter::kDefaultLayer);
     WheelDrawing::Draw(out, v);
@@ -418,38 +436,104 @@ bool CRecupRotativoSect::HasFrontalDamperInUse() const
     return false;
 }
 
+bool CRecupRotativoSect::IsRecirculationDrawn(int a, double length, double supplyBase)
+{
+    using namespace RecoveryDamperCodes;
+    constexpr double kLongSection = 2400.0;   // mm: a longer section in a wide unit draws it in a later piece
+    constexpr double kNarrowPart = 2300.0;    // mm of the supply part's width
+    if (a == kNoRecirculation)
+        return false;
+    return a == kRecirculationAtStart || (a != kBypassRecirculation && (length < kLongSection || supplyBase < kNarrowPart));
+}
+
 void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out)
 {
     using namespace RecoveryDamperCodes;
-    constexpr double kLongSection = 2400.0;    // mm: a longer section in a wide unit draws it elsewhere
-    constexpr double kNarrowPart = 2300.0;     // mm of the supply part's width
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    CSerrandeSect& r = GetDamper(kRecirculationDamper);
+    const int a = r.GetAccessoryValue(kRecirculationAccessory);
+    if (!r.IsFitted() || !IsRecirculationDrawn(a, GetLength(), unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart)))
+        return;
+    r.SetPosition(m_nPosition);
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    const DamperFrameEntities frames(*this, unit, out, drawOpenings);
+    if (unit.IsStacked())
+        DrawStackedRecirculation(module, out, frames);
+    else if (a == kRecirculationAtStart || a == kRecirculationAtEnd)
+        DrawRecirculationBeside(module, frames, a);
+    else
+        DrawRecirculationFrame(module, out, frames, a);
+}
+
+// On a stacked unit the damper lies in the partition between the parts, drawn as a plate's.
+void CRecupRotativoSect::DrawStackedRecirculation(IPanelModule& module, CadEntityWriter& out, const DamperFrameEntities& frames)
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const RecoveryCasing casing(*this, unit);
+    PlateDamperDrawing::Values v;
+    v.position = m_nPosition;
+    v.start = module.GetSectionStart();
+    v.length = GetLength();
+    v.damperDepth = unit.GetDamperSettings().depth;
+    v.stacked = true;
+    v.P = casing.P();
+    v.C = casing.C();
+    v.F = casing.F();
+    const DamperDimensions dimensions(*this, unit, out);
+    const PlateDamperDrawing drawing(v, {GetDamper(kOutdoorDamper), GetDamper(kRecirculationDamper), GetDamper(kExhaustDamper)},
+                                     out, frames, dimensions);
+    drawing.DrawStackedRecirculation();
+}
+
+// Beside the wheel at the section's start (644) or end (645), on the partition between the two
+// parts; a section longer than 2300 mm starts it one profile and 50 mm in, the profile as its
+// first division.
+void CRecupRotativoSect::DrawRecirculationBeside(IPanelModule& module, const DamperFrameEntities& frames, int a)
+{
+    constexpr double kShortSection = 2300.0;
+    constexpr double kLongStart = 50.0;   // mm
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const RecoveryCasing casing(*this, unit);
+    CSerrandeSect& r = GetDamper(kRecirculationDamper);
+    std::vector<double>& widths = r.GetPanelDivision().m_adVertOffsets;
+    const double firstWidth = widths.empty() ? 0.0 : widths.front();
+    const double start = module.GetSectionStart();
+    const double length = GetLength();
+    double x = casing.P() + start;
+    if (a == RecoveryDamperCodes::kRecirculationAtEnd)
+        x = casing.P() + start + length - 3.0 * m_nDamperCorner1 - r.Height() - firstWidth;
+    if (length > kShortSection) {
+        x = casing.P() + kLongStart;
+        if (!widths.empty())
+            widths.front() = casing.P();
+    }
+    const double lower = unit.GetInnerHeight(PartValue::kSupplyPart) + 2.0 * casing.F();
+    frames.DrawDamperAxes(r, true, DamperDimensions::kRoof, x, lower);
+}
+
+// The damper's frame at half the section (under the roof, or over the wheel for the fitted
+// arrangement 314) with its "QUOTEESECUTIVO" height.
+void CRecupRotativoSect::DrawRecirculationFrame(IPanelModule& module, CadEntityWriter& out, const DamperFrameEntities& frames,
+                                                int a)
+{
     constexpr double kRoofClearance = 50.0;    // mm from the casing's profile
     constexpr double kFrontalShift = 152.5;    // mm a frontal damper in use moves it along
     constexpr double kAfterFrame = 2.0;        // dimension numbers: beside the frame, before it
     constexpr double kBeforeFrame = 1.0;
     const IUnitGeometry& unit = *m_pUnitGeometry;
     CSerrandeSect& r = GetDamper(kRecirculationDamper);
-    const int a = r.GetAccessoryValue(kRecirculationAccessory);
-    const double length = GetLength();
-    const bool elsewhere = a == kNoRecirculation || a == kBypassRecirculation || a == kRecirculationAtStart || a == kRecirculationAtEnd;
-    const bool room = length < kLongSection || unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart;
-    if (elsewhere || !room || !r.IsFitted())
-        return;
-    r.SetPosition(m_nPosition);
     const RecoveryCasing casing(*this, unit);
     PanelDivisionInfo& d = r.GetPanelDivision();
     const double height = r.Height();
     const double depth = unit.GetDamperSettings().depth;
     const double start = module.GetSectionStart();
-    const bool overWheel = a == kRecirculationFitted;
+    const bool overWheel = a == RecoveryDamperCodes::kRecirculationFitted;
     const double lower = overWheel ? casing.C() + casing.F() + kRoofClearance
                                    : module.GetHeightOverride() - (casing.C() + casing.F() + kRoofClearance) - height;
     const double offset = overWheel ? 0.0 : -depth - start;
-    const double x = start + casing.P() + length * 0.5 + offset + (HasFrontalDamperInUse() ? kFrontalShift : 0.0);
+    const double x = start + casing.P() + GetLength() * 0.5 + offset + (HasFrontalDamperInUse() ? kFrontalShift : 0.0);
     d.m_rcPlaced.y1 = lower;
     d.m_rcPlaced.y2 = lower + height;
-    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
-    const DamperFrameEntities frames(*this, unit, out, drawOpenings);
     frames.DrawDamperFrame(r, true, x);
     out.SetLayer(QStringLiteral("QUOTEESECUTIVO"));
     out.Dimension(WheelDrawing::kSideWall, overWheel ? x + depth : x - depth, lower, lower + height, -1.0,

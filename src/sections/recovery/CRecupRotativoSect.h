@@ -9,6 +9,7 @@
 #include "sections/recovery/RecoverySolutionRanges.h"
 
 class CadEntityWriter;
+class DamperFrameEntities;
 
 class IPanelWallRecord;
 
@@ -135,10 +136,19 @@ protected:
 private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     void CalcStackedDivisions(IPanelModule& module, int view);
-    // The recirculation damper's frame at half the section (under the roof, or over the wheel
-    // for the fitted arrangement 314) with its "QUOTEESECUTIVO" height; the arrangements beside
-    // the wheel (644, 645) and the by-pass damper (643) are not drawn here.
+    // The recirculation damper in the section's first piece: in the partition of a stacked unit,
+    // beside the wheel (644; 645 in a short section or a narrow unit), or its frame in the end
+    // face (314 over the wheel, else under the roof) in a short section or a narrow unit. The
+    // by-pass damper (643) belongs to the upper piece, a long section's 645 to its last.
     void DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out);
+    // Whether the first piece draws the recirculation damper of arrangement `a`.
+    static bool IsRecirculationDrawn(int a, double length, double supplyBase);
+    void DrawStackedRecirculation(IPanelModule& module, CadEntityWriter& out, const DamperFrameEntities& frames);
+    void DrawRecirculationBeside(IPanelModule& module, const DamperFrameEntities& frames, int a);
+    void DrawRecirculationFrame(IPanelModule& module, CadEntityWriter& out, const DamperFrameEntities& frames, int a);
+    // The engine's casing construction: by the unit's inspection side (121 right, 131 left), a
+    // sectional casing (111) where the largest wheel the unit takes exceeds 3000 mm.
+    int CasingConstructionCode() const;
     // Whether the outdoor or the exhaust damper is a frontal damper in use.
     bool HasFrontalDamperInUse() const;
     // Listed when priced and, unless its diameter is imposed, when it fits the casing.

@@ -104,7 +104,7 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest(const RecoveryInputs& in, c
     if (length.fixed && length.size - bypass > 0)
         r.PlateLength = length.size - bypass;
     else if (m_pUnitGeometry)
-        r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
+        r.PlateLength = -FreeLength();
     r.BypassType = HasBypass() ? 2 : 0;
     r.AccessoryFlag284 = GetAccessoryValue(kPackOptionAccessory) == kPackOnTrayFrame ? 1 : 0;
     return r;
@@ -112,15 +112,22 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest(const RecoveryInputs& in, c
 
 double CRecupStaticoSect::FreeHeight() const
 {
-    // The turned pack stands over both parts. Across parts in line it takes their two inner
-    // heights; upright its centre lies on the partition between the stacked parts, so each half
-    // of its diagonal stands in one part and the lower of the two bounds it.
+    // The turned pack stands over both parts with its centre on the partition between them (in
+    // either layout), so each half of its diagonal stands in one part: the lower part bounds it.
     const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
     const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
     const double other = returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply;
-    if (IsUpright())
-        return 2.0 * std::min(supply, other);
-    return supply + other;
+    return 2.0 * std::min(supply, other);
+}
+
+double CRecupStaticoSect::FreeLength() const
+{
+    // Across the unit the pack runs the casing's width; an upright pack stands in both stacked
+    // parts, so a narrower return part bounds it.
+    const double supply = m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart);
+    const bool returnPart = m_pUnitGeometry->GetPartValue(PartValue::kBase, PartValue::kReturnPart) > 0.0;
+    const double width = IsUpright() && returnPart ? std::min(supply, m_pUnitGeometry->GetOuterWidth(PartValue::kReturnPart)) : supply;
+    return width - kWidthAllowance;
 }
 
 RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int index) const
@@ -607,6 +614,7 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
         return;
     CadEntityWriter out(module, m_nPosition);
     const double start = module.GetSectionStart();
+    m_dModuleStart = start;
     const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
     const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
     const DamperFrameEntities frames(*this, *m_pUnitGeometry, out, drawOpenings);
@@ -683,6 +691,22 @@ bool CRecupStaticoSect::HasFrontalDamperInUse() const
     return inUse(kOutdoorDamper) || inUse(kExhaustDamper);
 }
 
+std::array<double, 3> CRecupStaticoSect::GetAnchorPoint(int index) const
+{
+    const auto firstWidth = [](const CSerrandeSect& d) {
+        const std::vector<double>& widths = d.Record().m_adVertOffsets;
+        return widths.empty() ? 0.0 : widths.front();
+    };
+    const CSerrandeSect& outdoor = GetDamper(kOutdoorDamper);
+    if (index == 0) {
+        const double profile = m_pUnitGeometry ? SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie()) : 0.0;
+        return {m_dModuleStart, firstWidth(outdoor) + profile, 0.0};
+    }
+    if (index == 1)
+        return {outdoor.Record().m_rcPlaced.x2, firstWidth(GetDamper(kExhaustDamper)), 0.0};
+    return {0.0, 0.0, 0.0};
+}
+
 // The drip tray starts half the pack's diagonal (to the next 10 mm) and the partition's half
 // thickness before the pack's axis, which stands in the middle of the length before the split,
 // beside a recirculation damper at the section's start or end.
@@ -754,9 +778,20 @@ PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeO
     return RecoveryPictureOverlays::Plate(*this, sizeOf);
 }
 
+void CRecupStaticoSect::CollectResultInputs(ResultInputs& inputs) const
+{
+    CRecuperatoreSect::CollectResultInputs(inputs);
+    const int arrangement = GetDamper(kRecirculationDamper).GetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory);
+    inputs.Add({kAccessoryInput, RecoveryDamperCodes::kRecirculationAccessory}, arrangement);
+}
+
 void CRecupStaticoSect::SelectionAccessoryChanged(int accessory)
 {
+    using namespace RecoveryDamperCodes;
+    const int arrangement = GetDamper(kRecirculationDamper).GetAccessoryValue(kRecirculationAccessory);
+    const bool recirculation =
+        accessory == kRecirculationAccessory && (arrangement == kNoRecirculation || arrangement == kRecirculationFitted);
     if (accessory == kPlateAccessory || accessory == kConstructionAccessory || accessory == kBypassAccessory ||
-        accessory == kPackOptionAccessory || accessory == kLayoutAccessory)
+        accessory == kPackOptionAccessory || accessory == kLayoutAccessory || recirculation)
         Reselect(RecoveryTextIds::kTextOptionsChanged);
 }

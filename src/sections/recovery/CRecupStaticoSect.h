@@ -6,6 +6,8 @@
 // Owned by its unit; UI thread only.
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+
+#include <array>
 #include "sections/recovery/PlateDamperDrawing.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/PlatePanelRules.h"
@@ -70,6 +72,10 @@ public:
     void CalcPanelDivisions(IPanelModule& module) override;
     // Marks the wall panels that the openings of the dampers replace.
     void MarkModulePanels(IPanelModule& module) override;
+
+    // The chosen plate stands on its recuperator's inputs and on the arrangement of its
+    // recirculation damper (accessory 121 of that damper).
+    void CollectResultInputs(ResultInputs& inputs) const override;
 
     int UserEfficiencyType() const override;
     double EcodesignMinEfficiency() const override { return kEcodesignPlateMinEfficiency; }
@@ -137,10 +143,18 @@ public:
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
+    // Where the section stands in its module for the dimension chains of the sections after it
+    // (DamperDimensions::CalcPositions): index 0 its start in the module as the production
+    // drawing last placed it, over the outdoor damper's first division width and the series'
+    // profile (40, 50, 60); index 1 the outdoor damper's placed end over the exhaust damper's
+    // first division width; any other (0, 0). The third value is always 0.
+    std::array<double, 3> GetAnchorPoint(int index) const;
+    std::array<double, 3> GetModulePosition() const override { return GetAnchorPoint(0); }
 
 protected:
     // The plate coating (87), its construction (88), the by-pass (89) and accessory 284 change the
-    // pack, the pack layout (86) the space it is given: the plate is chosen again (the same model
+    // pack, the pack layout (86) the space it is given, a recirculation damper taken out (316) or
+    // put over the pack (314) the height beside it: the plate is chosen again (the same model
     // when still listed); other accessories leave the choice as it is.
     void SelectionAccessoryChanged(int accessory) override;
     // The drops of the two paths (the pack with the filter bank and damper of each stream), the
@@ -178,9 +192,12 @@ private:
     static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
-    // mm the pack's diagonal may take, turned by 45°: across parts in line both inner heights,
-    // upright twice the lower of them (the pack centred on the partition).
+    // mm the pack's diagonal may take, turned by 45°: twice the lower inner height of the two
+    // parts (the pack centred on the partition between them).
     double FreeHeight() const;
+    // The longest pack the casing takes across the unit, mm: the outer width less the pack
+    // casing's allowance, of the narrower part for an upright pack.
+    double FreeLength() const;
     PlatePanelRules::Measures PanelMeasures() const;
     // The outdoor or the exhaust damper is a frontal damper in use (fitted, sized).
     bool HasFrontalDamperInUse() const;
@@ -194,4 +211,5 @@ private:
     PlateExchangerSolution m_winter;
     double m_dReferenceHeight = 0.0;
     int m_nUnitLayout = -1;   // the pack layout the unit is shaped for; -1 before the catalogue data
+    double m_dModuleStart = 0.0;   // mm, the section's start in its module at the last production drawing
 };

@@ -332,6 +332,7 @@ bool CRecuperatoreSect::TakeNewDesignStates()
             return ApplySolution(selection, row);
     }
     m_bCalculated = false;
+    RecordResultInputs();   // no exchanger: nothing stands on the inputs any more
     return false;
 }
 
@@ -352,56 +353,46 @@ bool CRecuperatoreSect::Reselect(int textId)
 void CRecuperatoreSect::ClearSelection(int textId)
 {
     m_bCalculated = false;
-    m_basis.reset();
+    RecordResultInputs();   // no exchanger: nothing stands on the inputs any more
     SetMessageText(g_Language.GetText(textId));
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }
 
-RecoverySelectionBasis::Casing CRecuperatoreSect::CurrentCasing() const
+void CRecuperatoreSect::CollectResultInputs(ResultInputs& inputs) const
 {
-    RecoverySelectionBasis::Casing casing;
-    if (m_pUnit)
-        casing.machineId = m_pUnit->GetMachineId();
+    // The part flows first: a new size at a new flow is an exchanger for other streams, which
+    // the choice cannot follow (DropStaleResult reads the first input that changed).
+    inputs.Add({RecoveryTextIds::kTextSupplyPartFlowInput}, PartFlow(PartValue::kSupplyPart));
+    inputs.Add({RecoveryTextIds::kTextReturnPartFlowInput}, PartFlow(PartValue::kReturnPart));
+    CBaseSect::CollectResultInputs(inputs);
     if (m_pUnitGeometry) {
-        casing.supplyWidth = m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart);
-        casing.supplyHeight = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
-        casing.returnWidth = m_pUnitGeometry->GetInnerWidth(PartValue::kReturnPart);
-        casing.returnHeight = m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart);
+        for (const auto [part, position] : {std::pair{0, PartValue::kSupplyPart}, std::pair{1, PartValue::kReturnPart}}) {
+            inputs.Add({RecoveryTextIds::kTextCasingWidthInput, part}, m_pUnitGeometry->GetInnerWidth(position));
+            inputs.Add({RecoveryTextIds::kTextCasingHeightInput, part}, m_pUnitGeometry->GetInnerHeight(position));
+        }
     }
-    return casing;
-}
-
-void CRecuperatoreSect::RememberSelectionBasis()
-{
-    RecoverySelectionBasis basis;
-    basis.supplyPartFlow = PartFlow(PartValue::kSupplyPart);
-    basis.returnPartFlow = PartFlow(PartValue::kReturnPart);
-    basis.casing = CurrentCasing();
     for (auto it = Accessories().cbegin(); it != Accessories().cend(); ++it)
-        basis.accessories.insert(it.key(), it.value().IDValAccessorio);
-    m_basis = basis;
+        inputs.Add({kAccessoryInput, it.key()}, it.value().IDValAccessorio);
 }
 
-bool CRecuperatoreSect::PartFlowsDiffer(double supply, double ret) const
+void CRecuperatoreSect::DropStaleResult()
 {
-    return PartFlow(PartValue::kSupplyPart) != supply || PartFlow(PartValue::kReturnPart) != ret;
-}
-
-bool CRecuperatoreSect::FlowsChangedSinceSelection() const
-{
-    return m_basis && PartFlowsDiffer(m_basis->supplyPartFlow, m_basis->returnPartFlow);
-}
-
-bool CRecuperatoreSect::SizeChangedSinceSelection() const
-{
-    return m_basis && !(m_basis->casing == CurrentCasing());
-}
-
-void CRecuperatoreSect::FollowUnitSize()
-{
-    if (m_bCalculated && SizeChangedSinceSelection())
-        RateAgainInNewCasing();
+    const ResultInputs::Key changed = *GetStaleInput();
+    if (changed.nameTextId == RecoveryTextIds::kTextSupplyPartFlowInput ||
+        changed.nameTextId == RecoveryTextIds::kTextReturnPartFlowInput) {
+        m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
+        m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+        ClearSelection(RecoveryTextIds::kTextFlowsChanged);
+        return;
+    }
+    if (changed.nameTextId == kAccessoryInput) {
+        SelectionAccessoryChanged(changed.index);
+        if (m_bCalculated)
+            RecordResultInputs();   // the kind kept the exchanger (or chose it again) for the new choice
+        return;
+    }
+    RateAgainInNewCasing();
 }
 
 void CRecuperatoreSect::RateAgainInNewCasing()
@@ -419,7 +410,9 @@ void CRecuperatoreSect::RateAgainInNewCasing()
 
 double CRecuperatoreSect::CheckAirFlows() const
 {
-    return PartFlowsDiffer(m_inputs.PORTESTERNA, m_inputs.PORTESPULSA) ? -1.0 : 0.0;
+    return PartFlow(PartValue::kSupplyPart) != m_inputs.PORTESTERNA || PartFlow(PartValue::kReturnPart) != m_inputs.PORTESPULSA
+               ? -1.0
+               : 0.0;
 }
 
 bool CRecuperatoreSect::HasExtraDampers() const
@@ -433,11 +426,8 @@ bool CRecuperatoreSect::HasExtraDampers() const
 void CRecuperatoreSect::OnAccessoryChanged(int accessory, int value)
 {
     CBaseSect::OnAccessoryChanged(accessory, value);
-    if (!m_pUnit || m_pUnit->IsLoading() || !m_bCalculated || !m_basis || !m_basis->AccessoryChanged(accessory, value))
-        return;
-    SelectionAccessoryChanged(accessory);
-    if (m_bCalculated)
-        RememberSelectionBasis();
+    if (m_pUnit && !m_pUnit->IsLoading())
+        CheckResultInputs();
 }
 
 void CRecuperatoreSect::TakeStreamsOnce()
@@ -497,16 +487,10 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
 {
     // A new section takes the unit's design states and part flows once it stands in the unit.
     TakeStreamsOnce();
-    if (m_bCalculated && m_pUnit && !m_pUnit->IsLoading()) {
-        if (!m_basis) {
-            RememberSelectionBasis();   // a loaded unit: its exchanger was chosen for what it holds
-        } else if (FlowsChangedSinceSelection()) {
-            m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
-            m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
-            ClearSelection(RecoveryTextIds::kTextFlowsChanged);
-        } else {
-            FollowUnitSize();
-        }
+    if (m_pUnit && !m_pUnit->IsLoading()) {
+        if (HasResult() && !m_resultInputs)
+            RecordResultInputs();   // a unit not opened from the offers: its exchanger was chosen for what it holds
+        CheckResultInputs();
     }
     if (!firstPass) {
         SizeDampers();
@@ -546,7 +530,7 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
         return false;
     m_bCalculated = true;
     SetMessageText(QString());
-    RememberSelectionBasis();
+    RecordResultInputs();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
     return true;
@@ -572,7 +556,7 @@ bool CRecuperatoreSect::ApplyToUnit(const RecoverySelection& selection, int row)
 
 bool CRecuperatoreSect::IsValid() const
 {
-    return CBaseSect::IsValid() && m_bCalculated && !FlowsChangedSinceSelection() && !SizeChangedSinceSelection();
+    return CBaseSect::IsValid() && m_bCalculated;
 }
 
 double CRecuperatoreSect::GetPressureDrop() { return IsValid() ? StreamPressureDrop(true) : -1.0; }
@@ -765,7 +749,6 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBa
 bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
     m_bCalculated = false;
-    m_basis.reset();
     m_nIdSezOfferta = idSezOfferta;
     if (!LoadKindRow(db, idSezOfferta, error) || !LoadSolutionRow(db, idSezOfferta, error)) {
         error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);

@@ -13,7 +13,6 @@
 #include "sections/recovery/RecoveryImposedSize.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
-#include "sections/recovery/RecoverySelectionBasis.h"
 #include "sections/recovery/RecoverySummerFigures.h"
 
 #include <array>
@@ -97,17 +96,12 @@ public:
     // winter design states) and computes its design air states again.
     bool ApplyToUnit(const RecoverySelection& selection, int row);
     bool IsCalculated() const { return m_bCalculated; }
-    // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
-    // selected for (false while that is not known, before the first check of a loaded unit).
-    bool FlowsChangedSinceSelection() const;
-    // Whether the unit's size or the inner dimensions of its parts differ from those the chosen
-    // exchanger was selected in (false while that is not known).
-    bool SizeChangedSinceSelection() const;
-    // After a change of the unit's size (the views' reload after sizing, the check pass): the
-    // chosen exchanger is rated again in the new casing; when the engine no longer offers it
-    // there the choice is cleared and the title names the size change. Nothing while the size
-    // is the one of the choice.
-    void FollowUnitSize();
+    // The inputs a chosen exchanger stands on: the air flows of the unit's supply and return
+    // parts, the unit's size with the section's part, the inner width and height of both parts
+    // and the section's accessory choices. A later change of one makes the choice stale: the
+    // unit's check runs DropStaleResult.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    bool HasResult() const override { return m_bCalculated; }
     // 0 when the section's two streams carry the air flows of the unit's supply and return parts
     // (whole numbers), else -1.
     double CheckAirFlows() const;
@@ -255,6 +249,11 @@ protected:
     // A changed accessory of a section holding a chosen exchanger: wheels lose the choice, plates
     // choose again where the accessory changes the pack.
     virtual void SelectionAccessoryChanged(int accessory) = 0;
+    // An input of the chosen exchanger changed (CheckResultInputs): a changed part flow clears
+    // the choice, the streams taking the new flows; a changed accessory goes to the kind's rule
+    // (SelectionAccessoryChanged); a new size or casing rates the same exchanger again there,
+    // and when the engine no longer offers it the choice is cleared naming the size change.
+    void DropStaleResult() override;
     // The kind's engine run and the rows it gives, for the selection's inputs and imposed
     // dimensions (already checked).
     virtual void RunEngine(RecoverySelection& selection) = 0;
@@ -309,10 +308,7 @@ protected:
     bool m_bCalculated = false;
 
 private:
-    void RememberSelectionBasis();
-    RecoverySelectionBasis::Casing CurrentCasing() const;
     void RateAgainInNewCasing();
-    std::optional<RecoverySelectionBasis> m_basis;   // empty while not known
     int m_nEngineRun = 0;                            // count of the engine runs of this section
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
     std::unique_ptr<RecoveryFilterBanks> m_filterBanks;
@@ -326,8 +322,6 @@ private:
     // A fitted recirculation damper of a section shorter than 2400 mm opens along the section
     // but for 100 mm and the damper's own height.
     void FitRecirculationOpening();
-    // Whether part flows differ from `supply` and `ret`, m³/h.
-    bool PartFlowsDiffer(double supply, double ret) const;
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).

@@ -56,6 +56,10 @@ public:
 
     // The recirculation damper and the exhaust damper, before the pack.
     void DrawBeforePack() const;
+    // The recirculation damper of a stacked unit, in the partition between the parts (a
+    // wheel's lies there alike): its axes at the floor of the upper part, the run to it and past
+    // it dimensioned above it, its box on the roof.
+    void DrawStackedRecirculation() const;
     // The exhaust damper on an upper deck and the outdoor damper, after the pack.
     void DrawAfterPack() const;
 
@@ -79,7 +83,6 @@ public:
 
 private:
     void DrawRecirculation() const;
-    void DrawStackedRecirculation() const;
     void DrawRecirculationBeside() const;
     void DrawRecirculationFrame(int a) const;
     void DrawExhaust() const;

@@ -161,7 +161,10 @@ void PlatePanelRules::PlaceDampers()
         PanelDivisionInfo& d = damper.GetPanelDivision();
         double height = hi;
         if (IsTop(damper)) {
-            const double start = which == CRecuperatoreSect::kOutdoorDamper ? d.m_rcPlaced.x1 + damper.Height() : damper.Height();
+            // The production drawing places a top outdoor damper one profile width into the
+            // section (its x start P); the divisions take that place from the casing, never from
+            // where an earlier drawing left the damper.
+            const double start = which == CRecuperatoreSect::kOutdoorDamper ? m_casing.P() + damper.Height() : damper.Height();
             height = std::max(start, half);
         }
         d.m_adOpeningHeights.front() = height;

@@ -18,6 +18,12 @@ constexpr int kTextNotCalculated = 30180;        // the section keeps no exchang
 constexpr int kTextOptionsChanged = 14700;       // an accessory changed after the choice
 constexpr int kTextFlowsChanged = 14701;         // the unit's part flows changed after the choice
 constexpr int kTextSizeChanged = 14702;          // the unit's size changed: "(V1)" the exchanger no longer offered
+// Names of the inputs a chosen exchanger stands on (the base adds the unit size, its part's face
+// and flow; the accessories are named by their own texts).
+constexpr int kTextSupplyPartFlowInput = 203000;
+constexpr int kTextReturnPartFlowInput = 203001;
+constexpr int kTextCasingWidthInput = 203002;    // index: the part number (0 supply, 1 return)
+constexpr int kTextCasingHeightInput = 203003;
 constexpr int kTextSummerNotRated = 14703;
 constexpr int kTextSolutionOutOfRange = 14705;   // a stored solution's field "(V1)" (name = value) out of range       // the chosen exchanger holds no summer figures
 constexpr int kTextCalculate = 30185;            // button captions

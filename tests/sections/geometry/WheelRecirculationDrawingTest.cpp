@@ -2,13 +2,15 @@
 // for DEMO 10 (series 1, 70 mm panels: profile 40, clearance 15, profile offset 70 / 2 − 15 = 20)
 // with the damper fitted over the wheel (arrangement 314): its frame in the end face at half the
 // section, its lower edge 15 + 20 + 50 = 85 mm up, and its "QUOTEESECUTIVO" height (the frame's
-// height in the end face, the damper's second size) one damper depth after the frame.
+// height in the end face, the damper's second size) one damper depth after the frame; beside the
+// wheel (644) on the partition between the parts; on a stacked unit in that partition alone.
 #include "sections/geometry/PanelModuleFake.h"
 
 #include "offer/COffer.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperFrameEntities.h"
 #include "sections/core/DamperSettings.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -19,6 +21,8 @@
 #include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 TEST(WheelRecirculationDrawingTest, TheFittedDamperStandsAtHalfTheSectionOverTheWheel)
 {
@@ -61,4 +65,99 @@ TEST(WheelRecirculationDrawingTest, TheFittedDamperStandsAtHalfTheSectionOverThe
     EXPECT_EQ(wheels, 1) << "the wheel across the unit";
     EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.y1, 85.0);
     EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.y2, 85.0 + height);
+}
+
+namespace {
+
+// DEMO 10 at 4000 m³/h with a chosen wheel whose recirculation damper has arrangement `a`, on a
+// stacked unit or not.
+struct WheelUnit
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    COffer unit;
+    CRecupRotativoSect* wheel = nullptr;
+
+    bool Make(int a, bool stacked)
+    {
+        if (!sessions.IsOpen())
+            return false;
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
+        if (!DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 4000))
+            return false;
+        unit.EditRow([stacked](COfferteRigheRowAccessor& row) {
+            row.Serie = 1;
+            row.SpessorePannelli = 1;
+            row.verticale = stacked ? 1 : 0;
+        });
+        wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+        if (!wheel ||
+            wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper).SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, a) != 0)
+            return false;
+        unit.ValidateSections(true);
+        if (!SelectedRecoveries::Adopt(unit))
+            return false;
+        unit.ValidateSections(false);   // the dampers are sized
+        return wheel->IsValid();
+    }
+};
+
+bool HasWheelAcross(const PanelModuleFake& module, const CRecupRotativoSect& wheel)
+{
+    return std::any_of(module.m_entities.begin(), module.m_entities.end(), [&wheel](const infoOggettiCad& e) {
+        return e.Tipo == CadEntityWriter::kRectangle && e.Num1 == 4 && e.Coord2 == wheel.GetWinterResult().WheelDepth;
+    });
+}
+
+bool HasDamperOutline(const PanelModuleFake& module)
+{
+    return std::any_of(module.m_entities.begin(), module.m_entities.end(),
+                       [](const infoOggettiCad& e) { return e.Testo == QStringLiteral("SERRANDE"); });
+}
+
+} // namespace
+
+// Beside the wheel at the section's start (644): its axes one profile (40 mm) into the section,
+// on the partition: the supply part's inner height (DEMO 10: 1000 + 30) and twice the profile
+// offset (20) above the floor, 1070 mm.
+TEST(WheelRecirculationDrawingTest, BesideTheWheelAtItsStartTheDamperLiesOnThePartition)
+{
+    WheelUnit u;
+    ASSERT_TRUE(u.Make(RecoveryDamperCodes::kRecirculationAtStart, false));
+    CSerrandeSect& damper = u.wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    PanelModuleFake module;
+    module.SetSectionStart(500.0);
+    u.wheel->AddProductionEntities(module);
+    const double inner = u.unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    ASSERT_GT(u.wheel->GetLength(), 0.0);
+    ASSERT_LE(u.wheel->GetLength(), 2300.0);
+    EXPECT_TRUE(HasDamperOutline(module));
+    EXPECT_TRUE(HasWheelAcross(module, *u.wheel));
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.x1, damper.Record().m_adVertOffsets.front() + 500.0 + 40.0);
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.y1, inner + 2.0 * 20.0);
+}
+
+// A stacked unit draws no wheel; its recirculation damper lies in the partition between the two
+// parts, whatever its arrangement.
+TEST(WheelRecirculationDrawingTest, OnAStackedUnitOnlyTheRecirculationDamperIsDrawn)
+{
+    for (int a : {RecoveryDamperCodes::kRecirculationFitted, RecoveryDamperCodes::kRecirculationAtStart}) {
+        WheelUnit u;
+        ASSERT_TRUE(u.Make(a, true)) << a;
+        PanelModuleFake module;
+        u.wheel->AddProductionEntities(module);
+        EXPECT_TRUE(HasDamperOutline(module)) << a;
+        EXPECT_FALSE(HasWheelAcross(module, *u.wheel)) << a;
+    }
+}
+
+// Without a recirculation damper (316) the wheel alone is drawn.
+TEST(WheelRecirculationDrawingTest, WithoutARecirculationDamperTheWheelAloneIsDrawn)
+{
+    WheelUnit u;
+    ASSERT_TRUE(u.Make(RecoveryDamperCodes::kNoRecirculation, false));
+    PanelModuleFake module;
+    u.wheel->AddProductionEntities(module);
+    EXPECT_TRUE(HasWheelAcross(module, *u.wheel));
+    EXPECT_FALSE(HasDamperOutline(module));
 }

@@ -228,14 +228,14 @@ struct PackSpaceCase
 class PlatePackSpaceTest : public RecoveryCasingTest, public ::testing::WithParamInterface<PackSpaceCase> {};
 
 // The pack stands turned by 45°, its diagonal S·√2 upright. DEMO 12 of series 1: 890 + 30 =
-// 920 mm inside each part, 1350 + 2 × 15 − 120 = 1260 mm of pack length across the unit.
-// Across parts in line the diagonal takes both inner heights: 1840 / √2 = 1301 → 1300 mm, or
-// with a DEMO 08 return part (640 + 30 = 670 mm) 1590 / √2 = 1124 → 1120 mm. Upright the pack is
-// centred on the partition of the stacked parts, half its diagonal in each: 2 × 920 / √2 → 1300
-// mm (the supply part alone took 920 / √2 → 650 mm), 2 × 670 / √2 = 947 → 940 mm over the smaller
-// return part. Every pack the engine then lists fits: its side within the limit, half its
-// diagonal within each part, its length within the width; with equal parts 10,000 m³/h take a
-// pack larger than the supply part alone held upright.
+// 920 mm inside each part, 1350 + 2 × 15 − 120 = 1260 mm of pack length across the unit. In
+// either layout the pack is centred on the partition between the parts, half its diagonal in
+// each: 2 × 920 / √2 = 1301 → 1300 mm (the supply part alone took 920 / √2 → 650 mm), and over a
+// DEMO 08 return part (640 + 30 = 670 mm) 2 × 670 / √2 = 947 → 940 mm, across parts in line as
+// upright (both inner heights, 1590 / √2 → 1120 mm, would offer packs whose upper half does not
+// fit the return part). Every pack the engine then lists fits: its side within the limit, half
+// its diagonal within each part, its length within the width; with equal parts 10,000 m³/h take
+// a pack larger than the supply part alone held upright.
 TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksThatFitIt)
 {
     const PackSpaceCase& c = GetParam();
@@ -258,9 +258,7 @@ TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksTha
         const RecoveryChoice& pack = selection.rows[static_cast<size_t>(row)];
         EXPECT_LE(pack.size, c.sideLimit) << pack.model.toStdString();
         EXPECT_LE(pack.length, 1260.0) << pack.model.toStdString();
-        if (c.layout == CRecupStaticoSect::kLayoutUpright) {
-            EXPECT_LE(pack.size * std::numbers::sqrt2 / 2.0, lowerPart) << pack.model.toStdString();
-        }
+        EXPECT_LE(pack.size * std::numbers::sqrt2 / 2.0, lowerPart) << pack.model.toStdString();
         largest = std::max(largest, pack.size);
     }
     EXPECT_GT(largest, c.largerThan);
@@ -268,7 +266,7 @@ TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksTha
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlatePackSpaceTest, ::testing::Values(
     PackSpaceCase{"AcrossEqualParts", CRecupStaticoSect::kLayoutAcross, 890.0, 1300.0, 650.0},
-    PackSpaceCase{"AcrossSmallerReturnPart", CRecupStaticoSect::kLayoutAcross, 640.0, 1120.0, 0.0},
+    PackSpaceCase{"AcrossSmallerReturnPart", CRecupStaticoSect::kLayoutAcross, 640.0, 940.0, 0.0},
     PackSpaceCase{"UprightEqualParts", CRecupStaticoSect::kLayoutUpright, 890.0, 1300.0, 650.0},
     PackSpaceCase{"UprightSmallerReturnPart", CRecupStaticoSect::kLayoutUpright, 640.0, 940.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });

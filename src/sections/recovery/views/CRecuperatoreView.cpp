@@ -36,8 +36,13 @@ CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& secti
     AddTabView(m_pGrid, g_Language.GetText(kTextAccessoriesTab), section.GetName());
     const QString dampers = g_Language.GetText(kTextDampersTab);
     AddTabView(m_pDampers, dampers, dampers);
-    connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,
-            [this] { m_pSelection->OnCalculate(); });
+    // A recirculation damper taken out or put over the pack: a chosen plate is chosen again for
+    // the height it now has (its record names the damper's arrangement), the page lists anew.
+    connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection, [this] {
+        m_section.CheckResultInputs();
+        m_pSelection->Reload();
+        m_pSelection->OnCalculate();
+    });
     connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CRecoverySelectionPage::OnAccessoryChosen);
     connect(m_pSelection, &CRecoverySelectionPage::DampersChanged, m_pDampers, &CRecupSerrandeTab::Reload);
 }
@@ -78,7 +83,7 @@ void CRecuperatoreView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObjec
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     if (hint == HINT_RELOAD_VIEWS) {
         // A new unit size: the chosen exchanger is rated again in the new casing (or cleared).
-        m_section.FollowUnitSize();
+        m_section.CheckResultInputs();
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
         m_pSelection->Reload();
         LinkDamperBoxes();

@@ -542,6 +542,29 @@ TEST_F(CRecuperatoreViewTest, PlateIsChosenAgainWhenItsBypassChanges)
     }
 }
 
+// A chosen plate whose recirculation damper is taken out on the dampers tab is chosen again for
+// the height it now has (the same pack here: it is still listed) and stands on the new
+// arrangement: the unit's next check leaves it as it is; the page lists the solutions anew.
+TEST_F(CRecuperatoreViewTest, AChosenPlateIsChosenAgainWhenItsRecirculationDamperIsTakenOut)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    const QString model = plate->ChosenSummary().model;
+    CSectionGrid& recirculation = *chosen.view.Dampers()->Grid(CRecuperatoreSect::kRecirculationDamper);
+    const int row = recirculation.Model().RowOfAccessory(RecoveryDamperCodes::kRecirculationAccessory);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(recirculation.Model().ChooseValue(row, RecoveryDamperCodes::kNoRecirculation));
+    ASSERT_TRUE(plate->IsCalculated()) << plate->GetMessageText().toStdString();
+    EXPECT_EQ(plate->ChosenSummary().model, model);
+    EXPECT_FALSE(plate->GetStaleInput().has_value());
+    EXPECT_FALSE(chosen.view.Selection()->Model().Selection().rows.empty());
+    m_unit.ValidateSections(false);
+    EXPECT_TRUE(plate->IsValid());
+    EXPECT_TRUE(plate->GetMessageText().isEmpty());
+}
+
 // A plate chosen at 5000 m³/h is not valid once the unit carries 6500 m³/h: the unit's check
 // clears it, its streams take the new flows and its title says why.
 TEST_F(CRecuperatoreViewTest, PlateChosenAtOneFlowIsNotValidAfterTheUnitFlowChanges)
@@ -668,9 +691,11 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     EXPECT_TRUE(filter->IsOnTop());   // the same layout again
 }
 
-// A plate chosen across parts in line and then turned upright over a smaller return part (DEMO 07,
-// 590 + 30 = 620 mm inside) is chosen again for the space it now has: half its diagonal in that
-// part, a side of at most 2 × 620 / √2 = 877 → 870 mm.
+// A plate chosen across parts in line is no longer offered once the return part is lower (DEMO 10
+// with a return part of 590 mm, 620 mm inside): the pack, centred on the partition, has half its
+// diagonal in that part, a side of at most 2 × 620 / √2 = 877 → 870 mm. Chosen again there, and
+// then turned upright over a narrower return part (1000 mm, 1030 mm outside), it is chosen again
+// for the length it has there: 1030 − 120 = 910 mm, where in line the supply part's 1170 − 120 holds.
 TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasThere)
 {
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
@@ -678,10 +703,29 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     ChosenInView chosen(*plate);
     ASSERT_TRUE(plate->IsValid());
     ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
+    const QString model = plate->ChosenSummary().model;
 
-    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 590.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) {
+        row.ALTEZZARIP = 590.0;
+        row.BASERIP = 1140.0;
+    });
+    EXPECT_FALSE(plate->IsValid());
+    QString reason = g_Language.GetText(RecoveryTextIds::kTextSizeChanged);
+    reason.replace(QStringLiteral("(V1)"), model);
+    EXPECT_EQ(plate->GetMessageText(), reason);
+    CRecoverySelectionPage& page = *chosen.view.Selection();
+    page.Reload();
+    Click(page, "calculate");
+    Click(page, "apply");
+    ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
+    ASSERT_GT(plate->GetWinterResult().rLUNGHEZZA, 910);
+
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 1000.0; });
+    ASSERT_TRUE(plate->IsValid()) << "in line the pack runs across the supply part";
     ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
     ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_LE(plate->GetWinterResult().rLUNGHEZZA, 910);
     EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
 }
 
