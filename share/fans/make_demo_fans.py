@@ -179,7 +179,7 @@ def za_fans():
                 eff = round(motor_eff(kw, 3) + (0.8 if tech != "AC" else 0.0), 1)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugAC", erpCategory="backwardPlug",
-                    code=f"{art + serial:06d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.1R",
+                    code=f"{art + serial:06d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.{DEMO_SEGMENT}",
                     motorEfficiency=eff, motorSpeed=nnom, poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / nnom, 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(40 * (d / 450) ** 2.2 + 7 * kw, 1),
                     tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -190,7 +190,7 @@ def za_fans():
                 volts, ph = (230, 1) if d <= 315 else (400, 3)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugEC", erpCategory="backwardPlug",
-                    code=f"{150000 + serial:06d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.CR",
+                    code=f"{150000 + serial:06d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.{DEMO_SEGMENT}",
                     motorEfficiency=round(motor_eff(kw, 4) - 1.0, 1), motorSpeed=n, poles=0, voltage=volts, phases=ph,
                     maxFrequency=0, width=geo["width"], height=geo["height"], length=geo["length"] - 40,
                     weight=round(36 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-25, tempMax=55, kFactor=nozzle_k(d),
@@ -201,7 +201,7 @@ def za_fans():
                 nnom = NOMINAL_RPM[poles_for(n)]
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugPM", erpCategory="backwardPlug",
-                    code=f"{130000 + serial:06d}/2P61", type=f"ER{code}C-4DN.P7.1R",
+                    code=f"{130000 + serial:06d}/2P61", type=f"ER{code}C-4DN.P7.{DEMO_SEGMENT}",
                     motorEfficiency=motor_eff(kw, 4), motorSpeed=nnom, poles=poles_for(n), voltage=400, phases=3,
                     maxFrequency=round(50 * n / nnom, 1), width=geo["width"], height=geo["height"], length=geo["length"] - 20,
                     weight=round(38 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -224,8 +224,17 @@ RDP_MOTORS = {280: (1.0, 2596), 315: (2.0, 2681), 355: (2.6, 2429), 400: (2.6, 1
 
 # The second maker's housed fans' designations end in a mark that says they are demo data: they
 # are read by their series, design and size before it, and with it they keep within the 20
-# characters a stored fan section holds. The plug fans' designations use those 20 characters up.
+# characters a stored fan section holds.
 DEMO_MARK = " DEMO"
+# Every demo plug fan's designation carries this segment in place of one the program does not
+# read, within those 20 characters: the first maker's last variant segment ("ER56C-4DN.K7.DEMO",
+# "GR56C-ZID.DC.DEMO"; the "GR" series, the size and the view letters are read); the second
+# maker's motor-power code of an "RLM" fan (its code is the 10 characters from the eighth, its
+# block the 4 after the first hyphen, its offered mark "-J", "-N" or "-BI"), the design "00" of a
+# "PFP" fan and, before the motor power an "RDP" fan's "x.ykW" carries, its " E2-" kept for the
+# design the service matches; the third maker's middle segment ("K3G500-DEMO-01"), as its
+# library's type is read cut 6-4-2.
+DEMO_SEGMENT = "DEMO"
 
 
 def housed_price(d, fam):
@@ -253,10 +262,9 @@ def geb_fans():
             for series, variant, mother, supply in (("RLM E0-IE3", "JS", "Simotop", "3-400-50"),
                                                     ("RLM E0-IE3", "NM", "Marathon", "3-400-50"),
                                                     ("RLM E0-BI-M", "BI", "", "3-400-50/60")):
-                kwcode = f"{int(round(kw * 10)):03d}"
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="GEB", kind="plugAC", erpCategory="backwardPlug",
-                    code=f"RLM E0-{d:04d}-{variant}-{kwcode}", type=series,
+                    code=f"RLM E0-{d:04d}-{variant}-{DEMO_SEGMENT}", type=series,
                     motorEfficiency=motor_eff(kw, 4 if variant == "BI" else 3), motorSpeed=NOMINAL_RPM[poles],
                     poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / NOMINAL_RPM[poles], 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(42 * (d / 450) ** 2.2 + 7 * kw, 1),
@@ -279,7 +287,7 @@ def geb_fans():
                 small = series == "RDP" and kw <= 1.1
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="GEB", kind="plugEC", erpCategory="backwardPlug",
-                    code=f"{series} E2-{d:04d}-{kw:3.1f}kW" if series == "RDP" else f"{series} 00-{d:04d}-{kw:3.1f}kW",
+                    code=f"{series} E2-{d:04d}{DEMO_SEGMENT}{kw:3.1f}kW" if series == "RDP" else f"{series} {DEMO_SEGMENT}-{d:04d}-{kw:3.1f}kW",
                     type=series, motorEfficiency=round(motor_eff(kw, 4) - 1.5, 1), motorSpeed=n, poles=0,
                     voltage=230 if small else 400, phases=1 if small else 3, maxFrequency=0,
                     width=geo["width"], height=geo["height"], length=geo["length"] - 30,
@@ -289,16 +297,15 @@ def geb_fans():
     return fans
 
 
-# The third maker's wheels, mm, with the number their designations carry; the wheels below 250
-# and above 800 mm, listed last so that the catalogue rows before them keep their ids, let every
-# unit size take a single plug fan for its nominal flow.
-EBM_SIZES = {250: 28, 280: 30, 310: 32, 355: 34, 400: 36, 450: 38, 500: 40, 560: 42, 630: 44, 710: 46, 800: 48,
-             160: 20, 180: 22, 200: 24, 225: 26, 900: 50, 1000: 52, 1120: 54, 1250: 56}
+# The third maker's wheels, mm; the wheels below 250 and above 800 mm, listed last so that the
+# catalogue rows before them keep their ids, let every unit size take a single plug fan for its
+# nominal flow.
+EBM_SIZES = [250, 280, 310, 355, 400, 450, 500, 560, 630, 710, 800, 160, 180, 200, 225, 900, 1000, 1120, 1250]
 
 
 def ebm_fans():
     fans = []
-    for d, number in EBM_SIZES.items():
+    for d in EBM_SIZES:
         geo = plug_geometry(d)
         cap = 4000 if d >= 250 else 5000   # rpm: the small wheels' motors turn faster
         for j, (kw, n) in enumerate(motor_options("plug", d, 2)):
@@ -310,7 +317,7 @@ def ebm_fans():
             letter = "PA" if j == 0 else "PD"
             # the type is read cut 6-4-2 without its hyphens: a wheel of 1000 mm or more carries
             # its size in cm
-            typ = f"K3G{d if d < 1000 else d // 10:03d}-{letter}{number:02d}-{j + 1:02d}"
+            typ = f"K3G{d if d < 1000 else d // 10:03d}-{DEMO_SEGMENT}-{j + 1:02d}"
             fans.append(base_fan(
                 "plug", d, n, round(kw_need, 2), maker="EBM", kind="plugEC", erpCategory="backwardPlug",
                 code=f"EP{d:04d} {motor:03d}-{letter}{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),

@@ -24,6 +24,7 @@
 #include "sections/core/SheetGrid.h"
 #include "pricing/UnitCosting.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDescriptionTextIds.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sizing/UnitSizeReload.h"
 
@@ -130,12 +131,14 @@ protected:
         return path;
     }
 
-    int ChosenFans() const
+    // The chosen fans of the sample's units; `beltOnly`: only those driven by a belt.
+    int ChosenFans(bool beltOnly = false) const
     {
         int count = 0;
         for (const auto& unit : m_units)
             for (int i = 0; i < unit->GetSectionCount(); ++i)
-                if (const auto* fan = dynamic_cast<const CVentMandata*>(unit->GetSectionAt(i)); fan && fan->GetChosenFan())
+                if (const auto* fan = dynamic_cast<const CVentMandata*>(unit->GetSectionAt(i));
+                    fan && fan->GetChosenFan() && (!beltOnly || fan->GetChosenFan()->beltDriven))
                     ++count;
         return count;
     }
@@ -175,6 +178,12 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
     // Every fan and exchanger the sample offers is a demo model and its designation says so.
     for (const char* designation : {"RDH E2-0500 DEMO", "RDH E2-0400 DEMO", "DEMO PX-P20 900x1200", "DSG32X-DEMO"})
         EXPECT_TRUE(text.contains(QLatin1String(designation))) << designation;
+    // A housed fan's type line names its drive: the sample's housed fans are belt-driven.
+    using namespace FanDescriptionTextIds;
+    const QString backward = g_PrintLanguage.GetText(kTextBackwardCurved) + QStringLiteral("-");
+    EXPECT_GT(ChosenFans(true), 0);
+    EXPECT_EQ(text.count(backward + g_PrintLanguage.GetText(kTextBeltDrive)), ChosenFans(true));
+    EXPECT_FALSE(text.contains(backward + g_PrintLanguage.GetText(kTextDirectDrive)));
     // What a customer must not read, on the page or copied out of the file: internal figures
     // (list prices, discounts, the door fittings' costs), placeholders and sentinels.
     QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",

@@ -15,16 +15,12 @@
 // view, so that a fan with installation sizes stands in the model.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
-#include "support/CoilEngine.h"
-#include "support/RatedCoils.h"
 
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
-#include "offer/storage/COfferStore.h"
-#include "pricing/UnitCosting.h"
-#include "production/ProductionSheet.h"
 #include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/SampleUnits.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
@@ -36,18 +32,14 @@
 #include "sections/fans/FanDutyPoint.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
-#include "sizing/UnitSizeReload.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-constexpr int kSampleOffer = 1;
 
 class SampleUnitComponentsTest : public ::testing::Test
 {
@@ -56,28 +48,12 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-        ASSERT_TRUE(CoilEngine::Load());
-        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-        CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), m_charts.path());
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT"))) {
-                ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(line));
-            }
-        }
-        COfferStore store(m_archive.Databases());
-        ASSERT_TRUE(store.LoadUnit(m_unit, kSampleOffer, -1, true));
-        QString error;
-        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, m_unit, error)) << error.toStdString();
-        m_unit.RemeasureUnit();
-        UnitRecalculation(m_unit).RecalculateUnit();
+        const QString opened = SampleUnits::Open(m_archive, m_unit, -1, m_charts.path());
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
         ASSERT_NO_FATAL_FAILURE(GiveTheSupplyFanAPlugFan());
         UnitRecalculation(m_unit).RecalculateUnit();
-        if (!UnitCosting::PriceUnit(m_unit))
-            RatedCoils::Adopt(m_unit);
-        ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
-        ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+        const QString priced = SampleUnits::PriceAndPanelise(m_unit);
+        ASSERT_TRUE(priced.isEmpty()) << priced.toStdString();
     }
 
     // The unit's last fan (the supply fan) takes the first fitting plug fan of the first maker.

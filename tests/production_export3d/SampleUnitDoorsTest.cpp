@@ -13,24 +13,14 @@
 //   470 (467).
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
-#include "support/CoilEngine.h"
-#include "support/RatedCoils.h"
 
-#include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
-#include "offer/UnitRecalculation.h"
-#include "offer/storage/COfferStore.h"
-#include "pricing/UnitCosting.h"
-#include "production/ProductionSheet.h"
-#include "production/UnitProductionData.h"
-#include "sections/core/CBaseSect.h"
-#include "sizing/UnitSizeReload.h"
-
 #include "production/DoorFrameProfiles.h"
+#include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/SampleUnits.h"
 #include "production_export3d/StepModelReader.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,25 +44,10 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-        ASSERT_TRUE(CoilEngine::Load());
-        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-        CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), m_charts.path());
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT")))
-                ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(line));
-        }
-        COfferStore store(m_archive.Databases());
-        ASSERT_TRUE(store.LoadUnit(m_unit, 1, GetParam().row, true));
-        QString error;
-        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, m_unit, error)) << error.toStdString();
-        m_unit.RemeasureUnit();
-        UnitRecalculation(m_unit).RecalculateUnit();
-        if (!UnitCosting::PriceUnit(m_unit))
-            RatedCoils::Adopt(m_unit);
-        ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
-        ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+        const QString opened = SampleUnits::Open(m_archive, m_unit, GetParam().row, m_charts.path());
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const QString priced = SampleUnits::PriceAndPanelise(m_unit);
+        ASSERT_TRUE(priced.isEmpty()) << priced.toStdString();
     }
     const UnitProductionData& Data() const { return *UnitProductionData::Find(m_unit); }
 

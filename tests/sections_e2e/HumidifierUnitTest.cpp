@@ -248,11 +248,11 @@ TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)
     steam.portataVapore = 9.0;
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
-    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 5230"));   // 2 x 5 kg/h
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("DEMO ELMC 5230"));   // 2 x 5 kg/h
     EXPECT_EQ(steam.voltaggio, CUmidifVapore::k230Volt);
     steam.portataVapore = 72.0;   // 4 x 20 kg/h: a 400 V model
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
-    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 20"));
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("DEMO ELMC 20"));
     EXPECT_EQ(steam.voltaggio, CUmidifVapore::k400Volt);
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
 }

@@ -76,9 +76,9 @@ protected:
     CProductionCommands* m_production = nullptr;
 };
 
-// Disabled: the remade sample offer's first unit does not export yet (the export stops with a
-// warning box, which this test does not answer, so it would wait for ever). To be mended with the
-// export of that unit's sections; the export tests of production_export3d cover the command's path.
+// The sample's first unit: its model holds the sections' own components (the steam humidifier's
+// lances and separator, the housed fans' motor slide rails, the plate's recirculation damper) and
+// its door panels (the filter's, the inspection's and the humidifier's doors).
 TEST_F(Export3DFlowTest, TheProductionPanelsCommandWritesTheUnitAsStep)
 {
     ASSERT_TRUE(OpenSampleUnit()) << m_sink.shown.join("; ").toStdString();
@@ -137,6 +137,8 @@ TEST_F(Export3DFlowTest, TheProductionPanelsCommandWritesTheUnitAsStep)
     EXPECT_TRUE(text.contains("'centrale1'"));
     EXPECT_TRUE(text.contains("'modulo_01'"));
     EXPECT_TRUE(text.contains("SI_UNIT(.MILLI.,.METRE.)"));
+    for (const char* part : {"'LANCIA_", "'SEPARATORE_", "'SLITTA_", "'SERRANDA_", "'DOOR"})
+        EXPECT_TRUE(text.contains(part)) << part;
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "makers/humidifiers/ProducerCatalogue.h"
 
+#include "makers/humidifiers/DevatecLibrary.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 
@@ -9,7 +10,24 @@ namespace ProducerCatalogue {
 
 namespace {
 constexpr double kSameOutput = 1e-6;   // kg/h
+constexpr int kLowVoltageOutputs = 2;  // the single brand's smallest outputs made for 230 V as well
+
+// Marks the single brand's rows of its `kLowVoltageOutputs` smallest outputs (rows in family and
+// output order).
+void MarkLowVoltageMakes(std::vector<ProducerRow>& rows)
+{
+    int outputs = 0;
+    double last = 0.0;
+    for (ProducerRow& r : rows) {
+        if (r.family != DevatecLibrary::kFamilyRows)
+            continue;
+        if (outputs == 0 || r.output > last + kSameOutput)
+            ++outputs;
+        last = r.output;
+        r.lowVoltageMake = outputs <= kLowVoltageOutputs;
+    }
 }
+} // namespace
 
 std::optional<std::vector<ProducerRow>> ReadAll(CDBCmdBase& catalogue, QString& error)
 {
@@ -33,6 +51,7 @@ std::optional<std::vector<ProducerRow>> ReadAll(CDBCmdBase& catalogue, QString& 
         r.electricPower = q.GetDouble(8);
         rows.push_back(r);
     }
+    MarkLowVoltageMakes(rows);
     return rows;
 }
 

@@ -13,6 +13,7 @@ struct ProducerRow
     int family = 0;            // TIPOPRODUTTORE: 1 first brand, 11 second brand
     double weight = 0.0;       // kg of one unit
     double electricPower = 0.0; // kW of one unit
+    bool lowVoltageMake = false; // a single-brand model made for 230 V as well (its code + "230")
 
     static constexpr int kAluminiumLances = 1;
 };

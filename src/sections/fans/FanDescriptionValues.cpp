@@ -112,8 +112,7 @@ QString FanType(const Facts& f)
     case FanDutyPoint::kPlugFan: return T(kTextPlugFan);
     default: break;
     }
-    const bool belt = f.fan->designation.contains(QLatin1String("THLZ"));
-    return T(kTextBackwardCurved) + QStringLiteral("-") + T(belt ? kTextBeltDrive : kTextDirectDrive);
+    return T(kTextBackwardCurved) + QStringLiteral("-") + T(f.fan->beltDriven ? kTextBeltDrive : kTextDirectDrive);
 }
 
 std::optional<QString> FanFigures(const Facts& f, int code)

@@ -269,7 +269,7 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     p.codiceDistributore = d.codice;
     p.codiceTubo = s.diameter == kThinLance ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
     p.lunghezzaTubo = kHoseDefaultLength;
-    ApplyVoltage(p.codice);
+    ApplyVoltage(row, p.codice);
     listaProduttori.push_back(p);
     listaDistributori.push_back(d);
     pesoProduttore = row.weight;
@@ -285,12 +285,11 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     RecordSelectionBasis();
 }
 
-void CUmidifVapore::ApplyVoltage(QString& code)
+void CUmidifVapore::ApplyVoltage(const ProducerRow& row, QString& code)
 {
     if (voltaggio != k230Volt)
         return;
-    // Only the two smallest single-brand producers are made for 230 V.
-    if (code == QLatin1String("ELMC 5") || code == QLatin1String("ELMC 10"))
+    if (row.lowVoltageMake)
         code += QStringLiteral("230");
     else
         voltaggio = k400Volt;

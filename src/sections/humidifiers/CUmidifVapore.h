@@ -241,8 +241,9 @@ private:
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
     void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution);
-    // The 230 V model code of `code`; other models fall back to 400 V.
-    void ApplyVoltage(QString& code);
+    // The 230 V model code of `code`, the code of catalogue producer `row`, when the row is made
+    // for 230 V as well; other models fall back to 400 V.
+    void ApplyVoltage(const ProducerRow& row, QString& code);
     void TakeDistributor(const infodistributore& d);
     SteamRequest MakeRequest() const;
     // Makes the choice again after loading a row that kept no selection (earlier archives).

@@ -46,4 +46,22 @@ TEST(FanCatalogue, RefusesMissingAndMalformedTables)
     EXPECT_TRUE(c.Fans().empty());
 }
 
+// Every shipped fan is demo data and its designation says so, within the 20 characters a stored
+// fan section holds: the first and third makers' fans are named by their type, the second
+// maker's by their code.
+TEST(FanCatalogue, EveryShippedFanIsNamedAsDemoData)
+{
+    constexpr qsizetype kStoredDesignation = 20;
+    for (const char* table : {"/ziehl-abegg.json", "/gebhardt.json", "/ebm-papst.json"}) {
+        FanCatalogue c;
+        QString error;
+        ASSERT_TRUE(c.Load(FanDataFolder() + table, error)) << error.toStdString();
+        for (const FanModel& fan : c.Fans()) {
+            const QString name = QString::fromStdString(fan.maker == "GEB" ? fan.code : fan.type);
+            EXPECT_TRUE(name.contains(QLatin1String("DEMO"))) << table << ": " << name.toStdString();
+            EXPECT_LE(name.size(), kStoredDesignation) << table << ": " << name.toStdString();
+        }
+    }
+}
+
 } // namespace

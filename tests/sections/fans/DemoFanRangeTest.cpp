@@ -3,8 +3,8 @@
 // plug fan) is found for the size's nominal flow, 2.5 m/s on its face area (DEMO 11: 0.784 m² x
 // 2.5 m/s x 3600 s/h = 7056 m³/h), at 300 to 700 Pa, within the size's impeller limit, and its
 // motor, belt drive and base frame come from the catalogue without a message; a housed fan's
-// designation ends in the demo mark. 620 Pa is the duty the sample's UTA 3 asks of DEMO 11 when
-// it is moved up from DEMO 10.
+// designation ends in the demo mark, a plug fan's carries it. 620 Pa is the duty the sample's
+// UTA 3 asks of DEMO 11 when it is moved up from DEMO 10.
 #include "platform/DbQuery.h"
 #include "sections/fans/CVentMandata.h"
 #include "support/DemoUnitSize.h"
@@ -81,8 +81,9 @@ TEST_P(DemoFanRangeTest, EverySizeFindsBothFanKindsForItsNominalFlow)
             QStringList messages;
             EXPECT_TRUE(fan->ChooseFan(first, messages)) << messages.join("; ").toStdString();
             EXPECT_TRUE(messages.isEmpty()) << first.designation.toStdString() << ": " << messages.join("; ").toStdString();
+            EXPECT_TRUE(first.designation.contains(QLatin1String("DEMO"))) << "a demo fan says it is one";
             if (first.beltDriven) {
-                EXPECT_TRUE(first.designation.endsWith(QLatin1String(" DEMO"))) << "a demo housed fan says it is one";
+                EXPECT_TRUE(first.designation.endsWith(QLatin1String(" DEMO"))) << "a demo housed fan ends in its mark";
                 EXPECT_TRUE(fan->GetMotor().has_value()) << first.designation.toStdString();
                 EXPECT_TRUE(fan->GetDrive().has_value()) << first.designation.toStdString();
                 EXPECT_TRUE(fan->GetBaseFrame().has_value()) << first.designation.toStdString();

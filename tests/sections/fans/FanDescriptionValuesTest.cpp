@@ -116,7 +116,8 @@ TEST_F(FanDescriptionValuesTest, TheChosenHousedFansCodes)
         {13, QString::number(std::llround(fan.dynamicPressure))},
         {14, FanDescriptionValues::PoleText(motor.type)},
         {9, fan.designation},
-        {10, QStringLiteral("Backward-curved centrifugal fan-Direct drive")},
+        // the housed fan is driven by a belt from its catalogue motor (code 103)
+        {10, QStringLiteral("Backward-curved centrifugal fan-Belt drive")},
         {30, QString::number(std::llround(fan.octavesOutlet[0]))},
         {370, QString::number(std::llround(fan.octavesInlet[7]))},
         {54, QStringLiteral("Three-phase asynchronous motor")},

@@ -432,7 +432,7 @@ TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
     const auto walls = EbmPapstSearch::ParseWallProducts(Golden("ebm-fangrid.answer"));
     ASSERT_GE(walls.size(), 2u);
     EXPECT_EQ(walls[0].product.code, "EP0310 150-PA1");
-    EXPECT_EQ(walls[0].product.type, "K3G310PA3201");
+    EXPECT_EQ(walls[0].product.type, "K3G310DEMO01");
     EXPECT_EQ(walls[0].rows, 2);
     EXPECT_EQ(walls[0].columns, 2);
     EXPECT_EQ(walls[1].product.code, "EP0355 150-PA1");

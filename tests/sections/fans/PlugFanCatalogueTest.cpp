@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Mains-motor fan first in its unit: 530 + 285 + 110 + 50 = 975, up to 980 mm.
         LengthCase{"RlmE0_0570", 12, 8000, "RLM E0-0570", 530, 980.0},
         // EC fan with nothing beside it: 400 + 200 + 110 = 710 mm.
-        LengthCase{"PfpEc_0400", 12, 5000, "PFP 00-0400", 400, 710.0},
+        LengthCase{"PfpEc_0400", 12, 5000, "PFP DEMO-0400", 400, 710.0},
         // Size 8: 410 + 181.5 + 110 + 50 = 751.5, up to 760 mm.
         LengthCase{"RlmE0_0363", 8, 3000, "RLM E0-0363", 410, 760.0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,52 @@
+#include "production_export3d/SampleUnits.h"
+
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/RatedCoils.h"
+
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "pricing/UnitCosting.h"
+#include "production/ProductionSheet.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QFile>
+
+namespace SampleUnits {
+
+QString Open(CatalogueArchive& archive, COffer& unit, int row, const QString& chartsDir)
+{
+    if (!CoilEngine::Load())
+        return QStringLiteral("the coil data cannot be read");
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), chartsDir);
+    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+    if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+        return sample.errorString();
+    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("INSERT")) && !archive.Databases().m_dbOfferte.ExecuteSQL(line))
+            return archive.Databases().m_dbOfferte.LastError();
+    }
+    if (!COfferStore(archive.Databases()).LoadUnit(unit, kSampleOffer, row, true))
+        return QStringLiteral("the sample unit %1 cannot be read").arg(row);
+    QString error;
+    if (!UnitSizeReload::Read(archive.Databases().m_dbMacchine, unit, error))
+        return error;
+    unit.RemeasureUnit();
+    UnitRecalculation(unit).RecalculateUnit();
+    return QString();
+}
+
+QString PriceAndPanelise(COffer& unit)
+{
+    if (!UnitCosting::PriceUnit(unit))
+        RatedCoils::Adopt(unit);
+    if (!UnitCosting::PriceUnit(unit))
+        return unit.GetUnitPrice().error;
+    QString error;
+    return ProductionSheet::EnsurePanelised(unit, error) ? QString() : error;
+}
+
+} // namespace SampleUnits
