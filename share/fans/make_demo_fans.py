@@ -175,11 +175,11 @@ def za_fans():
             serial += 1
             poles = poles_for(n)
             nnom = NOMINAL_RPM[poles]
-            for tech, suffix, art in (("AC", "/2F01", 110000), ("AMblue IE3", "/2A41", 120000)):
+            for tech, suffix in (("AC", "/2F01"), ("AMblue IE3", "/2A41")):
                 eff = round(motor_eff(kw, 3) + (0.8 if tech != "AC" else 0.0), 1)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugAC", erpCategory="backwardPlug",
-                    code=f"{art + serial:06d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.{DEMO_SEGMENT}",
+                    code=f"{DEMO_SEGMENT}{serial:03d}{suffix}", type=f"ER{code}C-{poles}DN.{'FGHKMN'[min(5, int(math.log2(kw + 1)))]}7.{DEMO_SEGMENT}",
                     motorEfficiency=eff, motorSpeed=nnom, poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / nnom, 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(40 * (d / 450) ** 2.2 + 7 * kw, 1),
                     tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -190,7 +190,7 @@ def za_fans():
                 volts, ph = (230, 1) if d <= 315 else (400, 3)
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugEC", erpCategory="backwardPlug",
-                    code=f"{150000 + serial:06d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.{DEMO_SEGMENT}",
+                    code=f"{DEMO_SEGMENT}{serial:03d}{'/H01' if d <= 450 else '/A01'}", type=f"GR{code}C-ZID.DC.{DEMO_SEGMENT}",
                     motorEfficiency=round(motor_eff(kw, 4) - 1.0, 1), motorSpeed=n, poles=0, voltage=volts, phases=ph,
                     maxFrequency=0, width=geo["width"], height=geo["height"], length=geo["length"] - 40,
                     weight=round(36 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-25, tempMax=55, kFactor=nozzle_k(d),
@@ -201,7 +201,7 @@ def za_fans():
                 nnom = NOMINAL_RPM[poles_for(n)]
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugPM", erpCategory="backwardPlug",
-                    code=f"{130000 + serial:06d}/2P61", type=f"ER{code}C-4DN.P7.{DEMO_SEGMENT}",
+                    code=f"{DEMO_SEGMENT}{serial:03d}/2P61", type=f"ER{code}C-4DN.P7.{DEMO_SEGMENT}",
                     motorEfficiency=motor_eff(kw, 4), motorSpeed=nnom, poles=poles_for(n), voltage=400, phases=3,
                     maxFrequency=round(50 * n / nnom, 1), width=geo["width"], height=geo["height"], length=geo["length"] - 20,
                     weight=round(38 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
@@ -233,7 +233,10 @@ DEMO_MARK = " DEMO"
 # block the 4 after the first hyphen, its offered mark "-J", "-N" or "-BI"), the design "00" of a
 # "PFP" fan and, before the motor power an "RDP" fan's "x.ykW" carries, its " E2-" kept for the
 # design the service matches; the third maker's middle segment ("K3G500-DEMO-01"), as its
-# library's type is read cut 6-4-2.
+# library's type is read cut 6-4-2. Their article codes carry it too, within the 15 characters a
+# stored fan holds: the first maker's before the motor-line suffix the program reads ("/2F01",
+# "/2A41", "/H01", "/A01", "/2P61"; no "P" or "A4" before it), the third maker's after the size
+# its digits 3 to 6 carry ("EP0355-DEMO-1").
 DEMO_SEGMENT = "DEMO"
 
 
@@ -314,18 +317,17 @@ def ebm_fans():
             kw_need = max(c["shaftPower"]) * 1.02
             motor = 112 if kw_need > 3.5 else (150 if kw_need > 1.2 else 84)
             volts = "380-480" if kw_need > 1.2 else "200-277"
-            letter = "PA" if j == 0 else "PD"
             # the type is read cut 6-4-2 without its hyphens: a wheel of 1000 mm or more carries
             # its size in cm
             typ = f"K3G{d if d < 1000 else d // 10:03d}-{DEMO_SEGMENT}-{j + 1:02d}"
             fans.append(base_fan(
                 "plug", d, n, round(kw_need, 2), maker="EBM", kind="plugEC", erpCategory="backwardPlug",
-                code=f"EP{d:04d} {motor:03d}-{letter}{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),
+                code=f"EP{d:04d}-{DEMO_SEGMENT}-{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),
                 motorSpeed=n, poles=0, voltage=400 if volts.startswith("380") else 230, phases=3 if volts.startswith("380") else 1,
                 maxFrequency=0, width=geo["width"] - 10, height=geo["height"] - 10, length=geo["length"] - 30,
                 weight=round(30 * (d / 450) ** 2.2 + 4 * kw_need, 1), tempMin=-25, tempMax=60, kFactor=nozzle_k(d),
                 price=round(380 + 2.7 * d + 110 * kw_need, 0),
-                tags=dict(supplyText=volts + "VAC", nominalCurrent=str(current(kw_need / 0.88, 400 if volts.startswith("380") else 230,
+                tags=dict(supplyText=volts + "VAC", motorCode=f"{motor:03d}", nominalCurrent=str(current(kw_need / 0.88, 400 if volts.startswith("380") else 230,
                                                                                3 if volts.startswith("380") else 1)))))
     return fans
 
@@ -378,7 +380,7 @@ def write_sql(za, geb, ebm):
             "-- installation sizes), demo values matching share/fans/*.json. Written by share/fans/make_demo_fans.py."]
     for i, fan in enumerate(ebm, start=1):
         phases = "3~" if fan["phases"] == 3 else "1~"
-        rows.append(catalogue_row(i, fan["type"], fan["type"], fan["code"], fan, "M3G" + fan["code"][7:10],
+        rows.append(catalogue_row(i, fan["type"], fan["type"], fan["code"], fan, "M3G" + fan["tags"]["motorCode"],
                                   phases + " " + fan["tags"]["supplyText"][:-3] + " V", "EBM"))
     for i, fan in enumerate([f for f in geb if f["kind"] != "housedBelt"], start=101):
         supply = fan["tags"]["supply"]

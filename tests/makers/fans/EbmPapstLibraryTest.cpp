@@ -176,7 +176,7 @@ TEST_F(EbmPapstLibraryTest, NoFanAndBadRequestsAreAnsweredAsSuch)
     EXPECT_EQ(m_lib.SearchProducts("900000;500;10.00;1.20;1800;1500;10.00;;ebmpapst;0;F;40000;F", answer), 0);
     EXPECT_EQ(answer, "");
     EXPECT_EQ(m_lib.SearchProducts("6000;500;10.00", answer), -1);
-    EXPECT_EQ(m_lib.GetCalculationFanAlonePc(DutyRequest("EP0250 084-PA1", 1.2, 3000.0, 9000.0), answer), 2);
+    EXPECT_EQ(m_lib.GetCalculationFanAlonePc(DutyRequest("EP0250-DEMO-1", 1.2, 3000.0, 9000.0), answer), 2);
     EXPECT_EQ(m_lib.GetCalculationFanAlonePc(DutyRequest("NO SUCH", 1.2, 300.0, 900.0), answer), 1);
     EXPECT_EQ(m_lib.GetTechnicalDataPc("NO SUCH", answer), -1);
     EbmPapstLibrary empty;

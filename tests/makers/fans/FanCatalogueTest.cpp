@@ -48,10 +48,10 @@ TEST(FanCatalogue, RefusesMissingAndMalformedTables)
 
 // Every shipped fan is demo data and its designation says so, within the 20 characters a stored
 // fan section holds: the first and third makers' fans are named by their type, the second
-// maker's by their code.
+// maker's by their code; the first and third makers' article codes say so within 15.
 TEST(FanCatalogue, EveryShippedFanIsNamedAsDemoData)
 {
-    constexpr qsizetype kStoredDesignation = 20;
+    constexpr qsizetype kStoredDesignation = 20, kStoredArticle = 15;
     for (const char* table : {"/ziehl-abegg.json", "/gebhardt.json", "/ebm-papst.json"}) {
         FanCatalogue c;
         QString error;
@@ -60,6 +60,10 @@ TEST(FanCatalogue, EveryShippedFanIsNamedAsDemoData)
             const QString name = QString::fromStdString(fan.maker == "GEB" ? fan.code : fan.type);
             EXPECT_TRUE(name.contains(QLatin1String("DEMO"))) << table << ": " << name.toStdString();
             EXPECT_LE(name.size(), kStoredDesignation) << table << ": " << name.toStdString();
+            if (fan.maker != "GEB") {
+                EXPECT_NE(fan.code.find("DEMO"), std::string::npos) << table << ": " << fan.code;
+                EXPECT_LE(static_cast<qsizetype>(fan.code.size()), kStoredArticle) << table << ": " << fan.code;
+            }
         }
     }
 }

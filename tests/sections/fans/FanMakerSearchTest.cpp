@@ -80,11 +80,11 @@ TEST(ZiehlAbeggSearchTest, StoredAnswersGiveRunningCandidatesWithTheirValues)
     const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, duty, 0, AnyArticle);
     ASSERT_FALSE(fans.empty());
     // First object of the stored answer alone (the whole answer lists a smaller motor alike in
-    // its place): 110007/2F01, ER31C-2DN.H7.1R, 315 mm, 3501 rpm.
+    // its place): DEMO007/2F01, ER31C-2DN.H7.DEMO, 315 mm, 3501 rpm.
     const size_t open = answer.find('{');
     const auto first = ZiehlAbeggSearch::ParseAnswer(answer.substr(open, answer.find('}', open) - open + 1), duty, 0, AnyArticle);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].article, QStringLiteral("110007/2F01"));
+    EXPECT_EQ(first[0].article, QStringLiteral("DEMO007/2F01"));
     EXPECT_EQ(fans[0].diameter, first[0].diameter);
     EXPECT_LE(fans[0].motorPower, first[0].motorPower);
     EXPECT_EQ(first[0].diameter, 315);
@@ -375,7 +375,7 @@ TEST(EbmPapstSearchTest, RequestsAreTheStoredOnesAndAnswersAreRead)
     EXPECT_EQ(EbmPapstSearch::BuildSearchRequest(duty), Golden("ebm-search.request"));
     const auto products = EbmPapstSearch::ParseProducts(Golden("ebm-search.answer"));
     ASSERT_FALSE(products.empty());
-    EXPECT_EQ(products[0].code, "EP0355 150-PA1");
+    EXPECT_EQ(products[0].code, "EP0355-DEMO-1");
     EXPECT_EQ(EbmPapstSearch::BuildDutyRequest(duty, products[0].code), Golden("ebm-duty.request"));
     const auto fan = EbmPapstSearch::ParseDuty(Golden("ebm-duty.answer"), duty, products[0]);
     ASSERT_TRUE(fan.has_value());
@@ -431,11 +431,11 @@ TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
     EXPECT_EQ(EbmPapstSearch::BuildWallRequest(duty), Golden("ebm-fangrid.request"));
     const auto walls = EbmPapstSearch::ParseWallProducts(Golden("ebm-fangrid.answer"));
     ASSERT_GE(walls.size(), 2u);
-    EXPECT_EQ(walls[0].product.code, "EP0310 150-PA1");
+    EXPECT_EQ(walls[0].product.code, "EP0310-DEMO-1");
     EXPECT_EQ(walls[0].product.type, "K3G310DEMO01");
     EXPECT_EQ(walls[0].rows, 2);
     EXPECT_EQ(walls[0].columns, 2);
-    EXPECT_EQ(walls[1].product.code, "EP0355 150-PA1");
+    EXPECT_EQ(walls[1].product.code, "EP0355-DEMO-1");
     EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("").empty());
     EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("EP0310 150-PA1;4;3;1;").empty());   // a cut record
     // Four fans laid out two by three stand two by two; other layouts as laid out.
