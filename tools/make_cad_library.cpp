@@ -11,7 +11,8 @@
 //                          the housed fans ("TLZ <impeller> M<n>L/P"), their motors ("<motor> L/P
 //                          DX/SX", the demo motors of MOTORI) and motor supports "CMOT<h>X<w>"
 //                          (the support heights of [INFO VENTILATORI]), the electrostatic filters
-//                          "ELETT_<machine>-L/P" of the demo machine sizes
+//                          "ELETT_<machine>-L/P" of the demo machine sizes, the humidifiers'
+//                          pumps "POMPA_PE_L/P" and "POMPAUGL" and the spray nozzle "ugelli"
 // Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
 // codes that the drawing fills from the unit or the section. The catalogue rows of the plug-fan
 // blocks (db/demo/macchine/23_filedwg_ventilatori.sql) are written with them, so that the library
@@ -379,6 +380,49 @@ Parts CoilRailBlock(double length)
     Parts p;
     Rect(p, 0, 0, length, 30);
     Line(p, 5, 5, length - 5, 5);
+    return p;
+}
+
+// The recirculation pump of an evaporative pack, seen from the side (its motor on the pump body,
+// 240 x 300 mm) and from above (centred on its axis, 240 x 200 mm).
+Parts PackPumpSideBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 240, 40);                  // foot
+    Rect(p, 30, 40, 210, 160);               // pump body
+    Rect(p, 60, 160, 180, 300);              // motor
+    Line(p, 60, 230, 180, 230);
+    return p;
+}
+
+Parts PackPumpPlanBlock()
+{
+    Parts p;
+    Rect(p, 0, -100, 240, 100);
+    p.push_back(CadEntity::Circle({120, 0}, 60));
+    return p;
+}
+
+// A spray nozzle seen from the side or from above: its 20 mm body and the cone it sprays
+// downstream, 60 mm long.
+Parts NozzleBlock()
+{
+    Parts p;
+    Rect(p, 0, -10, 20, 10);
+    Line(p, 20, 0, 80, -25);
+    Line(p, 20, 0, 80, 25);
+    return p;
+}
+
+// The pump of a spray humidifier on the base frame: from the side its motor and pump body
+// (500 x 250 mm), from above the same outline.
+Parts SprayPumpBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 500, 60);                  // base plate
+    Rect(p, 30, 60, 250, 230);               // motor
+    Rect(p, 250, 80, 450, 210);              // pump body
+    p.push_back(CadEntity::Circle({350, 145}, 45));
     return p;
 }
 
@@ -795,6 +839,11 @@ CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoCata
     d.AddBlock(QStringLiteral("GUIDA_BATTERIA"), QPointF(), CoilRailBlock(147.0));
     for (const int width : {40, 50, 60})
         d.AddBlock(QStringLiteral("GUIDA_BATTERIA_FR%1").arg(width), QPointF(), CoilRailBlock(width));
+    // the humidifiers' pumps and nozzles
+    d.AddBlock(QStringLiteral("POMPA_PE_L"), QPointF(), PackPumpSideBlock());
+    d.AddBlock(QStringLiteral("POMPA_PE_P"), QPointF(), PackPumpPlanBlock());
+    d.AddBlock(QStringLiteral("ugelli"), QPointF(), NozzleBlock());
+    d.AddBlock(QStringLiteral("POMPAUGL"), QPointF(), SprayPumpBlock());
     AddPlugFanBlocks(d, fans, catalogue);
     return d;
 }

@@ -12,6 +12,8 @@
 #include "support/CoilEngine.h"
 #include "support/CatalogueArchive.h"
 #include "support/EzdxfAudit.h"
+#include "support/ChosenFans.h"
+#include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
 
 #include "app/COvuDoc.h"
@@ -28,7 +30,11 @@
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/NozzleDrawing.h"
+#include "sections/humidifiers/PackDrawing.h"
 #include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
@@ -83,6 +89,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -489,6 +496,65 @@ TEST_F(ProductionSheetFlowTest, TheSteamHumidifiersLancesAreDrawn)
     }
     EXPECT_EQ(marks, lances);
     EXPECT_EQ(drawnLances, lances);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's steam unit (UTA 1) takes an evaporative pack and a double-spray humidifier from
+// the palette, is priced through the frame's price command and shown in the production drawing:
+// the pack's pump stands in the side view and across the unit, each ramp's nozzles in the side
+// view (two facing rows) and one per ramp and row across the unit, the spray pump in both views;
+// every block is found in the library and no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePacksPumpAndTheSprayHumidifiersNozzlesAndPumpAreDrawn)
+{
+    constexpr int kPaletteAppend = 65000;
+    const auto steamUnit = [](const COffer& unit) {
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (unit.GetSectionAt(i)->GetKind() == kSteamHumidifier)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PriceSampleUnit(steamUnit)) << m_sink.shown.join("; ").toStdString();
+    for (const int kind : {kPackHumidifier, kSprayHumidifier})
+        ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)), kPaletteAppend), 1)
+            << "kind " << kind;
+    COffer& unit = *m_doc->GetOffer();
+    RatedCoils::Adopt(unit);
+    ASSERT_TRUE(ChosenFans::Adopt(unit));
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+        m_frame->UpdateCommandStates();
+        ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE));
+    }
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const CUmidifPacco* pack = nullptr;
+    const CUmidifUgelli* spray = nullptr;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        if (!pack)
+            pack = dynamic_cast<const CUmidifPacco*>(unit.GetSectionAt(i));
+        if (!spray)
+            spray = dynamic_cast<const CUmidifUgelli*>(unit.GetSectionAt(i));
+    }
+    ASSERT_TRUE(pack && spray);
+    ASSERT_TRUE(pack->IsValid() && spray->IsValid());
+    ASSERT_EQ(spray->GetAccessoryValue(CUmidifUgelli::kSprayAccessory), CUmidifUgelli::kDoubleSpray);
+    ASSERT_EQ(spray->GetAccessoryValue(CUmidifUgelli::kPumpAccessory), CUmidifUgelli::kWithPump);
+    ASSERT_GT(spray->rampCount, 0);
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    std::map<std::pair<QString, int>, int> placed;   // by block and wall, the section's blocks
+    for (const infoPannelliSezione& module : UnitProductionData::Of(unit).modules)
+        for (const infoDwg& record : module.drawRecords)
+            if (record.Num2 == pack->GetPosition() || record.Num2 == spray->GetPosition())
+                ++placed[{record.Blocco, record.Num1}];
+    const int nozzles = spray->nozzleCount / spray->rampCount;
+    EXPECT_EQ((placed[{PackDrawing::kSidePumpBlock, PackDrawing::kSideWall}]), 1);
+    EXPECT_EQ((placed[{PackDrawing::kPlanPumpBlock, PackDrawing::kPlanWall}]), 1);
+    EXPECT_EQ((placed[{NozzleDrawing::kNozzleBlock, NozzleDrawing::kSideWall}]), 2 * nozzles);
+    EXPECT_EQ((placed[{NozzleDrawing::kNozzleBlock, NozzleDrawing::kPlanWall}]), 2 * spray->rampCount);
+    EXPECT_EQ((placed[{NozzleDrawing::kPumpBlock, NozzleDrawing::kSideWall}]), 1);
+    EXPECT_EQ((placed[{NozzleDrawing::kPumpBlock, NozzleDrawing::kPlanWall}]), 1);
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

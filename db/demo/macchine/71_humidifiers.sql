@@ -14,6 +14,9 @@ INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (260, 694, 0, 850694, NULL, 2, '', '', '-1', 0, 860260, NULL, NULL, NULL, NULL);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (118, 308, 1, 850308, NULL, 1, '', '', '-1', 0, 860118, NULL, 18, NULL, NULL);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (118, 309, 0, 850309, NULL, 2, '', '', '-1', 0, 860118, NULL, 2018, NULL, NULL);
+-- the pack's material (demo): 790 the efficiency group A, 791 group B; the material changes no drop
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (290, 791, 1, 204002, NULL, 1, '', '', '-1', 0, 204000, NULL, NULL, NULL, NULL);
+INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (290, 790, 0, 204001, NULL, 2, '', '', '-1', 0, 204000, NULL, NULL, NULL, NULL);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (66, 181, 1, 850181, NULL, 1, '', '', '-1', 0, 860066, NULL, NULL, NULL, NULL);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (66, 179, 0, 850179, NULL, 2, '', '', '-1', 0, 860066, NULL, NULL, NULL, NULL);
 INSERT INTO ACCESSORI (IDAccessorio, IDValAccessorio, [Default], IDDescr, [CHECK], Orderacc, Abilita, Disabilita, CODPREZZO, TEMPO, IDDESCRDB, VAL1, VAL2, VAL3, [FILE]) VALUES (68, 184, 1, 850184, NULL, 1, '', '', '-1', 0, 860068, NULL, NULL, NULL, NULL);
@@ -53,6 +56,7 @@ INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (18, 68, 0, 0, 0, 12);
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (18, 207, 0, 0, 0, 13);
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (18, 254, 0, 0, 0, 14);
+INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (18, 290, 0, 0, 0, 15);
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (19, 204, 0, 0, 0, 10);
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (19, 71, 0, 0, 0, 11);
 INSERT INTO ACCESSORI_PER_SEZIONE (IDSezione, IDAccessorio, PrintAlways, tipo, [select], [ORDER]) VALUES (19, 73, 0, 0, 0, 12);
@@ -135,7 +139,7 @@ INSERT INTO SEZIONI_GERMICIDE (IDGERMICIDA, IDMACCHINA, TIPO, DESCRIZIONE, NUMLA
 INSERT INTO SEZIONI_GERMICIDE (IDGERMICIDA, IDMACCHINA, TIPO, DESCRIZIONE, NUMLAMPADE, CODICELAMPADA, LUNGHEZZA, POTENZA, PESOLAMPADA, BACINO) VALUES (124, 12, 3, 'Demo UV-C basin lamps', 3, 'EL25', 300, 25, 0.5, 1);
 -- The humidifiers now offer the accessories above.
 UPDATE SEZIONI SET NUMACC = 7 WHERE IDSEZIONE = 17;
-UPDATE SEZIONI SET NUMACC = 7 WHERE IDSEZIONE = 18;
+UPDATE SEZIONI SET NUMACC = 8 WHERE IDSEZIONE = 18;
 UPDATE SEZIONI SET NUMACC = 8 WHERE IDSEZIONE = 19;
 -- A new steam section starts as prepared for humidification; the user then chooses its type.
 UPDATE ACCESSORI SET [Default] = 0 WHERE IDAccessorio = 78 AND IDValAccessorio = 306;

@@ -66,7 +66,7 @@ constexpr int kTextPartWidthInput = 196001;
 constexpr int kTextPartHeightInput = 196002;
 constexpr int kTextFreeFaceWidthInput = 196003;
 constexpr int kTextFreeFaceHeightInput = 196004;
-constexpr int kTextAirFlowInput = 196005;
+constexpr int kTextAirFlowInput = CBaseSect::kAirFlowInput;
 constexpr int kTextStaleResult = 196010;
 } // namespace
 

@@ -95,6 +95,8 @@ public:
     QString StaleResultText() const;
     // Key of the accessory inputs (AddAccessoryInputs): the index is the accessory id.
     static constexpr int kAccessoryInput = 196006;
+    // Key of the air flow of the section's part among the inputs the base collects.
+    static constexpr int kAirFlowInput = 196005;
     // Option bytes: the unit drawing lets the user drag a movable section and delete a
     // deletable one; the door fittings of the accessory price items are priced with the
     // handles option (door handles and micro-switch) and the hinges option.

@@ -4,6 +4,7 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/CDamperDivisions.h"
+#include "sections/core/TreatmentEntities.h"
 
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
@@ -251,25 +252,41 @@ double CUmidifPacco::GetPackDepth() const { return GetAccessoryValue(kDepthAcces
 
 void CUmidifPacco::AddProductionEntities(IPanelModule& module)
 {
-    CUmidificatore::AddProductionEntities(module);
     const IUnitGeometry* unit = GetUnitGeometry();
-    if (!IsValid() || !unit)
+    if (!IsValid() || !unit) {
+        CUmidificatore::AddProductionEntities(module);
         return;
-    const int serie = unit->GetSerie();
-    const CBaseSect* before = unit->FindPrevSectionOfGroup(m_nPosition, 1);
+    }
+    const PackDrawing::Values v = PackDrawingValues(*unit, module.GetSectionStart());
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    std::optional<TreatmentEntities::Separator> drawn;
+    if (separator.IsPresent(*this))
+        drawn = TreatmentEntities::Separator{PackDrawing::SeparatorStart(v) - v.start, separator.Depth(*this)};
+    TreatmentEntities::Add(module, *this, drawn);
+    CadEntityWriter out(module, m_nPosition);
+    PackDrawing::Draw(out, v);
+}
+
+PackDrawing::Values CUmidifPacco::PackDrawingValues(const IUnitGeometry& unit, double sectionStart) const
+{
+    const int serie = unit.GetSerie();
+    const CBaseSect* before = unit.FindPrevSectionOfGroup(m_nPosition, 1);
     const bool allowance = HasPanelDivision(1) != 0 || (before && before->GetKind() == kJunction);
     const int clearance = SeriesConstants::Clearance(serie);
     PackDrawing::Values v;
-    v.start = module.GetSectionStart();
+    v.start = sectionStart;
     v.componentOffset = GetComponentOffset();
     v.endAllowance = allowance ? clearance + SeriesConstants::CornerSize(serie) : 0.0;
-    v.floor = CDamperDivisions::FrameOffset(serie, unit->GetPanelThicknessCode()) + clearance;
+    v.floor = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode()) + clearance;
+    v.clearance = clearance;
     v.componentDepth = GetComponentDepth();
-    v.partHeight = unit->GetPartValue(PartValue::kAlt1, m_nPosition);
-    v.partWidth = unit->GetPartValue(PartValue::kBase1, m_nPosition);
-    v.innerWidth = unit->GetInnerWidth(m_nPosition);
+    v.partHeight = unit.GetPartValue(PartValue::kAlt1, m_nPosition);
+    v.partWidth = unit.GetPartValue(PartValue::kBase1, m_nPosition);
+    v.innerWidth = unit.GetInnerWidth(m_nPosition);
     v.profileWidth = SeriesConstants::PanelProfileWidth(serie);
+    v.panelThickness = SeriesConstants::PanelThickness(unit.GetPanelThicknessCode());
     v.depth = GetPackDepth();
-    CadEntityWriter out(module, m_nPosition);
-    PackDrawing::Draw(out, v);
+    v.pump = GetAccessoryValue(kPumpAccessory) != kNoPump;
+    v.inspectionOnFirstSide = !m_pUnit || m_pUnit->GetSides().inspection == 1;
+    return v;
 }

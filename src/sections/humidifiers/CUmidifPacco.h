@@ -5,6 +5,7 @@
 // face velocity of 2.4 m/s the pack does not work as rated and the section says so.
 // Owned by its unit; UI thread only.
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/PackDrawing.h"
 
 class CUmidifPacco : public CUmidificatore
 {
@@ -60,9 +61,11 @@ public:
     double GetComponentDepth() const override;
     // The wetted pack's depth along the unit, mm: 200 for the thick pack, else 100.
     double GetPackDepth() const;
-    // The production drawing: the humidifier's separator and drain pan, then the pack in the side
-    // view and across the unit (PackDrawing).
+    // The production drawing: the droplet separator behind the pack and the drain pan, then the
+    // pack, its filler pieces and its pump in the side view and across the unit (PackDrawing).
     void AddProductionEntities(IPanelModule& module) override;
+    // What the drawing of the pack reads of the unit, for the section starting at `sectionStart`.
+    PackDrawing::Values PackDrawingValues(const IUnitGeometry& unit, double sectionStart) const;
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;

@@ -10,11 +10,17 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/DripTray.h"
+#include "sections/core/CDamperDivisions.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/SeparatorEntities.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
 #include "sections/humidifiers/AdiabaticSheetValues.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -277,4 +283,126 @@ void CUmidifUgelli::GetShortDescription(QStringList& lines) const { lines << Hum
 QString CUmidifUgelli::GetDescriptionValues(int marker, const QString& templ) const
 {
     return AdiabaticSheetValues::Nozzles(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}
+
+// --- production drawing -------------------------------------------------------------------------
+
+namespace {
+constexpr double kFreeLength = 50.0;          // mm of the section the ramps leave free along the unit
+constexpr double kSeparatorGap = 5.0;         // mm between the separator and the section's end
+constexpr double kFrontSeparatorDepth = 100.0;
+constexpr double kPlainSeparatorDepth = 100.0;  // mm the separator's position allows for without one
+constexpr double kRowFromSeparator = 150.0 + 16.6;   // mm from a separator's face to the row's pipe
+constexpr double kSeparatorFrame = 40.0;      // mm of a separator's frame on each side
+constexpr double kFieldAboveFloor = 240.0;    // mm from the frame offset to the nozzle field
+constexpr double kCollectorClearance = 10.0;  // mm the collector stops short of the far side
+constexpr double kPumpBelowProfile = 250.0;   // mm the pump stands below the panel profile
+constexpr double kPumpFromWall = 300.0;       // mm from the inspection side's profile to the pump
+constexpr double kCoilGap = 10.0;             // mm between the deepest coil and the first ramp
+constexpr double kLeastCoilDepth = 100.0;
+// The one separator position a section with the least length could give: the first row then
+// stands after the front separator or the panels.
+constexpr double kShortSectionSeparator = 166.6;
+constexpr double kShortSectionRow = 540.0;
+constexpr int kOffsetAccessory = 0;           // when set, the drawing keeps no component offset
+
+bool IsCoil(const CBaseSect* s)
+{
+    return s && SeparatorEntities::SeparatorCode(s->GetKind()) == SeparatorEntities::SeparatorCode(kCoolingCoil);
+}
+} // namespace
+
+double CUmidifUgelli::GetComponentOffset() const
+{
+    const int serie = m_pUnitGeometry ? m_pUnitGeometry->GetSerie() : 0;
+    return kFreeLength / 2.0 + SeriesConstants::PanelProfileWidth(serie);
+}
+
+bool CUmidifUgelli::FollowsCoil() const
+{
+    return m_pUnitGeometry && IsCoil(m_pUnitGeometry->GetSectionAt(m_nPosition - 2));
+}
+
+double CUmidifUgelli::GetSeparatorPosition() const
+{
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    const double depth = separator.IsPresent(*this) ? separator.Depth(*this) : kPlainSeparatorDepth;
+    const bool coilAfter = m_pUnitGeometry && IsCoil(m_pUnitGeometry->GetSectionAt(m_nPosition));
+    const double profile = coilAfter || !m_pUnitGeometry ? 0.0 : SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
+    return GetLength() + GetComponentOffset() - kSeparatorGap - depth - profile;
+}
+
+bool CUmidifUgelli::HasTwoRows() const
+{
+    const int spray = GetAccessoryValue(kSprayAccessory);
+    return spray != kSingleSpray && spray != kSingleSprayPump;
+}
+
+double CUmidifUgelli::FrontSeparatorStart() const
+{
+    return GetAccessoryValue(kOffsetAccessory) > 0 ? 0.0 : GetComponentOffset() + kSeparatorGap;
+}
+
+void CUmidifUgelli::AddProductionEntities(IPanelModule& module)
+{
+    CUmidificatore::AddProductionEntities(module);
+    if (!IsValid() || !m_pUnitGeometry)
+        return;
+    CadEntityWriter out(module, m_nPosition);
+    const double start = module.GetSectionStart();
+    if (const double front = FrontSeparatorStart(); front > 0.0)
+        SeparatorEntities::BuildSeparators(out, *this, *m_pUnitGeometry, CDatabases::App().m_dbMacchine, front + start,
+                                           kFrontSeparatorDepth, true);
+    NozzleDrawing::Draw(out, NozzleDrawingValues(*m_pUnitGeometry, start));
+}
+
+NozzleDrawing::Values CUmidifUgelli::NozzleDrawingValues(const IUnitGeometry& unit, double sectionStart) const
+{
+    const int serie = unit.GetSerie();
+    const double P = SeriesConstants::PanelProfileWidth(serie);
+    const double D = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode());
+    const int code = SeparatorEntities::SeparatorCode(FollowsCoil() ? kCoolingCoil : kSprayHumidifier);
+    const std::optional<SeparatorEntities::Size> separator =
+        SeparatorEntities::FindSize(CDatabases::App().m_dbMacchine, m_pUnit ? m_pUnit->GetMachineId() : 0, code);
+    const double W = unit.GetPartValue(PartValue::kBase1, m_nPosition);
+    const double Wi = unit.GetInnerWidth(m_nPosition);
+    const ISectionUnit::UnitSides sides = m_pUnit ? m_pUnit->GetSides() : ISectionUnit::UnitSides{};
+    NozzleDrawing::Values v;
+    v.twoRows = HasTwoRows();
+    v.ramps = rampCount;
+    v.nozzlesPerRamp = rampCount > 0 ? nozzleCount / rampCount : 0;
+    v.fieldHeight = separator ? separator->h - 2.0 * kSeparatorFrame : unit.GetPartValue(PartValue::kAlt1, m_nPosition);
+    v.fieldBase = SeriesConstants::Clearance(serie) + D + kFieldAboveFloor;
+    const double front = FrontSeparatorStart();
+    const double separatorAt = GetSeparatorPosition();
+    if (separatorAt == kShortSectionSeparator) {
+        const double x1 = front > 0.0 ? front + sectionStart + kFrontSeparatorDepth
+                                      : sectionStart + P + (FollowsCoil() ? 0.0 : P + 20.0);
+        v.firstRow = x1 + P + kShortSectionRow;
+    } else {
+        v.firstRow = sectionStart + separatorAt - kRowFromSeparator;
+    }
+    v.secondRow = front + kFrontSeparatorDepth + kRowFromSeparator + sectionStart;
+    if (rampCount > 0)
+        v.rampShare = (v.twoRows ? W - NozzleDrawing::kCollectorWidth : W) / rampCount;
+    v.rampStart = (Wi - ((separator ? separator->b : W) - 2.0 * kSeparatorFrame)) * 0.5 + P;
+    if (v.rampStart == 0.0)
+        v.rampStart = RampStartBesideCoils(unit, Wi, W, P);
+    v.collectorFar = Wi + 2.0 * D - v.rampStart - kCollectorClearance;
+    v.connectionsOnFirstSide = sides.connection == 1;
+    v.pump = GetAccessoryValue(kPumpAccessory) == kWithPump;
+    v.pumpX = GetLength() / 2.0 + sectionStart;
+    v.pumpSideY = P - kPumpBelowProfile;
+    v.pumpPlanY = sides.inspection == 1 ? P + kPumpFromWall : Wi + P - kPumpFromWall;
+    return v;
+}
+
+double CUmidifUgelli::RampStartBesideCoils(const IUnitGeometry& unit, double innerWidth, double width, double profile) const
+{
+    double deepest = kLeastCoilDepth;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (const CBaseSect* s = unit.GetSectionAt(i); IsCoil(s))
+            deepest = std::max(deepest, s->GetComponentDepth());
+    const bool firstSide = !m_pUnit || m_pUnit->GetSides().connection == 1;
+    return firstSide ? deepest + profile + kCoilGap : innerWidth + profile - deepest - kCoilGap - width;
 }

@@ -5,6 +5,7 @@
 // water flow, the nozzle count (one nozzle per 420 l/h and one more), the ramps from
 // [RAMPE UGELLI] and the pump by the water flow size its price. Owned by its unit; UI thread only.
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/NozzleDrawing.h"
 
 #include <optional>
 
@@ -66,6 +67,20 @@ public:
     QStringList GetExtraDataSheetLayouts() const override;
     int StraightenerItem() const { return m_nStraightenerItem; }
 
+    // --- production drawing -----------------------------------------------------------------
+    // The nozzle ramps stand centred in the section: half the 50 mm it keeps free, plus the
+    // series' allowance (40 Serie 1 and 3, 50 Serie 2, 60 Serie 4, else 0).
+    double GetComponentOffset() const override;
+    // mm from the section's start to its droplet separator: the length and the component offset,
+    // less 5 mm, the separator's depth and a panel profile unless a coil follows.
+    double GetSeparatorPosition() const;
+    // The separator and drain pan of every humidifier, the second separator in front of the
+    // ramps, then the nozzle rows, their collector and the pump (NozzleDrawing).
+    void AddProductionEntities(IPanelModule& module) override;
+    // What the drawing of the ramps reads of the unit and the last price calculation, for the
+    // section starting at `sectionStart`.
+    NozzleDrawing::Values NozzleDrawingValues(const IUnitGeometry& unit, double sectionStart) const;
+
 protected:
     bool ComputeTreatmentOutlet(QString& message) override;
     // Below size 7 the nozzles' connections cannot share the inspection side: when the unit
@@ -74,5 +89,15 @@ protected:
 
 private:
     void AddStraightenerItem();
+    // The two-row sprays: every spray type but the single ones, none included.
+    bool HasTwoRows() const;
+    // mm along the unit where the second separator in front of the ramps starts from the section's
+    // start: the component offset and 5 mm, 0 when the section keeps no offset (accessory 0 set).
+    double FrontSeparatorStart() const;
+    // The section before it in the unit is a coil.
+    bool FollowsCoil() const;
+    // mm across the unit where the first ramp's share starts when the separator leaves none: beside
+    // the deepest coil of the unit, on the side of the connections.
+    double RampStartBesideCoils(const IUnitGeometry& unit, double innerWidth, double width, double profile) const;
     int m_nStraightenerItem = -1;
 };

@@ -497,29 +497,29 @@ std::vector<int> CUmidifVapore::KindAccessoryMessages(int accessory, int value) 
 
 int CUmidifVapore::KindReloadMessage()
 {
-    if (selezioneValida && !FlowHolds())
-        return kTextFlowChanged;
-    if (selezioneValida && !PartSizeHolds())
-        return kTextPartSizeChanged;
+    if (const int stale = StaleSelectionMessage())
+        return stale;
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
-}
-
-double CUmidifVapore::PartFlow() const
-{
-    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition)) : 0.0;
 }
 
 void CUmidifVapore::RecordSelectionBasis()
 {
     tipoSelezionato = Type();
-    portataSelezionata = PartFlow();
-    larghezzaSelezionata = PartWidth();
-    altezzaSelezionata = PartHeight();
+    RecordResultInputs();
 }
 
-bool CUmidifVapore::FlowHolds() const
+int CUmidifVapore::StaleSelectionMessage() const
 {
-    return portataSelezionata <= 0.0 || portataSelezionata == PartFlow();
+    const std::optional<ResultInputs::Key>& stale = GetStaleInput();
+    if (!stale || !NeedsSelection())
+        return 0;
+    return stale->nameTextId == kAirFlowInput ? kTextFlowChanged : kTextPartSizeChanged;
+}
+
+void CUmidifVapore::DropStaleResult()
+{
+    // Kept as it was chosen, the selection no longer counts: a reopened unit finds it not sized.
+    selezioneValida = false;
 }
 
 double CUmidifVapore::PartWidth() const
@@ -530,12 +530,6 @@ double CUmidifVapore::PartWidth() const
 double CUmidifVapore::PartHeight() const
 {
     return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) : 0.0;
-}
-
-bool CUmidifVapore::PartSizeHolds() const
-{
-    const bool known = larghezzaSelezionata > 0.0 && altezzaSelezionata > 0.0;
-    return !known || (larghezzaSelezionata == PartWidth() && altezzaSelezionata == PartHeight());
 }
 
 bool CUmidifVapore::FitSeparatorToFollowingHeater()
@@ -549,7 +543,7 @@ bool CUmidifVapore::FitSeparatorToFollowingHeater()
 bool CUmidifVapore::IsSized() const
 {
     return !NeedsSelection() ||
-           (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds() && PartSizeHolds());
+           (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && !GetStaleInput());
 }
 
 bool CUmidifVapore::IsValid() const
@@ -561,8 +555,8 @@ bool CUmidifVapore::IsValid() const
 
 bool CUmidifVapore::CheckSection(bool firstPass)
 {
-    if (NeedsSelection() && selezioneValida && !PartSizeHolds())
-        SetMessageText(g_Language.GetText(kTextPartSizeChanged));
+    if (const int stale = StaleSelectionMessage())
+        SetMessageText(g_Language.GetText(stale));
     return CUmidificatore::CheckSection(firstPass);
 }
 

@@ -50,9 +50,6 @@ public:
     // Selection state.
     bool selezioneValida = false;
     int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
-    double portataSelezionata = 0.0;   // m³/h of the section's part the selection was made for; 0 not known
-    double larghezzaSelezionata = 0.0; // mm, inner width and height of the section's part the
-    double altezzaSelezionata = 0.0;   // selection was made for (the lances span them); 0 not known
     double portataVapore = 0.0;        // kg/h
     int nLance = 0;
     int nLanceProduttore = 0;
@@ -143,10 +140,13 @@ public:
     // Whether the supply part's outer size admits the high-pressure atomiser.
     bool AtomiserSizeAllowed() const;
 
-    // Valid once sized for the type and the part's air flow it has now.
+    // Valid once sized for the type, and while the part it was sized for (its size, face and air
+    // flow, the section's result inputs) stands.
     bool IsValid() const override;
-    // A selection made for other part dimensions (the unit's size changed) says so in the title.
+    // A selection whose part changed since (a new unit size, another air flow) says so in the title.
     bool CheckSection(bool firstPass) override;
+    // A type that needs a selection holds one.
+    bool HasResult() const override { return NeedsSelection() && selezioneValida; }
     // The production drawing: the separator (as every humidifier), then the chosen lances
     // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
     // humidifier draws no lances.
@@ -211,8 +211,12 @@ public:
 protected:
     // Types 210, 306, 558 and 606 treat the air once their selection holds.
     bool IsSized() const override;
-    // A steam producer without the unit's technical compartment says so (text 10520).
+    // A selection whose part's air flow (30298) or size (14704) changed since says so; a steam
+    // producer without the unit's technical compartment says so too (text 10520).
     int KindReloadMessage() override;
+    // The selection was made for another part: it no longer holds and is to be made again (the
+    // chosen producer, lances or heads stay shown until then).
+    void DropStaleResult() override;
     // Choosing the high-pressure atomiser on a supply part outside its sizes (101073).
     std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
     bool ComputeTreatmentOutlet(QString& message) override;
@@ -220,14 +224,10 @@ protected:
     void ReadRow(const DbQuery& row) override;
 
 private:
-    double PartFlow() const;   // m³/h of the section's part, whole number; 0 without a unit
-    // The type, the part's air flow and its inner dimensions the selection is made for.
+    // The selection just made stands on the type and on the section's result inputs as they are.
     void RecordSelectionBasis();
-    // Whether the part's air flow is still the one the selection was made for (or not known).
-    bool FlowHolds() const;
-    // Whether the part's inner width and height are still those the lances, producer or heads were
-    // chosen for (or not known): a new unit size makes them stale.
-    bool PartSizeHolds() const;
+    // The message of a selection whose part changed since it was made; 0 while it stands.
+    int StaleSelectionMessage() const;
     // The drawn lances of the chosen distributor from the distributor's start `x0`, mm.
     SteamLanceDrawing::Values LanceDrawingValues(double x0) const;
     // Where the lance heads' reference stands from the section's start: the wall offset and a

@@ -70,9 +70,6 @@ void SectionFields(S& s, V&& v)
 {
     v("selezioneValida", s.selezioneValida);
     v("tipoSelezionato", s.tipoSelezionato);
-    v("portataSelezionata", s.portataSelezionata);
-    v("larghezzaSelezionata", s.larghezzaSelezionata);
-    v("altezzaSelezionata", s.altezzaSelezionata);
     v("outletTemp", s.outletTemp);
     v("outletRelHum", s.outletRelHum);
     v("nLance", s.nLance);
