@@ -1,5 +1,6 @@
 #include "data/CLanguage.h"
 
+#include "platform/DiagLog.h"
 #include "platform/MessageSink.h"
 
 #include <QSqlDriver>
@@ -17,17 +18,49 @@ bool CLanguage::Open(const QString& language, CDBCmdBase& session)
     QHash<int, QString> texts;
     if (!LoadTable(table, session, texts))
         return false;
+    // Without its base table a language still opens: its missing texts then stay empty.
+    QHash<int, QString> base;
+    QString baseName;
+    if (!LoadBase(language, session, base, baseName))
+        base.clear();
     m_texts.swap(texts);
+    m_base.swap(base);
+    m_strBase = baseName;
+    m_untranslatedLogged.clear();
     m_strLanguage = language;
     m_bOpen = true;
     return true;
+}
+
+bool CLanguage::LoadBase(const QString& language, CDBCmdBase& session, QHash<int, QString>& base, QString& baseName)
+{
+    QStringList names;
+    if (!Listed(session, names))
+        return false;
+    if (names.isEmpty() || names.front() == language)
+        return true;   // the base language itself has nothing to fall back on
+    baseName = names.front();
+    QString table;
+    return FindTable(baseName, session, table) && LoadTable(table, session, base);
 }
 
 QString CLanguage::GetText(int id) const
 {
     if (!m_bOpen)
         return QStringLiteral(" ");
-    return m_texts.value(id);
+    const auto own = m_texts.constFind(id);
+    if (own != m_texts.cend() && !own->isEmpty())
+        return *own;
+    const auto base = m_base.constFind(id);
+    if (base == m_base.cend() || base->isEmpty())
+        return own != m_texts.cend() ? *own : QString();
+    if (!m_untranslatedLogged.contains(id)) {
+        m_untranslatedLogged.insert(id);
+        WriteDiagLog(QStringLiteral("Text %1 has no %2 translation: written in %3 (\"%4\")")
+                         .arg(id)
+                         .arg(m_strLanguage, m_strBase, *base));
+    }
+    return *base;
 }
 
 // The language name comes from the profile or the user's choice: it reaches SQL only as a

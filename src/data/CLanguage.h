@@ -10,6 +10,7 @@
 #include "platform/CDBCmdBase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +27,10 @@ public:
     // False after a reported failure; the table held before stays open.
     bool Open(const QString& language, CDBCmdBase& session);
 
-    // The text of `id`: " " (one blank) while no table is open, "" when the table has no such id.
+    // The text of `id`: " " (one blank) while no table is open, "" when neither the table nor the
+    // base language (the first listed) has such an id. A text the table lacks, or holds empty,
+    // where the base language has one comes in the base language, and the first time in a
+    // language it is asked for it is written to the diagnostic log.
     QString GetText(int id) const;
 
     bool IsOpen() const { return m_bOpen; }
@@ -41,7 +45,14 @@ private:
     static bool LoadTable(const QString& table, CDBCmdBase& session, QHash<int, QString>& texts);
     static QString CutToBuffer(const QString& text);
 
+    // The base language's name and table, for a language that is not the base (false, told, when
+    // it cannot be read).
+    bool LoadBase(const QString& language, CDBCmdBase& session, QHash<int, QString>& base, QString& baseName);
+
     QHash<int, QString> m_texts;
+    QHash<int, QString> m_base;
+    QString m_strBase;
+    mutable QSet<int> m_untranslatedLogged;   // ids already written to the diagnostic log
     bool m_bOpen = false;
     QString m_strLanguage;
 };

@@ -54,7 +54,45 @@ struct UnitPrice
         double length = 0.0;
     };
 
+    // The casing blocks of the cost detail as the costing found them: the fixing sheet (the
+    // unit's carpentry material, Viteria, and the price of one sheet of it at the default
+    // thickness; none when the price list lacks it), the technical compartment, the roof and the
+    // casing's assembly minutes.
+    struct TechCompartmentDetail
+    {
+        int number = 0;        // its place after the sections
+        double width = 0.0;    // mm: the last module's width and the compartment's frame
+        double length = 0.0;   // mm
+        Currency cost;         // its sheet
+        double hours = 0.0;    // of its assembly
+    };
+    struct RoofDetail
+    {
+        int material = 0;      // Costruzione
+        Currency amount;       // roof sheet and pallets
+        double area = 0.0;     // m², the technical compartment's roof included
+        double weight = 0.0;   // kg
+        double minutes = 0.0;  // the pallets' further work
+    };
+    struct CasingDetail
+    {
+        int fastenerMaterial = 0;
+        std::optional<Currency> fastenerSheet;
+        std::optional<TechCompartmentDetail> techCompartment;
+        std::optional<RoofDetail> roof;
+        double structureMinutes = 0.0;   // frame, panels and base frame, and the priced structure items
+        double panelMinutes = 0.0;       // within structureMinutes
+        double baseFrameMinutes = 0.0;   // within structureMinutes
+        double extraMinutes = 0.0;       // further casing work (the roof's pallets, the base frame's pieces)
+        // kg: the casing without base frame and roof (frame, corner, joint and end pieces, panels),
+        // the panels within it, and the base frame (0 without one)
+        double casingWeight = 0.0;
+        double panelWeight = 0.0;
+        double baseFrameWeight = 0.0;
+    };
+
     std::optional<Heading> heading;     // none for a price not made by a costing
+    CasingDetail casingDetail;
     std::vector<Line> sections;
     std::vector<Line> structure;
     // The change counters of the catalogue and price databases the price was computed from

@@ -4,6 +4,8 @@
 #include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
 #include "platform/NumberUtil.h"
+#include "platform/TextUtil.h"
+#include "pricing/ComponentList.h"
 #include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/SectionSummaryRows.h"
@@ -45,6 +47,33 @@ constexpr int kTextEcodesignLevel = 168056;
 constexpr int kTextFirstCategory = 155250;   // the cost totals' names follow in category order
 constexpr int kTextQuotationRows = 175530;   // the sections' options and bought-in parts
 constexpr qint64 kCentsPerUnit = 100;
+constexpr int kTextGalvanisedSheet = 207030;
+constexpr int kTextAluminiumSheet = 207031;
+constexpr int kTextStainlessSheet = 207032;
+constexpr int kTextStainless316Sheet = 207033;
+constexpr int kTextFastenerSheetPrice = 207034;   // "(V1)": the price of one sheet
+constexpr int kTextTechCompartment = 207040;
+constexpr int kTextTechWidth = 207041;
+constexpr int kTextTechLength = 207042;
+constexpr int kTextTechHours = 207043;
+constexpr int kTextCasingWeights = 207044;
+constexpr int kTextCasingWeight = 207045;            // "(V1)": kg
+constexpr int kTextPanelWeight = 207046;
+constexpr int kTextBaseFrameWeight = 207047;
+constexpr int kTextUnitWeight = 207048;
+constexpr int kTextStructureMinutes = 207050;
+constexpr int kTextStructureMinutesParts = 207051;   // "(V1)" panels, "(V2)" base frame
+constexpr int kTextComponentMinutes = 207052;
+constexpr int kTextExtraMinutes = 207053;
+constexpr int kTextRoof = 207060;                    // "(V1)": the roof's material
+constexpr int kTextRoofWeight = 207061;
+constexpr int kTextRoofMinutes = 207062;
+constexpr int kTextPrePaintedSheet = 207063;
+constexpr int kTextAluminium = 207064;
+constexpr int kTextStainless304 = 207065;
+constexpr int kTextStainless316 = 207066;
+constexpr double kMinutesPerHour = 60.0;
+constexpr int kTextComponentList = 207069;
 
 void AddRow(SheetGrid& grid, const QString& text, const QString& value)
 {
@@ -68,6 +97,93 @@ void AddCostRow(SheetGrid& grid, const UnitPrice::Line& line)
                          CostDetailGrid::AmountText(line.unitPrice) + (line.unit.isEmpty() ? QString() : QLatin1Char('/') + line.unit));
     }
     grid.SetText(row, CostDetailGrid::kCodeColumn, line.code);
+}
+
+QString Filled(int id, std::initializer_list<QString> values)
+{
+    QString text = g_Language.GetText(id);
+    int placeholder = 1;
+    for (const QString& value : values)
+        ReplaceFirst(text, QStringLiteral("(V%1)").arg(placeholder++), value);
+    return text;
+}
+
+// The name of a sheet material of the fixings (Viteria: 1 and 8 galvanised, 2 aluminium, 3 and
+// 4 stainless steel); none for the pre-painted and other codes.
+int FastenerMaterialText(int material)
+{
+    switch (material) {
+    case 1: case 8: return kTextGalvanisedSheet;
+    case 2: return kTextAluminiumSheet;
+    case 3: return kTextStainlessSheet;
+    case 4: return kTextStainless316Sheet;
+    default: return 0;
+    }
+}
+
+// The roof's material (Costruzione): 2 aluminium, 3 and 4 stainless steel, the others
+// pre-painted galvanised sheet.
+int RoofMaterialText(int construction)
+{
+    switch (construction) {
+    case 2: return kTextAluminium;
+    case 3: return kTextStainless304;
+    case 4: return kTextStainless316;
+    default: return kTextPrePaintedSheet;
+    }
+}
+
+void AddFastenerSheet(SheetGrid& grid, const UnitPrice::CasingDetail& detail)
+{
+    if (!detail.fastenerSheet)
+        return;
+    const int id = FastenerMaterialText(detail.fastenerMaterial);
+    AddRow(grid, id ? g_Language.GetText(id) : QString(),
+           Filled(kTextFastenerSheetPrice, {CostDetailGrid::AmountText(*detail.fastenerSheet)}));
+}
+
+// Its place after the sections, its width and length, the cost of its sheet and its hours.
+void AddTechCompartment(SheetGrid& grid, const UnitPrice::TechCompartmentDetail& compartment)
+{
+    AddRow(grid, QStringLiteral("%1 %2").arg(compartment.number).arg(g_Language.GetText(kTextTechCompartment)),
+           CostDetailGrid::AmountText(compartment.cost));
+    AddRow(grid, Filled(kTextTechWidth, {Number(compartment.width, 0)}), QString());
+    AddRow(grid, Filled(kTextTechLength, {Number(compartment.length, 0)}), QString());
+    AddRow(grid, Filled(kTextTechHours, {Number(compartment.hours, 1)}), QString());
+}
+
+// The casing's weights: without base frame and roof, its panels, its base frame, and the unit's.
+void AddWeights(SheetGrid& grid, const UnitPrice& price)
+{
+    const UnitPrice::CasingDetail& detail = price.casingDetail;
+    AddRow(grid, g_Language.GetText(kTextCasingWeights), QString());
+    AddRow(grid, Filled(kTextCasingWeight, {Number(detail.casingWeight, 2)}), QString());
+    AddRow(grid, Filled(kTextPanelWeight, {Number(detail.panelWeight, 2)}), QString());
+    if (detail.baseFrameWeight > 0.0)
+        AddRow(grid, Filled(kTextBaseFrameWeight, {Number(detail.baseFrameWeight, 2)}), QString());
+    AddRow(grid, Filled(kTextUnitWeight, {Number(price.weight, 2)}), QString());
+}
+
+// The roof sheet with its pallets: its material and amount, its area, weight and minutes.
+void AddRoof(SheetGrid& grid, const UnitPrice::RoofDetail& roof)
+{
+    AddRow(grid, Filled(kTextRoof, {g_Language.GetText(RoofMaterialText(roof.material))}), CostDetailGrid::AmountText(roof.amount));
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, QStringLiteral("%1 mq").arg(Number(roof.area, 2)));
+    AddRow(grid, Filled(kTextRoofWeight, {Number(roof.weight, 2)}), QString());
+    AddRow(grid, Filled(kTextRoofMinutes, {Number(roof.minutes, 2)}), QString());
+}
+
+// The casing's assembly minutes (with the panels' and the base frame's share), the further
+// casing work, and what the rest of the labour is: the components' assembly.
+void AddMinutes(SheetGrid& grid, const UnitPrice& price)
+{
+    const UnitPrice::CasingDetail& detail = price.casingDetail;
+    AddRow(grid, g_Language.GetText(kTextStructureMinutes), Number(RoundTo(2, detail.structureMinutes), 2));
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn,
+                 Filled(kTextStructureMinutesParts, {Number(detail.panelMinutes, 2), Number(detail.baseFrameMinutes, 2)}));
+    AddRow(grid, g_Language.GetText(kTextExtraMinutes), Number(detail.extraMinutes, 2));
+    AddRow(grid, g_Language.GetText(kTextComponentMinutes),
+           Number(price.labourHours * kMinutesPerHour - detail.structureMinutes - detail.extraMinutes, 2));
 }
 
 void AddHeading(SheetGrid& grid, const UnitPrice::Heading& heading)
@@ -122,12 +238,22 @@ QString CostDetailGrid::AmountText(const Currency& amount)
 SheetGrid CostDetailGrid::Build(const UnitPrice& price)
 {
     SheetGrid grid(kColumns);
-    if (price.heading)
+    if (price.heading) {
         AddHeading(grid, *price.heading);
+        AddFastenerSheet(grid, price.casingDetail);
+    }
     AddLines(grid, kTextSections, price.sections);
+    if (price.casingDetail.techCompartment)
+        AddTechCompartment(grid, *price.casingDetail.techCompartment);
+    if (price.heading)
+        AddWeights(grid, price);
     AddLines(grid, kTextStructure, price.structure);
+    if (price.casingDetail.roof)
+        AddRoof(grid, *price.casingDetail.roof);
     AddRow(grid, g_Language.GetText(kTextLabourHours), Number(price.labourHours, 2));
-    AddRow(grid, g_Language.GetText(kTextCarpentryMinutes), Number(price.carpentryHours * 60.0, 2));
+    AddRow(grid, g_Language.GetText(kTextCarpentryMinutes), Number(price.carpentryHours * kMinutesPerHour, 2));
+    if (price.heading)
+        AddMinutes(grid, price);
     AddLabour(grid, price);
     AddRow(grid, g_Language.GetText(kTextLabour), AmountText(price.labour));
     AddRow(grid, g_Language.GetText(kTextCost), AmountText(price.cost));
@@ -187,5 +313,17 @@ void CostDetailGrid::AddQuotationRows(SheetGrid& grid, const COffer& unit)
             if (!texts.isEmpty() || !amount.isEmpty())
                 AddRow(grid, texts.join(QStringLiteral("  ")), amount);
         }
+    }
+}
+
+void CostDetailGrid::AddComponentList(SheetGrid& grid, const COffer& unit)
+{
+    const std::vector<ComponentList::Row> rows = ComponentList::Of(unit);
+    if (rows.empty())
+        return;
+    AddRow(grid, g_Language.GetText(kTextComponentList), QString());
+    for (const ComponentList::Row& row : rows) {
+        AddRow(grid, row.text, QString());
+        grid.SetText(grid.RowCount() - 1, kCodeColumn, row.code);
     }
 }

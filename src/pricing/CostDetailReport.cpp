@@ -21,6 +21,7 @@ bool CostDetailReport::Build(const COffer& unit, const UnitPrice& price, const Q
     doc = ReportDocument();
     SheetGrid grid = CostDetailGrid::Build(price);
     CostDetailGrid::AddQuotationRows(grid, unit);
+    CostDetailGrid::AddComponentList(grid, unit);
     if (!DetailLayoutFile::BuildPage(grid, templatePath, path, doc, error))
         return false;
     doc.title = g_Language.GetText(kTextCostDetail);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "pricing/PrintedText.h"
 #include "pricing/FanSheetValues.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr int kFanKind = 21;
 constexpr int kTextTemplateMissing = 169010;
+constexpr int kTextFooterMissing = 207090;    // "Unable to open report footer"
 constexpr int kTextTitle = 169300;
 // mm: the padding rows of the price summary, short enough that its 55 rows and the closing
 // block below them share one page.
@@ -95,16 +97,21 @@ bool OfferReport::Append(const QString& name, QString& error)
 }
 
 // A block of the unit's footer, appended with the break check.
-bool OfferReport::AppendChecked(const QString& name, QString& error)
+void OfferReport::AppendFooterBlock(const QString& name)
 {
     ReportGrid block;
     QString detail;
     if (!m_builder->LoadExpanded(name, block, detail)) {
-        error = g_Language.GetText(kTextTemplateMissing).arg(detail);
-        return false;
+        ShowWarning(g_Language.GetText(kTextFooterMissing) + QLatin1Char('\n') + detail);
+        return;
     }
     m_builder->AppendBlock(block, true);
-    return true;
+}
+
+bool OfferReport::ShowsEcodesignBlock(const COffer& unit)
+{
+    const bool certified = unit.Row().EUROVENT.value_or(0) != 0;
+    return unit.GetUnitPrice().ecodesignLevel > 0 || (certified && unit.Row().TIPOUTA.value_or(0) == 0);
 }
 
 bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std::vector<PrintedModule> modules,
@@ -139,10 +146,9 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     if (!AddPricedLines(unit, error))
         return false;
     // A certified unit with sections shows its certification block before the Ecodesign block.
-    if (unit.Row().EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
-        return false;
-    if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
-        return false;
+    if (unit.Row().EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0)
+        AppendFooterBlock(kEuroventLogo);
+    AppendFooterBlock(ShowsEcodesignBlock(unit) ? kEcodesign : kNoEcodesign);
     if (m_options.printMollier && !AppendLandscapePage(kDiagram, error))
         return false;
     if (!pictures.cadSheet.isEmpty() && !AppendLandscapePage(kCadSheetPage, error))

@@ -29,6 +29,9 @@ class COffer;
 class OfferReport
 {
 public:
+    // The Ecodesign block of a compliant unit, and of a certified unit of the ordinary
+    // application (TIPOUTA 0); the other units take the non-compliant block.
+    static bool ShowsEcodesignBlock(const COffer& unit);
     static constexpr int kSummaryFootRows = ReportBuilder::kSummaryFootRows;
 
     // The pictures of a unit: its drawing ("/w") and its production sheet ("/Z"); empty: none.
@@ -71,7 +74,9 @@ private:
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);
-    bool AppendChecked(const QString& name, QString& error);
+    // A block the unit's pages close with (the certification and the Ecodesign blocks): one that
+    // cannot be read is told and the print goes on without it.
+    void AppendFooterBlock(const QString& name);
     bool AppendLandscapePage(const QString& name, QString& error);
 
     QString m_folder;

@@ -39,6 +39,7 @@ QString PriceSession::WriteDetail(const UnitPrice& price) const
     const int idOffer = m_unit.Header().IDOffer;
     SheetGrid grid = CostDetailGrid::Build(price);
     CostDetailGrid::AddQuotationRows(grid, m_unit);
+    CostDetailGrid::AddComponentList(grid, m_unit);
     if (!DetailDumpFile::Save(grid, idOffer, m_dumpFolder))
         return {};
     return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));

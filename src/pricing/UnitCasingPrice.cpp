@@ -36,6 +36,7 @@ constexpr int kPanelPriceColumn = 15;
 constexpr int kDrainedLetter = 1;            // construction letter "B"
 constexpr int kDrainedInnerMaterial = 3;
 constexpr double kSquareMmPerSquareMetre = 1.0e6;
+constexpr double kCompartmentFrameWidth = 80.0;   // mm the technical compartment's frame adds to its module
 const QString kFloorWall = QStringLiteral("F");
 const QString kDrainCode = QStringLiteral("PILETTA");
 const QString kComponentRowQuery = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
@@ -182,6 +183,7 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
     structure.StructureComponents[StructurePrices::kPanelEntry].Qta = static_cast<double>(data.panelList.size());
     structure.StructureWeights[StructurePrices::kPanelEntry] = panels.weight;
     result.minutes += panels.minutes;
+    result.panelMinutes = panels.minutes;
     result.panels = panels.cost;
     result.materials += panels.cost;
     UnitPrice::Line line{g_Language.GetText(kTextPanels), panels.cost};
@@ -265,6 +267,7 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
     in.sheetPrice = &SheetPrices::Price;
     const BaseFrameCost::Result frame = BaseFrameCost::Calc(in);
     result.minutes += frame.structureMinutes;
+    result.baseFrameMinutes = frame.structureMinutes;
     result.extraMinutes += frame.extraMinutes;
     if (!in.byMetre && frame.quantity[0] > 0.0)
         structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo = frame.sheetPrice;   // per kg of sheet
@@ -298,6 +301,8 @@ void UnitCasingPrice::PriceTechCompartment(UnitProductionData& data, Result& res
     result.techCompartmentHours = hasHours ? plenum.GetDouble(1) : 0.0;
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
     infoPannelliSezione& module = data.modules.back();
+    result.techCompartmentWidth = module.width + kCompartmentFrameWidth;
+    result.techCompartmentLength = module.length;
     const double area = TechCompartmentCost::SheetArea(module.width, module.length, casing ? casing->profileWidth : 0.0,
                                                        casing ? casing->doublePanel : 0.0,
                                                        m_unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart));

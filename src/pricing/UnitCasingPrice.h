@@ -28,6 +28,10 @@ public:
         Currency panels;                      // the panels' share
         Currency techCompartment;             // the technical compartment's sheet
         double minutes = 0.0;                 // casing assembly and panel handling
+        double panelMinutes = 0.0;            // within minutes: the panels' handling
+        double baseFrameMinutes = 0.0;        // within minutes: the base frame's assembly
+        double techCompartmentWidth = 0.0;    // mm of its sheet's module and frame
+        double techCompartmentLength = 0.0;   // mm
         double extraMinutes = 0.0;            // further work on the base frame's pieces
         double techCompartmentHours = 0.0;    // h of assembling the technical compartment
         double techCompartmentWeight = 0.0;   // kg of its sheet

@@ -24,6 +24,7 @@
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
+#include "data/SheetPrices.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/MeasureCache.h"
@@ -130,8 +131,10 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
             Fail(price, panelError);
         return panelised;
     });
-    if (price.error.isEmpty())
+    if (price.error.isEmpty()) {
         PriceCasing(price);
+        KeepCasingWeights(price);
+    }
     PriceRoofAndPallet(price);
     if (price.weight > 0.0)
         price.weight += CasingWeight();
@@ -142,6 +145,8 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
     price.heading = Heading();
+    price.casingDetail.fastenerMaterial = m_unit.Row().Viteria;
+    price.casingDetail.fastenerSheet = SheetPrices::Price(SheetPrices::kDefaultThickness, m_unit.Row().Viteria);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }
@@ -149,7 +154,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 UnitPrice::Heading UnitCosting::Heading() const
 {
     const COfferteRigheRowAccessor& row = m_unit.Row();
-    return {row.Sigla, m_unit.Header().Cliente, row.Portata, row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
+    return {row.Sigla, m_unit.Header().Cliente, static_cast<double>(row.Portata), row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
             row.AltezzaMacchina, m_unit.GetLength()};
 }
 
@@ -273,9 +278,12 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         return;
     }
     int palletCount = *pallets;
-    roof = AddCompartmentRoof(roof, palletCount);
+    double roofArea = area;
+    roof = AddCompartmentRoof(roof, palletCount, roofArea);
+    UnitPrice::RoofDetail detail{row.Costruzione, Currency(), roofArea, 0.0, 0.0};
     if (geometry.GetInnerWidth(first) < kNarrowUnitWidth)
-        m_extraMinutes += structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
+        detail.minutes = structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
+    m_extraMinutes += detail.minutes;
     const PriceRow* pallet = CCatalogue::Instance().Prezzi().Seek(kPalletCode);
     if (!pallet)
         Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced) + QLatin1Char(' ') +
@@ -288,7 +296,10 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         m_roofAndPallet = amount;
         AddCostRow(price, kTextRoofAndPallet, amount);
     }
-    ShareRoofWeight(structure.StructureWeights[StructurePrices::kCarpentryWeightEntry]);
+    detail.amount = amount;
+    detail.weight = structure.StructureWeights[StructurePrices::kCarpentryWeightEntry];
+    price.casingDetail.roof = detail;
+    ShareRoofWeight(detail.weight);
 }
 
 void UnitCosting::ShareRoofWeight(double roofWeight)
@@ -301,16 +312,18 @@ void UnitCosting::ShareRoofWeight(double roofWeight)
         modules[m].weight += roofWeight / static_cast<double>(covered);
 }
 
-Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
+Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets, double& area)
 {
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!m_unit.HasTechnicalCompartment() || !data || data->modules.empty())
         return roof;
     const infoPannelliSezione& compartment = data->modules.back();
     const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
-    const double area = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
+    const double compartmentArea = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
+    area += compartmentArea;
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, area);
+    const Currency sheet =
+        structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, compartmentArea);
     pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
     return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
 }
@@ -331,6 +344,30 @@ void UnitCosting::PriceCasing(UnitPrice& price)
         AddCostRow(price, kTextPanels, casing.panels);
     if (casing.techCompartment > Currency())
         AddCostRow(price, kTextTechCompartment, casing.techCompartment);
+    price.casingDetail.panelMinutes = casing.panelMinutes;
+    price.casingDetail.baseFrameMinutes = casing.baseFrameMinutes;
+    if (m_unit.HasTechnicalCompartment() && casing.techCompartmentWidth > 0.0)
+        price.casingDetail.techCompartment =
+            UnitPrice::TechCompartmentDetail{m_unit.GetSectionCount() + 1, casing.techCompartmentWidth, casing.techCompartmentLength,
+                                             casing.techCompartment, casing.techCompartmentHours};
+}
+
+void UnitCosting::KeepCasingWeights(UnitPrice& price) const
+{
+    const auto& weights = m_unit.GetStructurePrices().StructureWeights;
+    const auto weightOf = [&weights](std::initializer_list<int> rows) {
+        double kg = 0.0;
+        for (int index : rows)
+            kg += weights[static_cast<size_t>(index)];
+        return kg;
+    };
+    UnitPrice::CasingDetail& detail = price.casingDetail;
+    detail.casingWeight = weightOf({CasingCost::kFrameRow, CasingCost::kShortProfileRow, CasingCost::kCornerRow,
+                                    CasingCost::kEndPieceRow, StructurePrices::kPanelEntry, CasingCost::kFrame65Row,
+                                    CasingCost::kJointRow});
+    detail.panelWeight = weights[StructurePrices::kPanelEntry];
+    if (m_unit.Row().Basamento.value_or(BaseFrameCost::kNoBaseFrame) != BaseFrameCost::kNoBaseFrame)
+        detail.baseFrameWeight = weightOf({BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow});
 }
 
 double UnitCosting::CasingWeight() const
@@ -389,6 +426,8 @@ void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors)
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
     price.casingHours = casingHours;
+    price.casingDetail.structureMinutes = CasingMinutes();
+    price.casingDetail.extraMinutes = m_extraMinutes;
     price.labourHours = m_sectionHours + m_techCompartmentHours + casingHours;
     price.labourRate = CCatalogue::Instance().LabourPrice();
     price.labourFactor = factors.labourFactor;

@@ -50,8 +50,8 @@ private:
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
     void PriceRoofAndPallet(UnitPrice& price);
     // `roof` with the sheet over the technical compartment added, for a unit that has one; its
-    // pallets are added to `pallets`.
-    Currency AddCompartmentRoof(const Currency& roof, int& pallets);
+    // pallets are added to `pallets`, its area (m²) to `area`.
+    Currency AddCompartmentRoof(const Currency& roof, int& pallets, double& area);
     // Shares the roof's `roofWeight` kg out evenly over the modules it covers (all but the
     // technical compartment), as their production weights.
     void ShareRoofWeight(double roofWeight);
@@ -72,6 +72,8 @@ private:
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.
     double CasingWeight() const;
+    // The casing's weights as its blocks weighed them, for the cost detail.
+    void KeepCasingWeights(UnitPrice& price) const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 

@@ -97,12 +97,14 @@ public:
              v += RegressionOptions::kVelocityStep) {
             if (flowFromV && size) {
                 ApplySize(unit, *size, v, ownMachine);
-                // The coils are rated and the fans chosen again for the size and its flow. The
-                // makers' engines are the program's one set, shared by every worker: one unit at a
-                // time follows its size, so that its choices never depend on the threads' timing.
+                // The coils are rated and the fans chosen again for the size and its flow; a unit
+                // sizing itself from its coils' face velocity (m_bAutoSizing) gives its coils the
+                // default targets first. The makers' engines are the program's one set, shared by
+                // every worker: one unit at a time follows its size, so that its choices never
+                // depend on the threads' timing.
                 const std::lock_guard<std::mutex> engines(m_run.m_engineLock);
                 SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
-                                  {o.flowFromCoil, size->idMacchina != ownMachine});
+                                  {unit.m_bAutoSizing, size->idMacchina != ownMachine});
             }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));

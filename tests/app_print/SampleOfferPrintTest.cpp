@@ -8,6 +8,7 @@
 #include "support/CoilEngine.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
+#include "support/RecordingSink.h"
 
 #include "app/OfferPrintJob.h"
 #include "makers/CMakerEngines.h"
@@ -16,6 +17,7 @@
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
+#include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/ScopedDefaultLocale.h"
 #include "pricing/PriceDetailReport.h"
@@ -30,7 +32,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -107,13 +111,14 @@ protected:
         ASSERT_FALSE(m_units.empty());
     }
 
-    // The whole offer with its price summary, written as PDF; the file.
-    QString PrintPdf()
+    // The whole offer with its price summary, written as PDF from the templates in `templates`;
+    // the file.
+    QString PrintPdf(const QString& templates = QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"))
     {
         PrintChoices choices;
         choices.language = QString::fromLatin1(GetParam());
         choices.exportPdf = true;
-        PriceDetailReport::Folders folders{QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), m_out.filePath(QStringLiteral("PDF/")),
+        PriceDetailReport::Folders folders{templates, m_out.filePath(QStringLiteral("PDF/")),
                                            m_out.filePath(QStringLiteral("RTF/")), m_out.filePath(QStringLiteral("EXPORT/"))};
         QDir().mkpath(folders.pdf);
         OfferPrintJob job(folders, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
@@ -391,6 +396,98 @@ TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), damperPages);
 }
 
+// A report folder without the Ecodesign blocks: the user is told that the block cannot be read
+// once per unit, and the offer prints whole without it.
+TEST_P(SampleOfferPrintTest, AMissingClosingBlockIsToldAndTheOfferPrintsWithoutIt)
+{
+    QTemporaryDir templates;
+    const QDir shipped(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"));
+    for (const QString& file : shipped.entryList(QDir::Files))
+        if (file != QLatin1String("Eco.json") && file != QLatin1String("EcoNO.json"))
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(templates.path()).filePath(file))) << file.toStdString();
+    RecordingSink sink;
+    const QString path = PrintPdf(templates.path() + QLatin1Char('/'));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    const QString footer = g_Language.GetText(207090);
+    EXPECT_EQ(static_cast<size_t>(sink.shown.filter(footer).size()), m_units.size()) << sink.shown.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));
+
+// Words of three letters or more, lower-cased, as a reader sees them (letters only).
+QSet<QString> WordsOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]{3,}"));
+    QSet<QString> words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words.insert(it.next().captured().toLower());
+    return words;
+}
+
+QSet<QString> WordsOfTable(CDBCmdBase& language, const QString& table)
+{
+    QSet<QString> words;
+    DbQuery q;
+    EXPECT_TRUE(language.OpenQuery(q, QStringLiteral("SELECT DESCR, DESCR1 FROM %1").arg(table)));
+    for (; !q.IsEOF(); q.MoveNext())
+        words.unite(WordsOf(q.GetString(1) + QLatin1Char(' ') + q.GetString(2)));
+    return words;
+}
+
+// What the user typed into the sample offer (its header's and its units' texts: customer,
+// references, terms): printed as typed, in whatever language it was typed in.
+QStringList TypedTexts()
+{
+    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression quoted(QStringLiteral("'((?:[^']|'')*)'"));
+    QStringList typed;
+    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("INSERT INTO [OFFERTE]")) && !line.startsWith(QLatin1String("INSERT INTO [OFFERTE_RIGHE]")))
+            continue;
+        for (auto it = quoted.globalMatch(line); it.hasNext();)
+            if (const QString text = it.next().captured(1).replace(QStringLiteral("''"), QStringLiteral("'")); text.size() > 3)
+                typed << text;
+    }
+    std::sort(typed.begin(), typed.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return typed;
+}
+
+using SampleOfferEnglishPrintTest = SampleOfferPrintTest;
+
+// The sample offer printed in English holds no word that the language database has in Italian
+// texts only: every catalogue description, material, role and caption the print shows came
+// through the print language. The texts the user typed into the offer print as typed.
+TEST_P(SampleOfferEnglishPrintTest, HoldsNoItalianOnlyWordOfTheLanguageDatabase)
+{
+    CDBCmdBase& language = m_archive.Databases().m_dbLanguage;
+    const QSet<QString> english = WordsOfTable(language, QStringLiteral("English"));
+    QSet<QString> italianOnly = WordsOfTable(language, QStringLiteral("Italiano"));
+    italianOnly.subtract(english);
+    ASSERT_GT(italianOnly.size(), 100);
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    // In reading order, a cell's wrapped lines joined again.
+    QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    // A typed text is printed whole, or cut short with an ellipsis where its cell is narrow
+    // (the page footer's reference).
+    for (const QString& typed : TypedTexts()) {
+        text.remove(typed);
+        for (qsizetype cut = typed.size() - 1; cut > 3; --cut)
+            text.remove(typed.left(cut).trimmed() + QChar(0x2026));
+    }
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]{3,}"));
+    QStringList found;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (italianOnly.contains(match.captured().toLower()))
+            found << text.mid(std::max<qsizetype>(0, match.capturedStart() - 40), 80);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(English, SampleOfferEnglishPrintTest, ::testing::Values("English"));
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "data/DemoArchive.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DataSource.h"
+#include "platform/DiagLog.h"
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -144,4 +149,37 @@ TEST_F(CLanguageTest, OpenOnAClosedSessionFails)
     RecordingSink sink;
     EXPECT_FALSE(texts.Open("Italiano", m_session));
     EXPECT_FALSE(texts.IsOpen());
+}
+
+// A text the English table lacks, or holds empty, comes in the base language (Italian, the first
+// listed), and is written to the diagnostic log once however often it is asked for.
+TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
+{
+    constexpr int kItalianOnly = 990003;
+    constexpr int kEmptyInEnglish = 990004;
+    AddText("Italiano", kItalianOnly, "Solo in italiano");
+    AddText("Italiano", kEmptyInEnglish, "Vuoto in inglese");
+    AddText("English", kEmptyInEnglish, "");
+    QTemporaryDir logs;
+    SetDiagLogFolder(logs.path());
+    Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("English", m_session));
+    for (int asked = 0; asked < 3; ++asked) {
+        EXPECT_EQ(texts.GetText(kItalianOnly), QStringLiteral("Solo in italiano"));
+        EXPECT_EQ(texts.GetText(kEmptyInEnglish), QStringLiteral("Vuoto in inglese"));
+        EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Section (V1) of (V2) mm"));
+    }
+    Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
+    SetDiagLogFolder(QString());
+    QFile log(QDir(logs.path()).filePath(QStringLiteral("cdz.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("990003"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("990004"))) << lines[1].toStdString();
+    // The base language itself has nothing to fall back on.
+    CLanguage italian;
+    ASSERT_TRUE(italian.Open("Italiano", m_session));
+    EXPECT_EQ(italian.GetText(kMissingId), QString());
 }

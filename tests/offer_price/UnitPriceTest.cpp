@@ -827,6 +827,94 @@ TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
     EXPECT_NEAR(withRoof.back(), bare.back().weight, 1e-9);
 }
 
+// The cost detail of a unit with a zinc roof, a technical compartment and two identical units,
+// worked by hand: the fixing sheet is the demo "LAMZN15" at 1.60; the compartment is the fourth
+// place after the three sections, 620 + 80 mm wide, 4 h + 4 x 0.25 h; the roof covers
+// (L + 100)(W + 100) and the compartment's (T + 100)(620 + 80 + 100) mm of 1 mm zinc sheet at
+// 7.85 kg/dm³; the casing's, the further and the components' minutes make up the labour; the
+// component list gives every module its eight corners and every built panel its code, and the
+// panel list's counts for both units.
+TEST_F(UnitPriceTest, TheCostDetailShowsTheCasingBlocksAndTheComponentList)
+{
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) {
+        row.Costruzione = 1;
+        row.vanotecnico = 11;
+        row.NMACCHINE = 2;
+        row.Viteria = 1;
+    });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    SheetGrid grid = CostDetailGrid::Build(price);
+    CostDetailGrid::AddComponentList(grid, Unit());
+    const auto rowOf = [&grid](const QString& text) {
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.Text(r, CostDetailGrid::kTextColumn) == text)
+                return r;
+        return -1;
+    };
+    const auto value = [&grid](int row) { return grid.Text(row, CostDetailGrid::kValueColumn); };
+    const int fastener = rowOf(QStringLiteral("Galvanised sheet"));
+    ASSERT_GE(fastener, 0);
+    EXPECT_EQ(value(fastener), QStringLiteral("Fixing sheet price 1.60"));
+
+    const int compartment = rowOf(QStringLiteral("4 Technical compartment"));
+    ASSERT_GE(compartment, 0);
+    EXPECT_EQ(grid.Text(compartment + 1, CostDetailGrid::kTextColumn), QStringLiteral("Width 700 mm"));
+    const infoPannelliSezione& module = UnitProductionData::Find(Unit())->modules.back();
+    EXPECT_EQ(grid.Text(compartment + 2, CostDetailGrid::kTextColumn),
+              QStringLiteral("Length %1 mm").arg(module.length, 0, 'f', 0));
+    EXPECT_EQ(grid.Text(compartment + 3, CostDetailGrid::kTextColumn), QStringLiteral("Technical compartment assembly 5.0 h"));
+
+    const int weights = rowOf(QStringLiteral("CASING WEIGHTS"));
+    ASSERT_GT(weights, compartment);
+    const UnitPrice::CasingDetail& detail = price.casingDetail;
+    EXPECT_GT(detail.panelWeight, 0.0);
+    EXPECT_GT(detail.casingWeight, detail.panelWeight);
+    EXPECT_EQ(grid.Text(weights + 2, CostDetailGrid::kTextColumn), QStringLiteral("Panels %1 kg").arg(detail.panelWeight, 0, 'f', 2));
+    EXPECT_EQ(rowOf(QStringLiteral("Unit weight %1 kg").arg(price.weight, 0, 'f', 2)) > weights, true);
+
+    const int roof = rowOf(QStringLiteral("Roof in pre-painted galvanised sheet + pallets"));
+    ASSERT_GE(roof, 0);
+    const int first = Unit().GetSectionAt(0)->GetPosition();
+    const double area = (Unit().m_dLength + 100) * (Unit().GetGeometry().GetFrameWidth(first) + 100) / 1e6 +
+                        (module.length + 100) * (module.width + 80 + 100) / 1e6;
+    EXPECT_EQ(grid.Text(roof, CostDetailGrid::kQuantityColumn), QStringLiteral("%1 mq").arg(area, 0, 'f', 2));
+    EXPECT_EQ(grid.Text(roof + 1, CostDetailGrid::kTextColumn), QStringLiteral("Roof weight %1 kg").arg(area * 7.85, 0, 'f', 2));
+
+    const int structureMinutes = rowOf(QStringLiteral("Casing assembly minutes"));
+    ASSERT_GE(structureMinutes, 0);
+    double minutes = 0.0;
+    for (int r = structureMinutes; r < structureMinutes + 3; ++r)
+        minutes += value(r).toDouble();
+    EXPECT_NEAR(minutes, price.labourHours * 60.0, 0.02);
+    EXPECT_TRUE(grid.Text(structureMinutes, CostDetailGrid::kQuantityColumn).startsWith(QStringLiteral("(panels ")));
+
+    const int list = rowOf(QStringLiteral("COMPONENT LIST"));
+    ASSERT_GT(list, roof);
+    const UnitProductionData& data = *UnitProductionData::Find(Unit());
+    int corners = 0, codedPanels = 0, builtPanels = 0;
+    for (int r = list; r < grid.RowCount(); ++r) {
+        corners += grid.Text(r, CostDetailGrid::kTextColumn).startsWith(QStringLiteral("8 corner pieces")) ? 1 : 0;
+        codedPanels += grid.Text(r, CostDetailGrid::kCodeColumn).isEmpty() ? 0 : 1;
+    }
+    for (const infoPannelliSezione& m : data.modules)
+        for (const infoPareteSezione& wall : m.walls)
+            if (m.IsWallShown(wall.NumParete))
+                for (const svilPann& panel : wall.Sviluppi)
+                    builtPanels += panel.bEmpty || panel.x == 0.0 || panel.y == 0.0 ? 0 : 1;
+    EXPECT_EQ(corners, static_cast<int>(data.modules.size()));
+    EXPECT_GT(builtPanels, 0);
+    EXPECT_EQ(codedPanels, builtPanels);
+    EXPECT_EQ(grid.Text(list + 2, CostDetailGrid::kCodeColumn).isEmpty(), true);   // the module's rows carry no code
+    int panels = list;
+    while (panels < grid.RowCount() && grid.Text(panels, CostDetailGrid::kTextColumn) != QStringLiteral("Panels"))
+        ++panels;
+    ASSERT_LT(panels + 1, grid.RowCount());
+    ASSERT_FALSE(data.panelList.empty());
+    EXPECT_TRUE(grid.Text(panels + 1, CostDetailGrid::kTextColumn)
+                    .startsWith(QStringLiteral("%1 pieces").arg(2 * data.panelList.front().count)));
+}
+
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 {
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/PolylineText.h"
+#include "pricing/OfferReport.h"
 #include "pricing/OfferReportValues.h"
 #include "pricing/ReportValueRules.h"
 
@@ -153,3 +154,28 @@ TEST(CompleteDesignation, OnlyADashTakesTheThickness)
 }
 
 } // namespace
+
+struct EcodesignBlockCase { const char* name; short eurovent; short application; bool shown; };
+
+void PrintTo(const EcodesignBlockCase& c, std::ostream* os) { *os << c.name; }
+
+class EcodesignBlockTest : public ::testing::TestWithParam<EcodesignBlockCase> {};
+
+// A unit without a compliant Ecodesign check closes its pages with the compliant block only when
+// it is Eurovent certified for the ordinary application (TIPOUTA 0).
+TEST_P(EcodesignBlockTest, TheCompliantBlockGoesToCompliantAndCertifiedOrdinaryUnits)
+{
+    const EcodesignBlockCase& c = GetParam();
+    COffer unit;
+    unit.EditRow([&c](COfferteRigheRowAccessor& row) {
+        row.EUROVENT = c.eurovent;
+        row.TIPOUTA = c.application;
+    });
+    ASSERT_LE(unit.GetUnitPrice().ecodesignLevel, 0);
+    EXPECT_EQ(OfferReport::ShowsEcodesignBlock(unit), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EcodesignBlockTest, ::testing::Values(
+    EcodesignBlockCase{"CertifiedOrdinary", 1, 0, true},
+    EcodesignBlockCase{"CertifiedOtherApplication", 1, 2, false},
+    EcodesignBlockCase{"NotCertified", 0, 0, false}));

@@ -8,7 +8,9 @@
 #include "app/OutputAvailability.h"
 #include "app/views/CRegressionCommands.h"
 #include "platform/Profile.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
+#include "sizing/SizeFollowUp.h"
 #include "support/ChosenFans.h"
 #include "regression/views/CDlgAutoTestCommon.h"
 #include "regression/views/CDlgTestDetails.h"
@@ -185,6 +187,45 @@ TEST_F(AutoTestFlowTest, APriceRiseOfFourPercentIsColouredAsARise)
     ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
     EXPECT_EQ(driver.Pending(), 0u);
     EXPECT_EQ(marked.color(), QColor(255, 128, 0));
+}
+
+// "Usa macchina corrente" with "Calcola portata in base alla batteria": while the unit sizes
+// itself from its coil, the heating coil is given the heater's default target, 25 °C out, and
+// rated again before the unit is priced; afterwards the unit no longer sizes itself.
+TEST_F(AutoTestFlowTest, TheCurrentUnitSizedFromItsCoilGivesTheCoilItsDefaultTarget)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    for (int kind : {kHeatingCoil, kFan})
+        ClickPalette(kind);
+    CBatteriaSect* coil = nullptr;
+    for (int i = 0; i < Unit().GetSectionCount() && !coil; ++i)
+        coil = dynamic_cast<CBatteriaSect*>(Unit().GetSectionAt(i));
+    ASSERT_NE(coil, nullptr);
+    CoilSectionRow row = coil->Row();
+    row.TipoPotenza = 2;
+    coil->SetInputs(row, 32.0);
+    ASSERT_DOUBLE_EQ(coil->GetRequiredValue(), 32.0);
+    ModalDriver driver;
+    driver.Then([&](QWidget& w) {
+        auto* dialog = qobject_cast<CDlgAutoTestCommon*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* name : {"modeCurrentUnit", "flowFromCoil"}) {
+            auto* box = dialog->findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_TRUE(box->isEnabled()) << name;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_TRUE(box->isChecked()) << name;
+        }
+        for (const char* name : {"makeDwg", "makeOfferPdf", "makeDetailPdf"})
+            dialog->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(false);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
+        dialog->reject();
+    });
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_DOUBLE_EQ(coil->GetRequiredValue(), SizeFollowUp::kDefaultHeatingTarget);
+    EXPECT_EQ(coil->Row().TipoPotenza, 2);
+    EXPECT_FALSE(Unit().m_bAutoSizing);
+    EXPECT_FALSE(Unit().m_bAutoTest);
 }
 
 TEST_F(AutoTestFlowTest, F9DoesNothingWithoutTheTestKey)

@@ -18,12 +18,16 @@
 #include "offer/OvuHints.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
+#include "platform/DiagLog.h"
 #include "platform/PowerOffRequest.h"
 #include "platform/WorkFeedback.h"
 #include "pricing/DetailDumpFile.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/PartValueCodes.h"
+#include "makers/CMakerEngines.h"
+#include "sections/coils/AppCoilRatingEngine.h"
 #include "sizing/MachineSizeReader.h"
+#include "sizing/SizeFollowUp.h"
 #include "sizing/UnitSizeReload.h"
 #include "ui/views/CWaitDialog.h"
 #include "data/CDatabases.h"
@@ -216,8 +220,13 @@ bool CRegressionCommands::RecalcAllUnits()
     WorkFeedback feedback;
     CWaitDialog wait(feedback, g_Language.GetText(kTextRecalculating), QString(), &m_frame);
     std::vector<RigheOffertaS> rows = current.m_unitRows;
-    if (rows.empty())
-        rows.push_back({current.Row().Riferimento, current.Row().IDOfferRighe, current.Row().POSMACCHINA});
+    if (rows.empty()) {
+        RigheOffertaS own;
+        own.Riferimento = current.Row().Riferimento;
+        own.IDOFFERRIGHE = current.Row().IDOfferRighe;
+        own.POSMACCHINA = current.Row().POSMACCHINA;
+        rows.push_back(own);
+    }
     COfferStore store(m_databases);
     for (size_t i = 0; i < rows.size(); ++i) {
         feedback.SetMessageText(rows[i].Riferimento);
@@ -284,6 +293,18 @@ void CRegressionCommands::ApplySize(const MachineSizeRow& size, double velocity)
     unit.CalcMachineHeight();
 }
 
+void CRegressionCommands::FollowTestSize(bool defaultTargets, bool sizeChanged)
+{
+    COffer& unit = *m_doc.GetOffer();
+    if (!unit.m_bAutoSizing)
+        return;
+    const QStringList problems =
+        SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(), {defaultTargets, sizeChanged});
+    m_doc.UpdateAllViews(nullptr, HINT_TEST_SIZE_SET);
+    for (const QString& problem : problems)
+        WriteDiagLog(problem);
+}
+
 bool CRegressionCommands::RunCurrentUnit(const RegressionOptions& options, const RegressionRun::Progress& progress)
 {
     COffer& unit = *m_doc.GetOffer();
@@ -307,6 +328,7 @@ bool CRegressionCommands::RunCurrentUnit(const RegressionOptions& options, const
         }
         if (options.allSizes)
             ApplySize(sizes[static_cast<size_t>(pass)], velocity);
+        FollowTestSize(options.flowFromCoil, options.allSizes);
         const bool priced = RecalcOpenUnit();
         if (!priced && !options.allSizes)
             break;

@@ -57,6 +57,12 @@ private:
     // Gives the open unit `size` at face velocity `velocity` (its flow from the size's coil
     // face), as the next-size command sizes it.
     void ApplySize(const MachineSizeRow& size, double velocity);
+    // While the unit sizes itself automatically (m_bAutoSizing: its flow from the coils' face
+    // velocity, or every size in turn), its coils are rated and its fans chosen again for the
+    // size it now has, with the coils' default targets when `defaultTargets`; the views are told
+    // (HINT_TEST_SIZE_SET). What did not follow goes to the diagnostic log: its sections stay
+    // invalid and the pass writes no documents for them.
+    void FollowTestSize(bool defaultTargets, bool sizeChanged);
     QString ArchiveFolder() const;
     // The test offers of the demo in the archive folder, when it has none yet; false (told).
     bool EnsureTestOffers(const QString& file) const;

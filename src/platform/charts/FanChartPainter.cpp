@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,11 +51,13 @@ struct Plot
     }
 };
 
-void DrawGrid(QPainter& p, const Plot& plot, const FanChart& chart)
+QString DecimalText(double value, int decimals)
 {
-    QPen grid(QColor(192, 192, 192));
-    grid.setStyle(Qt::DotLine);
-    p.setPen(grid);
+    return FormatMinDecimals(decimals, RoundTo(decimals, value)).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+void DrawLogGrid(QPainter& p, const Plot& plot)
+{
     const double stepX = plot.width / FanChartPainter::kGridDivisions;
     const double stepY = plot.height / FanChartPainter::kGridDivisions;
     for (int k = 0; k <= FanChartPainter::kGridDivisions; ++k) {
@@ -68,21 +72,51 @@ void DrawGrid(QPainter& p, const Plot& plot, const FanChart& chart)
     const QFontMetricsF fm(p.font(), p.device());
     for (int k = 0; k <= FanChartPainter::kGridDivisions; ++k) {
         const double v = plot.axes.xlo + k * (plot.axes.xhi - plot.axes.xlo) / FanChartPainter::kGridDivisions;
-        const double flow = chart.logScale ? std::exp(v) : v;
-        const QString label = FormatMinDecimals(1, RoundTo(1, flow / 1000.0)).replace(QLatin1Char('.'), QLocale().decimalPoint());
         const double x = plot.x0 + k * stepX;
-        p.drawText(QRectF(x - 40, plot.frame.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, label);
+        p.drawText(QRectF(x - 40, plot.frame.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   DecimalText(std::exp(v) / 1000.0, 1));
+    }
+}
+
+// Linear axes: a grid line at every round value of each axis, its label under it (air flow in
+// thousands of m³/h) or left of it (pressure in Pa), a pressure label only where it keeps its
+// distance from the last one.
+void DrawGrid(QPainter& p, const Plot& plot, const FanChart& chart)
+{
+    QPen grid(QColor(192, 192, 192));
+    grid.setStyle(Qt::DotLine);
+    p.setPen(grid);
+    if (chart.logScale) {
+        DrawLogGrid(p, plot);
+        return;
+    }
+    const std::vector<double> flows = FanChartPainter::RoundTicks(plot.axes.xlo, plot.axes.xhi);
+    const std::vector<double> pressures = FanChartPainter::RoundTicks(plot.axes.ylo, plot.axes.yhi);
+    for (double flow : flows) {
+        const double x = plot.Map(flow, plot.axes.ylo).x();
+        p.drawLine(QPointF(x, plot.frame.top()), QPointF(x, plot.frame.bottom()));
+    }
+    for (double pressure : pressures) {
+        const double y = plot.Map(plot.axes.xlo, pressure).y();
+        p.drawLine(QPointF(plot.frame.left() - 6, y), QPointF(plot.frame.right(), y));
+    }
+    p.setPen(Qt::black);
+    const QFontMetricsF fm(p.font(), p.device());
+    for (double flow : flows) {
+        const double x = plot.Map(flow, plot.axes.ylo).x();
+        const QString label = DecimalText(flow / 1000.0, 2);
+        const double width = fm.horizontalAdvance(label) + 4.0;
+        p.drawText(QRectF(x - width / 2, plot.frame.bottom() + 5, width, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   label);
     }
     double lastY = 1e9;
-    for (int k = 1; k <= FanChartPainter::kGridDivisions; ++k) {
-        const double v = plot.axes.ylo + k * (plot.axes.yhi - plot.axes.ylo) / FanChartPainter::kGridDivisions;
-        const double y = plot.frame.bottom() - k * stepY;
+    for (double pressure : pressures) {
+        const double y = plot.Map(plot.axes.xlo, pressure).y();
         if (std::abs(lastY - y) < kLabelGap)
             continue;
         lastY = y;
-        const QString label = QString::number(chart.logScale ? std::exp(v) : v, 'f', 0);
         p.drawText(QRectF(plot.frame.left() - 110, y - fm.height() / 2, 100, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   label);
+                   QString::number(pressure, 'f', 0));
     }
 }
 
@@ -95,17 +129,47 @@ QPointF LabelAnchor(const FanChartCurve& c, const std::vector<QPointF>& mapped)
     return QPointF((mapped.front().x() + mapped.back().x()) / 2, mapped[mapped.size() / 2].y());
 }
 
+// A working point: a filled circle, and when it is labelled its air flow and pressure beside it
+// on a white ground, so that no curve runs through the figures.
+void DrawPoint(QPainter& p, const Plot& plot, const FanChartCurve& c)
+{
+    const QPointF at = plot.Map(c.points[0].x(), c.points[0].y());
+    p.setPen(ColourOf(c.colour));
+    p.setBrush(ColourOf(c.colour));
+    p.drawEllipse(at, kPointRadius, kPointRadius);
+    p.setBrush(Qt::NoBrush);
+    if (!c.showLabel)
+        return;
+    const QString label = QStringLiteral("%1 m\u00B3/h  %2 Pa").arg(c.points[0].x(), 0, 'f', 0).arg(c.points[0].y(), 0, 'f', 0);
+    const QFontMetricsF fm(p.font(), p.device());
+    QRectF box(at.x() + kPointRadius + 3, at.y() - kPointRadius - fm.height() - 2, fm.horizontalAdvance(label) + 6, fm.height() + 2);
+    if (box.right() > plot.frame.right())
+        box.moveRight(at.x() - kPointRadius - 3);
+    if (box.top() < plot.frame.top())
+        box.moveTop(at.y() + kPointRadius + 2);
+    p.fillRect(box, Qt::white);
+    p.setPen(ColourOf(c.colour));
+    p.drawText(box, Qt::AlignCenter, label);
+}
+
+// The text of a curve's label: an efficiency (kind 2) as a whole percent, the others with at
+// most one decimal.
+QString LabelText(const FanChartCurve& c)
+{
+    if (c.kind == FanChartCurve::kWholeLabel)
+        return FormatMinDecimals(0, std::round(c.value)) + QStringLiteral(" %");
+    return FormatMinDecimals(1, RoundTo(1, c.value));
+}
+
 void DrawCurves(QPainter& p, const Plot& plot, const FanChart& chart)
 {
     const QFontMetricsF fm(p.font(), p.device());
     QPointF lastLabel(-1e9, -1e9);
     int lastKind = -1;
+    std::optional<QPointF> firstSpeedLabel, firstPowerLabel;
     for (const FanChartCurve& c : chart.curves) {
         if (c.points.size() == 1) {
-            p.setPen(ColourOf(c.colour));
-            p.setBrush(ColourOf(c.colour));
-            p.drawEllipse(plot.Map(c.points[0].x(), c.points[0].y()), kPointRadius, kPointRadius);
-            p.setBrush(Qt::NoBrush);
+            DrawPoint(p, plot, c);
             continue;
         }
         std::vector<QPointF> mapped;
@@ -127,14 +191,41 @@ void DrawCurves(QPainter& p, const Plot& plot, const FanChart& chart)
         if (crowded)
             continue;
         lastLabel = at;
-        const double value = c.kind == FanChartCurve::kWholeLabel ? std::round(c.value) : RoundTo(1, c.value);
-        p.setPen(Qt::black);
-        p.drawText(QRectF(at.x() - 60, at.y() - fm.height() / 2, 120, fm.height()), Qt::AlignCenter,
-                   FormatMinDecimals(1, value));
+        if (c.kind == FanChartCurve::kSpeed && !firstSpeedLabel)
+            firstSpeedLabel = at;
+        if (c.kind == FanChartCurve::kPower && !firstPowerLabel)
+            firstPowerLabel = at;
+        p.setPen(ColourOf(c.colour).darker(c.kind == FanChartCurve::kWholeLabel ? 150 : 100));
+        p.drawText(QRectF(at.x() - 60, at.y() - fm.height() / 2, 120, fm.height()), Qt::AlignCenter, LabelText(c));
     }
+    // The units of the speed and power labels, beside the first label of each.
+    p.setPen(Qt::black);
+    if (firstSpeedLabel)
+        p.drawText(QRectF(firstSpeedLabel->x() - 60, firstSpeedLabel->y() - 1.5 * fm.height(), 120, fm.height()),
+                   Qt::AlignCenter, QStringLiteral("[RPM]"));
+    if (firstPowerLabel)
+        p.drawText(QRectF(firstPowerLabel->x() - 60, firstPowerLabel->y() - 1.5 * fm.height(), 120, fm.height()),
+                   Qt::AlignCenter, QStringLiteral("[kW]"));
 }
 
 } // namespace
+
+std::vector<double> FanChartPainter::RoundTicks(double lo, double hi)
+{
+    std::vector<double> ticks;
+    const double raw = (hi - lo) / kGridDivisions;
+    if (!(raw > 0.0))
+        return ticks;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = decade;
+    for (double m : {2.0, 2.5, 5.0, 10.0})
+        if (std::abs(m * decade - raw) < std::abs(step - raw))
+            step = m * decade;
+    const double tolerance = step * 1e-9;
+    for (double v = std::ceil(lo / step - 1e-9) * step; v <= hi + tolerance; v += step)
+        ticks.push_back(std::abs(v) < tolerance ? 0.0 : v);
+    return ticks;
+}
 
 Axes FanChartPainter::AxesOf(const FanChart& chart)
 {

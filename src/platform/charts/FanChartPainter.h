@@ -1,11 +1,14 @@
 #pragma once
 // Draws a fan chart into a rectangle of any paint device (a window, a picture, a PDF page):
-// pressure against air flow with its grid and axis labels (linear, or logarithmic on both axes),
-// every curve with its label and the working points, and the axis titles. The same drawing serves
+// pressure against air flow with its grid and axis labels (linear, at round values with every
+// label on its grid line, or logarithmic on both axes), every curve with its label (an
+// efficiency in whole percent, the first speed and power labels with their units), the working
+// points (a labelled one with its air flow and pressure), and the axis titles. The same drawing serves
 // the screen and the printed page. Stateless; the painter's state is restored afterwards.
 #include "platform/charts/FanChartCurve.h"
 
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 
@@ -26,6 +29,10 @@ struct Axes
     double xlo = 0.0, xhi = 0.0, ylo = 0.0, yhi = 0.0;
 };
 Axes AxesOf(const FanChart& chart);
+
+// The grid values of a linear axis from `lo` to `hi`: the multiples of the round step (1, 2,
+// 2.5 or 5 times a power of ten) nearest to a sixth of the range, 0 exactly among them.
+std::vector<double> RoundTicks(double lo, double hi);
 
 // Nothing but the white background when the chart has no curve or the plot area is empty.
 void Draw(QPainter& painter, const QRectF& rect, const FanChart& chart, const Margins& margins = {});

@@ -2,6 +2,7 @@
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/JsonFieldValues.h"
 #include "platform/NumberUtil.h"
@@ -408,7 +409,10 @@ QString CBatteriaElettricaSect::GetDescriptionValues(int marker, const QString& 
     case 5: return QString::number(RoundTo(0, m_heater.potenza), 'f', 2);
     case 6: return QString::number(m_row.Tgout, 'f', 2);
     case 7: return g_PrintLanguage.GetText(kTextPowerSupply);
-    case 8: return QStringLiteral("trifase %1 V. %2 Hz").arg(kSupplyVolts).arg(kSupplyHertz);
+    case 8:
+        return g_PrintLanguage.GetText(PrintedWordTexts::kTextThreePhaseSupply)
+            .replace(QStringLiteral("(V1)"), QString::number(kSupplyVolts))
+            .replace(QStringLiteral("(V2)"), QString::number(kSupplyHertz));
     default: return CBaseSect::GetDescriptionValues(marker, templ);
     }
 }

@@ -1,6 +1,7 @@
 #include "sections/coils/CoilDescriptionValues.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "platform/NumberUtil.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilGeometryLists.h"
@@ -174,8 +175,8 @@ QString DropEliminator(const CBatteriaSect& c)
 QString EliminatorFrame(int separator)
 {
     switch (separator) {
-    case 1: case 4: return QStringLiteral("Alluminio");
-    case 2: case 6: return QStringLiteral("Inox");
+    case 1: case 4: return PrintText(PrintedWordTexts::kTextAluminium);
+    case 2: case 6: return PrintText(PrintedWordTexts::kTextStainless);
     case 16: case 17: return QStringLiteral("Inox316");
     default: return QString();
     }
@@ -185,8 +186,8 @@ QString EliminatorBlades(int separator)
 {
     switch (separator) {
     case 1: case 6: return QStringLiteral("PVC");
-    case 2: return QStringLiteral("Inox");
-    case 4: return QStringLiteral("Alluminio");
+    case 2: return PrintText(PrintedWordTexts::kTextStainless);
+    case 4: return PrintText(PrintedWordTexts::kTextAluminium);
     case 16: case 17: return QStringLiteral("Inox316");
     default: return QString();
     }

@@ -3,11 +3,13 @@
 #include "sections/core/ISectionUnit.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "sections/humidifiers/HumidifierSheetText.h"
 
 namespace {
 
 using T = HumidifierSheetText;
+namespace W = PrintedWordTexts;
 constexpr int kLargeSize = 20;                 // sizes above it take two pumps
 // Germicidal lamps: accessory and the value that fits them, in the section, its master and basin.
 constexpr int kPackLamps = 254, kPackLampsOn = 682, kPackMaster = 255, kPackMasterOn = 684;
@@ -122,12 +124,12 @@ std::optional<QString> AdiabaticSheetValues::Pack(const CUmidifPacco& s, int cod
     case 5015: return thick ? QStringLiteral("85-90%") : QStringLiteral("65-70%");
     case 5016: return kSupply;
     case 5028:
-        return T::WordOf({{184, "Zincato"}, {185, "Alluminio"}, {186, "Inox"}, {187, "Zincato"}, {547, "Inox 316"},
-                          {548, "Alluminio"}, {809, "Inox 316"}, {810, "Inox 316"}},
+        return T::PrintedWordOf({{184, W::kTextGalvanised}, {185, W::kTextAluminium}, {186, W::kTextStainless}, {187, W::kTextGalvanised}, {547, W::kTextStainless316},
+                          {548, W::kTextAluminium}, {809, W::kTextStainless316}, {810, W::kTextStainless316}},
                          separator);
     case 5030:
-        return T::WordOf({{184, "Zincato"}, {185, "Alluminio"}, {186, "Inox"}, {187, "PVC"}, {547, "PVC"}, {548, "PVC"},
-                          {810, "PVC"}, {809, "Inox 316"}},
+        return T::PrintedWordOf({{184, W::kTextGalvanised}, {185, W::kTextAluminium}, {186, W::kTextStainless}, {187, W::kTextPvc}, {547, W::kTextPvc}, {548, W::kTextPvc},
+                          {810, W::kTextPvc}, {809, W::kTextStainless316}},
                          separator);
     case 5032: return T::WordOf({{553, "2"}, {554, "3"}, {556, "1"}}, s.GetAccessoryValue(kPackFolds));
     default: return std::nullopt;
@@ -158,21 +160,21 @@ std::optional<QString> AdiabaticSheetValues::Nozzles(const CUmidifUgelli& s, int
     case 11: return When(basin && s.GetAccessoryValue(kBasinWiring) == kBasinWiringOn, T::Text(168270));
     case 5001: return QStringLiteral("2");
     case 5002:
-        return T::WordOf({{CUmidifUgelli::kSingleSpray, "SINGOLA"}, {CUmidifUgelli::kDoubleSpray, "DOPPIA"},
-                          {CUmidifUgelli::kSingleSprayPump, "SINGOLA"}},
+        return T::PrintedWordOf({{CUmidifUgelli::kSingleSpray, W::kTextSingle}, {CUmidifUgelli::kDoubleSpray, W::kTextDouble},
+                          {CUmidifUgelli::kSingleSprayPump, W::kTextSingle}},
                          s.GetAccessoryValue(CUmidifUgelli::kSprayAccessory));
     case 5003: return doubleSpray ? QStringLiteral("90%") : QStringLiteral("75%");
     case 5004: return kSupply;
     case 5028:
-        return T::WordOf({{197, "Zincato"}, {198, "Alluminio"}, {199, "Inox"}, {200, "Zincato"}, {538, "Inox 316"},
-                          {539, "Alluminio"}, {811, "Inox 316"}, {812, "Inox 316"}},
+        return T::PrintedWordOf({{197, W::kTextGalvanised}, {198, W::kTextAluminium}, {199, W::kTextStainless}, {200, W::kTextGalvanised}, {538, W::kTextStainless316},
+                          {539, W::kTextAluminium}, {811, W::kTextStainless316}, {812, W::kTextStainless316}},
                          separator);
     case 5030:
-        return T::WordOf({{197, "Zincato"}, {198, "Alluminio"}, {199, "Inox"}, {200, "PVC"}, {538, "PVC"}, {539, "PVC"},
-                          {812, "PVC"}, {811, "Inox 316"}},
+        return T::PrintedWordOf({{197, W::kTextGalvanised}, {198, W::kTextAluminium}, {199, W::kTextStainless}, {200, W::kTextPvc}, {538, W::kTextPvc}, {539, W::kTextPvc},
+                          {812, W::kTextPvc}, {811, W::kTextStainless316}},
                          separator);
     case 5032: return QStringLiteral("1");
-    case 5050: return QStringLiteral("ZINCATO");
+    case 5050: return T::Text(W::kTextGalvanisedCaps);
     default: return std::nullopt;
     }
 }

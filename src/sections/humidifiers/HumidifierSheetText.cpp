@@ -25,6 +25,12 @@ int HumidifierSheetText::IdOf(IdTable table, int key)
     return 0;
 }
 
+QString HumidifierSheetText::PrintedWordOf(IdTable table, int key)
+{
+    const int id = IdOf(table, key);
+    return id == 0 ? QString::fromLatin1(kBlank) : Text(id);
+}
+
 QString HumidifierSheetText::WordOf(WordTable table, int key)
 {
     for (const auto& [value, word] : table)

@@ -25,6 +25,9 @@ public:
     // The id the table gives `key` (0 when it gives none) and its text.
     static int IdOf(IdTable table, int key);
     static QString TextOf(IdTable table, int key) { return Text(IdOf(table, key)); }
+    // The text of the print language the table gives `key` (a word of a data sheet: a material,
+    // a kind); kBlank when it gives none.
+    static QString PrintedWordOf(IdTable table, int key);
     // The word the table gives `key`; kBlank when it gives none.
     static QString WordOf(WordTable table, int key);
     // Text `id` with the lamps' count "(V1)", code "(V2)" and two values "(V3)", "(V4)" (whole).

@@ -3,11 +3,13 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "sections/humidifiers/HumidifierSheetText.h"
 
 namespace {
 
 using T = HumidifierSheetText;
+namespace W = PrintedWordTexts;
 constexpr int kFolds = 210;
 constexpr int kThreeFolds = 565;
 constexpr int kTwoFolds = 564;
@@ -146,12 +148,12 @@ std::optional<QString> SteamSheetValues::Value(const CUmidifVapore& s, int code)
     case 5006: case 5010: return QString::number(s.portataVapore, 'f', 2);
     case 5007: case 5011: return QStringLiteral("INOX");
     case 5028:
-        return T::WordOf({{214, "Zincato"}, {215, "Alluminio"}, {216, "Inox"}, {217, "Zincato"}, {568, "Inox"},
-                          {569, "Alluminio"}, {806, "Inox 316"}, {807, "Inox 316"}},
+        return T::PrintedWordOf({{214, W::kTextGalvanised}, {215, W::kTextAluminium}, {216, W::kTextStainless}, {217, W::kTextGalvanised}, {568, W::kTextStainless},
+                          {569, W::kTextAluminium}, {806, W::kTextStainless316}, {807, W::kTextStainless316}},
                          separator);
     case 5030:
-        return T::WordOf({{214, "Zincato"}, {215, "Alluminio"}, {216, "Inox"}, {217, "PVC"}, {568, "PVC"}, {569, "PVC"},
-                          {807, "PVC"}, {806, "Inox 316"}},
+        return T::PrintedWordOf({{214, W::kTextGalvanised}, {215, W::kTextAluminium}, {216, W::kTextStainless}, {217, W::kTextPvc}, {568, W::kTextPvc}, {569, W::kTextPvc},
+                          {807, W::kTextPvc}, {806, W::kTextStainless316}},
                          separator);
     case 5032: return T::WordOf({{564, "2"}, {565, "3"}, {567, "1"}}, s.GetAccessoryValue(kFolds));
     default: return std::nullopt;

@@ -1,6 +1,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "platform/TextUtil.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -96,7 +97,7 @@ QString CSerrandeSect::GetDescriptionValues(int marker, const QString& templ) co
     case kCountAndSizeCode:
         return QStringLiteral("N°%1 %2").arg(m_panelDivision.m_nCount).arg(m_panelDivision.m_strText);
     case kDamperRoleCode:
-        return recirculation ? QStringLiteral("RICIRCOLO") : QStringLiteral("PRESA-ARIA");
+        return g_PrintLanguage.GetText(recirculation ? PrintedWordTexts::kTextRecirculation : PrintedWordTexts::kTextFreshAir);
     case kOpeningPercentCode:
         return QStringLiteral("100");
     case kControlCode: {

@@ -132,3 +132,29 @@ TEST(PolylineCellTest, ASpectrumWithNoLevelAboveZeroIsAnEmptyCell)
     EXPECT_TRUE(PolylineCell::Spectrum({}).valueText.isEmpty());
     EXPECT_FALSE(PolylineCell::Spectrum({0, 0, 0, 0, 0, 0, 0, 40}).valueText.isEmpty());
 }
+
+struct TicksCase { double lo, hi; std::vector<double> expected; };
+
+void PrintTo(const TicksCase& c, std::ostream* os) { *os << c.lo << " ... " << c.hi; }
+
+class FanChartTicksTest : public ::testing::TestWithParam<TicksCase> {};
+
+// The grid of a linear fan chart stands at round values: about six steps of 1, 2, 2.5 or 5 times
+// a power of ten, 0 among them, both ends included when they are round.
+TEST_P(FanChartTicksTest, TheGridStandsAtRoundValues)
+{
+    const TicksCase& c = GetParam();
+    const std::vector<double> ticks = FanChartPainter::RoundTicks(c.lo, c.hi);
+    ASSERT_EQ(ticks.size(), c.expected.size());
+    for (size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_DOUBLE_EQ(ticks[i], c.expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, FanChartTicksTest, ::testing::Values(
+    // the pressure axis of the sample's return fan: -100 ... 3600 Pa, a sixth is 617 Pa
+    TicksCase{-100.0, 3600.0, {0, 500, 1000, 1500, 2000, 2500, 3000, 3500}},
+    // its flow axis: 0 ... 16 200 m3/h, a sixth is 2700 m3/h
+    TicksCase{0.0, 16200.0, {0, 2500, 5000, 7500, 10000, 12500, 15000}},
+    // a small fan: 300 ... 2100 m3/h, a sixth is 300, nearest to 250
+    TicksCase{300.0, 2100.0, {500, 750, 1000, 1250, 1500, 1750, 2000}},
+    TicksCase{500.0, 500.0, {}}));

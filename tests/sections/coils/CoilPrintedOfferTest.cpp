@@ -8,6 +8,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/core/PrintedWordTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 
@@ -183,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, CoilDescriptionCodeTest, ::testing::Values(
     CodeCase{"ProvisionOnly", 180, [] { return g_PrintLanguage.GetText(102165); }},
     CodeCase{"NoLampNoLampText", 218, nullptr},
     CodeCase{"NoMasterStickNoText", 219, nullptr},
-    CodeCase{"EliminatorFrame", 5028, [] { return QStringLiteral("Inox"); }},
-    CodeCase{"EliminatorBlades", 5030, [] { return QStringLiteral("Inox"); }},
+    // the separator's stainless frame and blades, in the print language
+    CodeCase{"EliminatorFrame", 5028, [] { return g_PrintLanguage.GetText(PrintedWordTexts::kTextStainless); }},
+    CodeCase{"EliminatorBlades", 5030, [] { return g_PrintLanguage.GetText(PrintedWordTexts::kTextStainless); }},
     CodeCase{"EuroventLineOnlyOnEuroventUnits", 6025, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 

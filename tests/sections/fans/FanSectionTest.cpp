@@ -147,7 +147,24 @@ TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMak
     for (CVentMandata* fan : {&plugBack, &beltBack}) {
         const FanChart chart = FanChartBuilder::Build(FanChartBuilder::FindModel(m_engines, *fan->GetChosenFan()),
                                                       *fan->GetChosenFan(), 1.2);
-        EXPECT_EQ(chart.curves.size(), FanChartBuilder::kSpeedCurves + 3u) << fan->GetChosenFan()->Title().toStdString();
+        const auto count = [&chart](int kind) {
+            return std::count_if(chart.curves.begin(), chart.curves.end(), [kind](const FanChartCurve& c) { return c.kind == kind; });
+        };
+        EXPECT_EQ(count(FanChartCurve::kSpeed), FanChartBuilder::kSpeedCurves) << fan->GetChosenFan()->Title().toStdString();
+        EXPECT_GT(count(FanChartCurve::kWholeLabel), 0);   // the lines of constant efficiency
+        EXPECT_GT(count(FanChartCurve::kPower), 1);        // the lines of constant power, and the duty point
+        ASSERT_EQ(chart.curves.back().points.size(), 1u);
+        EXPECT_TRUE(chart.curves.back().showLabel);        // the duty point carries its figures
+        // At the top speed an efficiency line starts on the fan's own curve, where the static
+        // efficiency Q·psf / P (m³/s · Pa / W) is the line's value.
+        const FanCurve& own = FanChartBuilder::FindModel(m_engines, *fan->GetChosenFan())->curve;
+        for (const FanChartCurve& line : chart.curves) {
+            if (line.kind != FanChartCurve::kWholeLabel)
+                continue;
+            const QPointF top = line.points.front();
+            const double watts = own.ShaftPower(top.x()) * 1000.0 * 1.2 / own.Density();
+            EXPECT_NEAR(top.x() / 3600.0 * top.y() / watts * 100.0, line.value, 0.5);
+        }
     }
 }
 
