@@ -425,6 +425,17 @@ void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int vie
         DrawNeighbour(module, viewFace, n, frame, clearance);
 }
 
+double ModuleFaceDrawer::ChainDistance(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const
+{
+    using ModuleFace::Edge;
+    if (ModuleFace::IsPlan(viewFace) || edge == Edge::Start || edge == Edge::End)
+        return m_casing.doublePanel / 2.0 + kChainOffset;
+    if (edge == Edge::Above)
+        return kRoofChainOffset;
+    const double underFrame = module.upperLine ? 0.0 : m_unit.baseFrameHeight + m_unit.bottomDimensionOffset;
+    return m_casing.profileOffset + m_casing.clearance + kFloorChainGap + underFrame;
+}
+
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
 // edge as strips of the panel thickness, the omega profiles that meet the edge as omega
 // blocks turned outwards, the joints as lines across the strip, and the chain of the stretches
@@ -506,9 +517,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     if (horizontal && f.mirrorAxis)
         std::reverse(breaks.begin(), breaks.end());   // the chain still runs left to right on the sheet
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
-    const double line = t + kChainOffset + (n.edge == Edge::Above   ? clearance.above
-                                            : n.edge == Edge::Below ? clearance.below
-                                                                    : 0.0);
+    const double line = ChainDistance(module, viewFace, n.edge) + (n.edge == Edge::Above   ? clearance.above
+                                                                   : n.edge == Edge::Below ? clearance.below
+                                                                                           : 0.0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const QPointF a = at(breaks[i], line);
         const QPointF b = at(breaks[i + 1], line);

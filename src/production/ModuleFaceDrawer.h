@@ -61,6 +61,9 @@ struct ModuleFaceUnit
     // parametric panel symbols (ParametricPanel), which also carry the frame: no frame lines and
     // no joint lines there.
     bool parametricPanels = false;
+    // How far below the base frame the bottom face's chain stands, mm: more when the sheet is
+    // rendered for print (ProductionSheet::GetBottomDimensionOffset).
+    double bottomDimensionOffset = 0.0;
 };
 
 class ModuleFaceDrawer
@@ -69,6 +72,11 @@ public:
     using Report = std::function<void(const QString& message)>;
 
     static constexpr double kChainOffset = 300.0;      // panel chains beyond the strips, mm
+    // Outside the plan views the roof's chain stands this far above the module's top, and the
+    // floor's the profile offset, the clearance and this far below the module's bottom (with
+    // the base frame and the bottom dimension offset below a lower module), mm.
+    static constexpr double kRoofChainOffset = 350.0;
+    static constexpr double kFloorChainGap = 50.0;
 
     ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                      const ProductionCasing& casing, ModuleFaceUnit unit, Report report);
@@ -114,6 +122,9 @@ private:
     void DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame);
     void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin, const FaceFrame& frame);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
+    // How far out from the viewed face's edge the chain of the neighbour at `edge` stands
+    // before the sections' reach, mm.
+    double ChainDistance(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const;
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

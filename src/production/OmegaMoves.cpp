@@ -180,6 +180,8 @@ void OmegaMoves::MoveAdjacent(Place place, double dx, double dy)
                 const Carried next{{k, i}, list[i].POSXOMEGA, list[i].POSYOMEGA, move};
                 MoveOnWall(next.place, alongX ? move : 0.0, alongX ? 0.0 : move, false);
                 (alongX ? list[i].POSXOMEGA : list[i].POSYOMEGA) += move;
+                if (alongX)
+                    m_carriedAlong.push_back({k + 1, i, move});
                 visited[static_cast<size_t>(k)] = true;
                 from = current;
                 current = next;

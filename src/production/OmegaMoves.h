@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class COffer;
 class UnitProductionData;
@@ -24,6 +25,16 @@ public:
     // when the position stays): the neighbours follow. The edited omega itself is left as it
     // was; the caller gives it the edited values.
     void Apply(int wall, int index, const infoOmega& target);
+
+    // An omega of another wall that the edit carried along its wall.
+    struct Carried
+    {
+        int wall = 0;        // 1..6
+        size_t index = 0;
+        double dx = 0.0;     // mm
+    };
+    // The omegas of the other walls that Apply moved along their walls, in the order moved.
+    const std::vector<Carried>& CarriedAlong() const { return m_carriedAlong; }
 
 private:
     struct Place
@@ -46,4 +57,5 @@ private:
     double m_innerW = 0.0;   // module inner width, height and length, mm
     double m_innerH = 0.0;
     double m_length = 0.0;
+    std::vector<Carried> m_carriedAlong;
 };

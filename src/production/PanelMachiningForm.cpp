@@ -72,17 +72,19 @@ bool PanelMachiningForm::RemoveCutOut(int index)
 
 bool PanelMachiningForm::TakesDoor() const { return m_nWallIndex == kRightSideWall || m_nWallIndex == kLeftSideWall; }
 
-CBaseSect* PanelMachiningForm::SectionUnderPanel() const
+CBaseSect* PanelMachiningForm::SectionUnderPanel() const { return SectionAt(m_sections, m_panel.posx); }
+
+CBaseSect* PanelMachiningForm::SectionAt(const std::vector<CBaseSect*>& sections, double position)
 {
-    if (m_panel.posx < 0.0 || m_sections.empty())
+    if (position < 0.0 || sections.empty())
         return nullptr;
     double end = 0.0;
-    for (CBaseSect* section : m_sections) {
+    for (CBaseSect* section : sections) {
         end += section->GetLength();
-        if (end > m_panel.posx)
+        if (end > position)
             return section;
     }
-    return m_sections.back();
+    return sections.back();
 }
 
 void PanelMachiningForm::Commit(svilPann& panel) const

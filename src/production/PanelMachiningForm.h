@@ -48,6 +48,8 @@ public:
     // The section whose length range holds the panel's start: null when the panel starts
     // before the module or the module has no sections, the last section past the end.
     CBaseSect* SectionUnderPanel() const;
+    // The same for a panel starting at `position` (mm along its wall) over `sections`.
+    static CBaseSect* SectionAt(const std::vector<CBaseSect*>& sections, double position);
 
     // Writes the cut-outs into `panel` and, on a side wall, the door kind into the panel and
     // its section.

@@ -6,6 +6,7 @@
 #include "platform/MessageSink.h"
 #include "production/ModuleShift.h"
 #include "production/OmegaMoves.h"
+#include "production/PanelsBesideOmega.h"
 #include "production/PanelEdits.h"
 #include "production/PanelList.h"
 #include "production/ProductionCasing.h"
@@ -351,10 +352,19 @@ bool ProductionLayoutEdit::EditOmega(COffer& unit, const OmegaRow& row, bool mov
                     .arg(row.module + 1);
         return false;
     }
-    if (moveAdjacent)
-        OmegaMoves(unit, *data, row.module).Apply(row.wall, row.index, row.omega);
-    CarryFloorReinforcement(unit, *data, row);
+    // the machined panels beside every omega moved along its wall keep their sections'
+    // offsets against it
     infoOmega& edited = omegas[static_cast<size_t>(row.index)];
+    PanelsBesideOmega::Shift(module, module.Wall(row.wall), edited, row.omega.POSXOMEGA - edited.POSXOMEGA);
+    if (moveAdjacent) {
+        OmegaMoves moves(unit, *data, row.module);
+        moves.Apply(row.wall, row.index, row.omega);
+        for (const OmegaMoves::Carried& carried : moves.CarriedAlong()) {
+            const infoPareteSezione& wall = module.Wall(carried.wall);
+            PanelsBesideOmega::Shift(module, wall, wall.Omega[carried.index], carried.dx);
+        }
+    }
+    CarryFloorReinforcement(unit, *data, row);
     edited.POSXOMEGA = row.omega.POSXOMEGA;
     edited.POSYOMEGA = row.omega.POSYOMEGA;
     edited.LUNGHEZZA = row.omega.LUNGHEZZA;

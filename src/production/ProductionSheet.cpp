@@ -155,7 +155,8 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
                            {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
-                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels},
+                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
+                            GetBottomDimensionOffset(m_sources.printRendering)},
                            report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));

@@ -1,9 +1,11 @@
 // The edits of the production control panel on a panelised unit: the omega move rules (same
 // wall, length change, the ring around the module's edges), the omega grid read back, the
-// deletion of an omega, and the module length check of the structure recalculation; indexes
+// deletion of an omega, the production offsets of the sections under the machined panels
+// beside a moved omega, and the module length check of the structure recalculation; indexes
 // outside the unit change nothing.
 #include "offer/COffer.h"
 #include "production/OmegaMoves.h"
+#include "production/PanelMachiningForm.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionCasing.h"
 #include "production/ProductionLayoutEdit.h"
@@ -195,3 +197,57 @@ TEST(ProductionLayoutPanelRules, DimensionTextHeightBySectionsAndLength)
 }
 
 } // namespace
+
+// Moving an upright omega of a side wall between two machined panels by +50 mm (the omega
+// across the middle of the wall's one panel, 1797 mm long over a 600 mm filter and a 1200 mm
+// fan, so that the filter holds the panel before it and the fan the one after): the section
+// under the panel before it has its production offset shortened by 50, the one under the panel
+// after it lengthened by 50; an omega beside panels without machining moves no section.
+TEST(PanelsBesideOmegaTest, AMovedOmegaShiftsTheOffsetsOfTheSectionsUnderItsMachinedPanels)
+{
+    constexpr int kSideWall = 2;
+    COffer unit;
+    FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+    const auto module = [&]() -> infoPannelliSezione& { return UnitProductionData::Of(unit).modules.front(); };
+    ASSERT_EQ(module().sections.size(), 2u);
+    CBaseSect* filter = module().sections[0];
+    CBaseSect* fan = module().sections[1];
+    // one panel a side wall: an upright omega across its middle parts it over the two sections
+    ASSERT_TRUE(ProductionLayoutEdit::AddOmegaAtPanel(unit, 0, kSideWall, 0, false, false, error)) << error.toStdString();
+    // the upright omega between the filter's panel and the fan's
+    const auto between = [&]() {
+        const infoPareteSezione& wall = module().Wall(kSideWall);
+        for (size_t o = 0; o < wall.Omega.size(); ++o) {
+            const infoOmega& omega = wall.Omega[o];
+            if (!omega.ORIZZONTALE && omega.panelBefore >= 0 && omega.panelAfter >= 0 &&
+                PanelMachiningForm::SectionAt(module().sections, wall.Sviluppi[size_t(omega.panelBefore)].posx) == filter &&
+                PanelMachiningForm::SectionAt(module().sections, wall.Sviluppi[size_t(omega.panelAfter)].posx) == fan)
+                return static_cast<int>(o);
+        }
+        return -1;
+    };
+    const auto move = [&](double dx) {
+        const int index = between();
+        ASSERT_GE(index, 0);
+        ProductionLayoutEdit::OmegaRow row{0, kSideWall, index, module().Wall(kSideWall).Omega[size_t(index)]};
+        row.omega.POSXOMEGA += dx;
+        ASSERT_TRUE(ProductionLayoutEdit::EditOmega(unit, row, false, error)) << error.toStdString();
+    };
+    move(50.0);
+    EXPECT_DOUBLE_EQ(filter->GetProductionOffsetX(), 0.0);
+    EXPECT_DOUBLE_EQ(fan->GetProductionOffsetX(), 0.0);
+    const int index = between();
+    ASSERT_GE(index, 0);
+    const infoOmega omega = module().Wall(kSideWall).Omega[size_t(index)];
+    for (const int panel : {omega.panelBefore, omega.panelAfter}) {
+        svilPann& p = module().Wall(kSideWall).Sviluppi[size_t(panel)];
+        PanelMachiningForm form(p, kSideWall - 1, module().sections, 40.0);
+        ASSERT_TRUE(form.AddCutOut(PanelMachiningForm::kCircular, 100.0, 100.0, 200.0, 200.0));
+        form.Commit(p);
+    }
+    move(50.0);
+    EXPECT_DOUBLE_EQ(filter->GetProductionOffsetX(), -50.0);
+    EXPECT_DOUBLE_EQ(fan->GetProductionOffsetX(), 50.0);
+}

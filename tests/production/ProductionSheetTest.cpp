@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -769,4 +770,35 @@ TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
         EXPECT_TRUE(HasPoint(profiles, {1690.0, 0.0}));
     }
     EXPECT_NEAR(highest(*wide) - highest(*even), 100.0, 1e-6);
+}
+
+// Outside the plan views the roof's panel chain stands 350 mm above the module's top and the
+// floor's below its bottom by the profile offset, the clearance, 50 mm, the base frame and the
+// bottom dimension offset. Series 2 without a base frame (hand values): top 998, so the roof
+// chain at 998 + 350 = 1348; the floor chain at -(36 + 20 + 50 + 0 + 200) = -306, 300 + 200
+// with the offer's dimensions rendered for print: -406.
+TEST_F(ProductionSheetTest, TheRoofAndFloorChainsStandAtTheirDistancesFromTheModule)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const auto chainLevels = [&](bool print) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.printRendering = print;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        std::set<double> levels;
+        if (drawing) {
+            for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+                if (d->Points()[0].y() == d->Points()[1].y())
+                    levels.insert(d->Points()[0].y());
+        }
+        return levels;
+    };
+    const std::set<double> screen = chainLevels(false);
+    EXPECT_TRUE(screen.count(1348.0)) << "the roof chain";
+    EXPECT_TRUE(screen.count(-306.0)) << "the floor chain";
+    const std::set<double> print = chainLevels(true);
+    EXPECT_TRUE(print.count(1348.0));
+    EXPECT_TRUE(print.count(-406.0));
 }

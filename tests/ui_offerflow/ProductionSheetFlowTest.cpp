@@ -19,6 +19,7 @@
 #include "app/COvuDoc.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
+#include "app/views/CPrintCommands.h"
 #include "app/views/CProductionCommands.h"
 #include "app/views/CProductionSheetCommand.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -106,7 +107,9 @@ protected:
         m_commands = std::make_unique<COfferCommands>(*m_frame, *m_doc, db);
         new CUnitRecalcCommands(*m_frame, *m_doc);                   // children of the frame
         new CProductionCommands(*m_frame, *m_doc, *m_commands);
-        new CProductionSheetCommand(*m_frame, *m_doc);
+        m_print = new CPrintCommands(*m_frame, *m_doc, db, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+        m_print->SetPreview([](const ReportDocument&, QWidget*) {});
+        new CProductionSheetCommand(*m_frame, *m_doc, *m_print);
     }
 
     void TearDown() override
@@ -308,6 +311,7 @@ protected:
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<COfferCommands> m_commands;
+    CPrintCommands* m_print = nullptr;   // a child of the frame
 };
 
 TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAuditedDxf)
@@ -1764,3 +1768,26 @@ TEST_P(SampleUnitCoilFlowTest, EveryCoilDrawsItsFrameConnectionsAndFlanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitCoilFlowTest, ::testing::Values(0, 1, 2, 3));
+
+// Once the price detail is the print job (its preview shown), printing the production drawing
+// prints the price detail into the PDF folder in its place.
+TEST_F(ProductionSheetFlowTest, PrintingTheDrawingAfterThePriceDetailsPreviewPrintsTheDetail)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_RECALC_PRICE_DETAIL)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_print->LastFile().isEmpty());
+    // a print dialog the drawing might open instead is closed, so that the test ends
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(200);
+    m_sink.answers = {true};   // replace a detail an earlier test left
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32842));
+    const QString path = m_print->LastFile();
+    EXPECT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(path.contains(QStringLiteral("/PDF/"))) << path.toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}

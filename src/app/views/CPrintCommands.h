@@ -61,6 +61,9 @@ public:
     // The document last previewed (unit data sheet, whole offer or price detail), printed this time; false
     // when nothing was previewed yet or nothing was written.
     bool Reprint();
+    // Whether the print job last set up is the price detail: the production drawing's print
+    // then prints the price detail instead.
+    bool IsPriceDetailJob() const { return m_lastPreview == LastPreview::PriceDetail; }
     // The file the last print wrote; empty after a preview.
     const QString& LastFile() const { return m_lastFile; }
 

@@ -3,6 +3,7 @@
 #include "app/COvuDoc.h"
 #include "app/ProductionSheetSetup.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CPrintCommands.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/DiagLog.h"
@@ -106,8 +107,8 @@ const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
 
 } // namespace
 
-CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc)
-    : QObject(&frame), m_frame(frame), m_doc(doc)
+CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc, CPrintCommands& print)
+    : QObject(&frame), m_frame(frame), m_doc(doc), m_print(print)
 {
     frame.Commands().SetHandler(ID_PRODUCTION_32848, [this] { Open(); });
     frame.Commands().SetHandler(ID_PRODUCTION_32886, [this] { Export(); });
@@ -292,6 +293,13 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     auto* window = new CCadDrawingWindow(std::move(drawing), title, &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
+    // after the price detail was set up for printing, printing the drawing prints the detail
+    window->SetPrintRoute([this] {
+        if (!m_print.IsPriceDetailJob())
+            return false;
+        m_print.ShowPriceDetail(false);
+        return true;
+    });
     AddFaceChoice(*window);
     connect(window->View(), &CCadDrawingView::ContextRequested, window,
             [this, window](QPointF device, QPoint global) { ShowPanelMenu(*window, device, global); });

@@ -4,7 +4,8 @@
 // drawing window (the right side first; the window's face choice shows any of the six module
 // faces or the sheet of all of them), which proposes the user's DWG folder and the sheet's file name when it is
 // saved as DXF; 32886 (export) and 32842 (print) show it the same way and open the window's
-// save or print dialog at once. A unit that cannot be panelised is reported and no window opens; problems of a sheet
+// save or print dialog at once (once the price detail is the print job, its preview shown,
+// printing the drawing prints the price detail instead). A unit that cannot be panelised is reported and no window opens; problems of a sheet
 // that was made (a missing block or layer) are listed in a warning. A right click on a panel of
 // the drawing offers to take it out of its place or to put it back. 32843 and 32858 zoom the
 // production drawing in and out, 32844 shows its print preview (opening it when none is open). A child of the frame, which
@@ -34,6 +35,7 @@ class ProductionOmegaHint;
 class CCadDrawingWindow;
 class CMainFrame;
 class COvuDoc;
+class CPrintCommands;
 
 class CProductionSheetCommand : public QObject, public CDocView
 {
@@ -42,7 +44,7 @@ public:
     // The layers the control panel's layer switches show or hide, by the message's mode.
     static constexpr const char* kSwitchedLayers[] = {"OMEGA", "QUOTEPANNELLI", "QUOTEESECUTIVO", "PROFILIOMEGA"};
 
-    CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc);
+    CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc, CPrintCommands& print);
     ~CProductionSheetCommand() override;
 
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
@@ -74,6 +76,7 @@ private:
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;
+    CPrintCommands& m_print;
     QPointer<CCadDrawingWindow> m_window;   // the production drawing window last opened
     bool m_bTitleBlock = true;              // as the control panel last asked
     int m_nPanelFace = -1;                  // the wall the control panel last showed, -1 none

@@ -56,7 +56,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     auto* print = new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
     new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
-    new CProductionSheetCommand(frame, doc);               // a child of the frame
+    new CProductionSheetCommand(frame, doc, *print);       // a child of the frame
     new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame

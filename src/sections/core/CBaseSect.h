@@ -241,6 +241,8 @@ public:
     // In production mode with a height the production layout gave the section.
     bool HasProductionHeight() const { return m_pUnit && m_pUnit->IsProductionMode() && m_dProdHeight != 0.0; }
     double GetProductionOffsetX() const { return m_dProdOffsetX; }   // mm
+    // An omega profile beside the section's machined panel moved by `dx` mm along the unit.
+    void ShiftProductionOffsetX(double dx) { m_dProdOffsetX += dx; }
     double GetProductionOffsetY() const { return m_dProdOffsetY; }   // mm
     double GetStoredLength() const override { return m_dLength; }
     void SetLength(double length);

@@ -62,6 +62,8 @@ CCadDrawingWindow::CCadDrawingWindow(std::unique_ptr<CadDrawing> drawing, const 
 
 void CCadDrawingWindow::PrintWithDialog()
 {
+    if (m_printRoute && m_printRoute())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CadDrawing;
@@ -18,7 +19,10 @@ public:
     CCadDrawingWindow(std::unique_ptr<CadDrawing> drawing, const QString& title, QWidget* parent = nullptr);
 
     CCadDrawingView* View() const { return m_pView; }
+    // Prints the drawing through the print dialog, unless the print route takes the print
+    // over (it answers true when it printed something else in its place).
     void PrintWithDialog();
+    void SetPrintRoute(std::function<bool()> route) { m_printRoute = std::move(route); }
     // The folder and file name the save dialog proposes (none until set).
     void SetSaveTarget(const QString& folder, const QString& fileName);
     QString ProposedPath() const { return m_saveFolder + m_saveName; }
@@ -32,4 +36,5 @@ private:
     CCadDrawingView* m_pView = nullptr;
     QString m_saveFolder;
     QString m_saveName;
+    std::function<bool()> m_printRoute;
 };
