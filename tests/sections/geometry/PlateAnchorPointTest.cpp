@@ -2,36 +2,24 @@
 // in the module as the production drawing placed it (500 mm here), over the outdoor damper's
 // first division width and the series 1 profile (40 mm); its second anchor the outdoor damper's
 // placed end over the exhaust damper's first division width. DEMO 10 at 4000 m³/h.
+#include "sections/geometry/DemoTenRecoveryUnit.h"
 #include "sections/geometry/PanelModuleFake.h"
 
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
 
 TEST(PlateAnchorPointTest, ThePlateAnchorsItsModuleWhereTheDrawingPlacedIt)
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 4000));
-    unit.EditRow([](COfferteRigheRowAccessor& row) {
-        row.Serie = 1;
-        row.SpessorePannelli = 1;
-    });
+    DemoTenRecoveryUnit u;
+    ASSERT_TRUE(u.Size()) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
+    ASSERT_TRUE(u.ChooseRecoveries());   // the dampers are sized
     ASSERT_TRUE(plate->IsValid());
     EXPECT_EQ(plate->GetModulePosition()[0], 0.0) << "not drawn yet: it anchors nothing";
 

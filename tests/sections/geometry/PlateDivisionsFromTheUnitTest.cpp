@@ -3,6 +3,7 @@
 // runs from one profile width into the section over the damper's height, or over half the
 // section less the allowance and a corner when that is longer, whatever an earlier drawing left
 // in the damper's placement.
+#include "sections/geometry/DemoTenRecoveryUnit.h"
 #include "sections/geometry/PanelModuleFake.h"
 
 #include "offer/COffer.h"
@@ -10,10 +11,6 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +18,14 @@
 
 TEST(PlateDivisionsFromTheUnitTest, ATopOutdoorDampersOpeningDoesNotReadAnEarlierDrawing)
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 4000));
-    unit.EditRow([](COfferteRigheRowAccessor& row) {
-        row.Serie = 1;
-        row.SpessorePannelli = 1;
-    });
+    DemoTenRecoveryUnit u;
+    ASSERT_TRUE(u.Size()) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
     CSerrandeSect& outdoor = plate->GetDamper(CRecuperatoreSect::kOutdoorDamper);
     ASSERT_EQ(outdoor.SetAccessoryValue(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kTopPosition), 0);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);   // the dampers are sized
+    ASSERT_TRUE(u.ChooseRecoveries());   // the dampers are sized
     ASSERT_TRUE(plate->IsValid());
     const double Hd = outdoor.Height();
     ASSERT_GT(Hd, 0.0);

@@ -4,6 +4,7 @@
 // section, its lower edge 15 + 20 + 50 = 85 mm up, and its "QUOTEESECUTIVO" height (the frame's
 // height in the end face, the damper's second size) one damper depth after the frame; beside the
 // wheel (644) on the partition between the parts; on a stacked unit in that partition alone.
+#include "sections/geometry/DemoTenRecoveryUnit.h"
 #include "sections/geometry/PanelModuleFake.h"
 
 #include "offer/COffer.h"
@@ -15,10 +16,6 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
 
@@ -26,23 +23,14 @@
 
 TEST(WheelRecirculationDrawingTest, TheFittedDamperStandsAtHalfTheSectionOverTheWheel)
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 4000));
-    unit.EditRow([](COfferteRigheRowAccessor& row) {
-        row.Serie = 1;
-        row.SpessorePannelli = 1;
-    });
+    DemoTenRecoveryUnit u;
+    ASSERT_TRUE(u.Size()) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
     auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
     ASSERT_NE(wheel, nullptr);
     CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
     ASSERT_EQ(damper.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);   // the dampers are sized
+    ASSERT_TRUE(u.ChooseRecoveries());   // the dampers are sized
     ASSERT_TRUE(wheel->IsValid());
     const double height = damper.Record().m_dSecondSize;   // the frame's height in the end face
     ASSERT_GT(height, 0.0);
@@ -71,34 +59,19 @@ namespace {
 
 // DEMO 10 at 4000 m³/h with a chosen wheel whose recirculation damper has arrangement `a`, on a
 // stacked unit or not.
-struct WheelUnit
+struct WheelUnit : DemoTenRecoveryUnit
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    COffer unit;
     CRecupRotativoSect* wheel = nullptr;
 
     bool Make(int a, bool stacked)
     {
-        if (!sessions.IsOpen())
+        if (!Size(stacked))
             return false;
-        unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
-        if (!DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 4000))
-            return false;
-        unit.EditRow([stacked](COfferteRigheRowAccessor& row) {
-            row.Serie = 1;
-            row.SpessorePannelli = 1;
-            row.verticale = stacked ? 1 : 0;
-        });
         wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
         if (!wheel ||
             wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper).SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, a) != 0)
             return false;
-        unit.ValidateSections(true);
-        if (!SelectedRecoveries::Adopt(unit))
-            return false;
-        unit.ValidateSections(false);   // the dampers are sized
-        return wheel->IsValid();
+        return ChooseRecoveries() && wheel->IsValid();
     }
 };
 
