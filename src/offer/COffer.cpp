@@ -45,7 +45,13 @@ void COffer::AdvanceRevision()
 
 void COffer::NoteSectionChange(const CBaseSect& section)
 {
-    const bool held = std::any_of(m_sections.begin(), m_sections.end(), [&section](const auto& s) { return s.get() == &section; });
+    // An inner part (a mixing box's damper, a recovery's or a multizone's part) is the unit's
+    // through the section that holds it.
+    const auto holds = [&section](const auto& s) {
+        const std::vector<CBaseSect*> parts = s->GetNestedParts();
+        return s.get() == &section || std::find(parts.begin(), parts.end(), &section) != parts.end();
+    };
+    const bool held = std::any_of(m_sections.begin(), m_sections.end(), holds);
     if (held)
         AdvanceRevision();
 }

@@ -40,24 +40,24 @@ int JunctionNumber(const COffer& unit)
 
 bool IsSingle(const CCamereMiscela& box)
 {
-    return box.GetKind() == kMixingBox1 && !box.m_air.parent && !box.m_air.link1;
+    return box.GetKind() == kMixingBox1 && !box.Air().parent && !box.Air().link1;
 }
 
 Stream StreamOf(const CCamereMiscela& box)
 {
-    const CCamereMiscela* parent = box.m_air.parent;
+    const CCamereMiscela* parent = box.Air().parent;
     if (parent && parent->GetKind() == kMixingBox2)
         return Stream::Recirculated;
-    if ((box.GetKind() == kMixingBox1 || box.GetKind() == kMixingBox2) && box.m_air.link1)
+    if ((box.GetKind() == kMixingBox1 || box.GetKind() == kMixingBox2) && box.Air().link1)
         return Stream::Outdoor;
     return Stream::None;
 }
 
 bool IsThreeDamperPart(const CCamereMiscela& box)
 {
-    if (box.GetKind() == kMixingBox3 && box.m_air.link1 && box.m_air.link2)
+    if (box.GetKind() == kMixingBox3 && box.Air().link1 && box.Air().link2)
         return true;
-    return box.m_air.parent && box.m_air.parent->GetKind() == kMixingBox3;
+    return box.Air().parent && box.Air().parent->GetKind() == kMixingBox3;
 }
 
 double Trunc(double v) { return std::trunc(v); }
@@ -89,7 +89,7 @@ void GiveStates(const MixingBoxAir& a, DesignAirState& first, DesignAirState& se
 
 bool Outside(double t) { return t < MixingBoxExchange::kLowerTempLimit || t > MixingBoxExchange::kUpperTempLimit; }
 
-void StoreThreeDamperPart(MixingBoxAir& a, Streams& s, double supply, double ret)
+void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, double ret)
 {
     switch (a.role) {
     case 3:
@@ -97,9 +97,9 @@ void StoreThreeDamperPart(MixingBoxAir& a, Streams& s, double supply, double ret
         s.o2.dAirFlow = a.airFlow;
         s.r2.dAirFlow = supply - s.o2.dAirFlow;
         if (a.parent) {
-            if (a.parent->m_air.link1)
-                a.parent->m_air.link1->m_air.airFlow = s.r2.dAirFlow;
-            a.parent->m_air.airFlow = ret - s.r2.dAirFlow;
+            if (CCamereMiscela* recirculated = a.parent->Air().link1)
+                recirculated->SetAirFlow(s.r2.dAirFlow);
+            a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
     case 2:
@@ -108,18 +108,18 @@ void StoreThreeDamperPart(MixingBoxAir& a, Streams& s, double supply, double ret
         s.o2.dAirFlow = s.o1.dAirFlow = Trunc(supply - a.airFlow);
         s.r1.dAirFlow = a.airFlow;
         if (a.parent) {
-            if (a.parent->m_air.link2)
-                a.parent->m_air.link2->m_air.airFlow = supply - s.r2.dAirFlow;
-            a.parent->m_air.airFlow = ret - s.r2.dAirFlow;
+            if (CCamereMiscela* exhaust = a.parent->Air().link2)
+                exhaust->SetAirFlow(supply - s.r2.dAirFlow);
+            a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
     case 1:
         s.r2.dAirFlow = ret - a.airFlow;
         s.o2.dAirFlow = supply - s.r2.dAirFlow;
         if (a.link1)
-            a.link1->m_air.airFlow = s.r2.dAirFlow;
+            a.link1->SetAirFlow(s.r2.dAirFlow);
         if (a.link2)
-            a.link2->m_air.airFlow = s.o2.dAirFlow;
+            a.link2->SetAirFlow(s.o2.dAirFlow);
         break;
     default:
         break;
@@ -128,7 +128,7 @@ void StoreThreeDamperPart(MixingBoxAir& a, Streams& s, double supply, double ret
 
 void StoreStream(CCamereMiscela& box, Streams& s, double supply)
 {
-    MixingBoxAir& a = box.m_air;
+    const MixingBoxAir& a = box.Air();
     if (StreamOf(box) == Stream::Recirculated) {
         GiveStates(a, s.r1, s.r2);
         s.r2.dAirFlow = a.airFlow;
@@ -139,7 +139,7 @@ void StoreStream(CCamereMiscela& box, Streams& s, double supply)
     s.o2.dAirFlow = a.airFlow;
     s.r2.dAirFlow = supply - s.o2.dAirFlow;
     if (a.link1)
-        a.link1->m_air.airFlow = s.r2.dAirFlow;
+        a.link1->SetAirFlow(s.r2.dAirFlow);
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void StoreStream(CCamereMiscela& box, Streams& s, double supply)
 bool MixingBoxExchange::InSupplyPart(const CCamereMiscela& box, const COffer& unit)
 {
     const int junction = JunctionNumber(unit);
-    const int number = box.m_air.parent ? box.m_air.parent->GetPosition() : box.GetPosition();
+    const int number = box.Air().parent ? box.Air().parent->GetPosition() : box.GetPosition();
     return junction < 0 || number >= junction;
 }
 
@@ -159,7 +159,7 @@ bool MixingBoxExchange::Load(CCamereMiscela* box, const COffer& unit)
         return true;
     const Streams s = Read(unit);
     const bool junction = JunctionNumber(unit) >= 0;
-    MixingBoxAir& a = box->m_air;
+    MixingBoxAir a = box->Air();
     if (IsSingle(*box) && !junction) {
         TakeStates(a, s.o1, s.o2);
         TakeFlow(a, s.o2.dAirFlow);
@@ -178,6 +178,7 @@ bool MixingBoxExchange::Load(CCamereMiscela* box, const COffer& unit)
             TakeFlow(a, Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) - s.r2.dAirFlow);
         }
     }
+    box->SetAir(a);
     return true;
 }
 
@@ -191,19 +192,19 @@ bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
         const double supply = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
         const double ret = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart));
         if (IsSingle(*box) && !junction) {
-            GiveStates(box->m_air, s.o1, s.o2);
+            GiveStates(box->Air(), s.o1, s.o2);
             s.o2.dAirFlow = supply;
         } else if (StreamOf(*box) != Stream::None && !junction) {
             StoreStream(*box, s, supply);
         } else if (IsThreeDamperPart(*box)) {
-            StoreThreeDamperPart(box->m_air, s, supply, ret);
+            StoreThreeDamperPart(box->Air(), s, supply, ret);
         }
         Write(unit, s);
     }
     const Streams s = Read(unit);
     const bool outside = Outside(s.o1.dTemp) || Outside(s.o2.dTemp) || Outside(s.r1.dTemp) || Outside(s.r2.dTemp);
     box->SetMark(outside);
-    if (box->m_air.parent)
-        box->m_air.parent->SetMark(outside);
+    if (CCamereMiscela* parent = box->Air().parent)
+        parent->SetMark(outside);
     return !outside;
 }

@@ -296,7 +296,7 @@ bool UnitEcodesign::ExhaustJoinsSupply() const
     if (!box || box->GetKind() != kThreeDamperBox)
         return false;
     const CCamereMiscela* exhaust = box->GetExhaustDamper();
-    return !exhaust || exhaust->m_air.airFlow == 0.0;
+    return !exhaust || exhaust->Air().airFlow == 0.0;
 }
 
 double UnitEcodesign::MinimumFanEfficiency(double power)

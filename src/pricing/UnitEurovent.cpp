@@ -59,8 +59,8 @@ std::optional<double> UnitEurovent::RatedTemperatureOf(const CBaseSect& s)
         // has no air of its own.
         std::optional<double> least;
         for (const CCamereMiscela* part : std::initializer_list<const CCamereMiscela*>{box, box->GetReturnDamper(), box->GetExhaustDamper()})
-            if (part && part->m_air.airFlow > 0.0)
-                KeepLeast(least, part->m_air.temp1);
+            if (part && part->Air().airFlow > 0.0)
+                KeepLeast(least, part->Air().temp1);
         return least;
     }
     return std::nullopt;
@@ -98,7 +98,7 @@ double UnitEurovent::FallbackAirRatio(const CBaseSect& s) const
     const auto* box = dynamic_cast<const CCamereMiscela*>(&s);
     const CCamereMiscela* damper = box ? box->GetReturnDamper() : nullptr;
     const double supply = PartFlow(PartValue::kSupplyPart);
-    return damper && supply > 0.0 ? damper->m_air.airFlow / supply : 0.0;
+    return damper && supply > 0.0 ? damper->Air().airFlow / supply : 0.0;
 }
 
 double UnitEurovent::RunAroundRecovery(int index, int coilCount) const

@@ -57,10 +57,10 @@ TEST_P(MixingBoxStorageTest, FlowsComeBackByTheBoxsOwnRowEvenWhenItWasNotValid)
     CCamereMiscela first(nullptr, kMixingBox1);
     CCamereMiscela second(nullptr, kMixingBox1);
     ASSERT_FALSE(first.IsValid());   // no unit: a box that is not valid still keeps its settings
-    first.m_air.airFlow = 5000.0;
-    first.m_air.sizingFlow = 4000.0;
-    second.m_air.airFlow = 7000.0;
-    second.m_air.sizingFlow = 7000.0;
+    first.SetAirFlow(5000.0);
+    first.SetSizingFlow(4000.0);
+    second.SetAirFlow(7000.0);
+    second.SetSizingFlow(7000.0);
     const int idFirst = AddSectionRow(0);
     const int idOther = AddSectionRow(1);   // a section of another kind between them
     const int idSecond = AddSectionRow(2);
@@ -72,13 +72,13 @@ TEST_P(MixingBoxStorageTest, FlowsComeBackByTheBoxsOwnRowEvenWhenItWasNotValid)
 
     CCamereMiscela loaded(nullptr, kMixingBox1);
     ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idSecond, m_error));
-    EXPECT_DOUBLE_EQ(loaded.m_air.airFlow, 7000.0);
+    EXPECT_DOUBLE_EQ(loaded.Air().airFlow, 7000.0);
     ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idFirst, m_error));
-    EXPECT_DOUBLE_EQ(loaded.m_air.airFlow, 5000.0);
-    EXPECT_DOUBLE_EQ(loaded.m_air.sizingFlow, 4000.0);
+    EXPECT_DOUBLE_EQ(loaded.Air().airFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(loaded.Air().sizingFlow, 4000.0);
     CCamereMiscela without(nullptr, kMixingBox1);
     ASSERT_TRUE(without.LoadOwnRow(m_db.Session(), idOther, m_error));
-    EXPECT_DOUBLE_EQ(without.m_air.airFlow, 0.0);
+    EXPECT_DOUBLE_EQ(without.Air().airFlow, 0.0);
 }
 
 TEST_P(MixingBoxStorageTest, AnEmptySizingFlowIsTheAirFlow)
@@ -89,8 +89,8 @@ TEST_P(MixingBoxStorageTest, AnEmptySizingFlowIsTheAirFlow)
         {m_idRow, id, 3200.0}));
     CCamereMiscela box(nullptr, kMixingBox1);
     ASSERT_TRUE(box.LoadOwnRow(m_db.Session(), id, m_error));
-    EXPECT_DOUBLE_EQ(box.m_air.airFlow, 3200.0);
-    EXPECT_DOUBLE_EQ(box.m_air.sizingFlow, 3200.0);
+    EXPECT_DOUBLE_EQ(box.Air().airFlow, 3200.0);
+    EXPECT_DOUBLE_EQ(box.Air().sizingFlow, 3200.0);
 }
 
 // The inner parts of a three-damper box on each dialect: written under the box's row with their
@@ -99,8 +99,8 @@ TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
 {
     CCamereMiscela box(nullptr, kMixingBox3);
     ASSERT_TRUE(box.GetReturnDamper() && box.GetExhaustDamper());
-    box.GetReturnDamper()->m_air = MixingBoxAir{1200.0, 1100.0};
-    box.GetExhaustDamper()->m_air = MixingBoxAir{2600.0, 2500.0};
+    box.GetReturnDamper()->SetAir(MixingBoxAir{1200.0, 1100.0});
+    box.GetExhaustDamper()->SetAir(MixingBoxAir{2600.0, 2500.0});
     const int idBox = static_cast<int>(m_db.AddSection(m_idRow, kMixingBox3, 0));
     AddSectionRow(1);   // the next section's row comes before the parts' rows
     ASSERT_TRUE(m_db.Session().BeginTransaction());
@@ -119,10 +119,10 @@ TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
     ASSERT_TRUE(CSectionAccessoryRecord::ReadUnit(m_db.Session(), static_cast<int>(m_idRow), accessories));
     CCamereMiscela loaded(nullptr, kMixingBox3);
     ASSERT_TRUE(NestedPartStore::Load(loaded, idBox, parts, accessories, m_db.Session(), m_error)) << m_error.toStdString();
-    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->m_air.airFlow, 1200.0);
-    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->m_air.sizingFlow, 1100.0);
-    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->m_air.airFlow, 2600.0);
-    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->m_air.sizingFlow, 2500.0);
+    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->Air().airFlow, 1200.0);
+    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->Air().sizingFlow, 1100.0);
+    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->Air().airFlow, 2600.0);
+    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->Air().sizingFlow, 2500.0);
 
     CCamereMiscela oneDamper(nullptr, kMixingBox1);
     EXPECT_FALSE(NestedPartStore::Load(oneDamper, idBox, parts, accessories, m_db.Session(), m_error))

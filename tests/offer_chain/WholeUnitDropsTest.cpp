@@ -130,7 +130,7 @@ TEST_P(WholeUnitDropsTest, EuroventTakesEachSidesExchangerDropTheFanSumsAndTheMi
     // into the 7000 m³/h of the supply part, at most 0.85.
     const CCamereMiscela* recirculation = m_f.MixingBox().GetReturnDamper();
     ASSERT_NE(recirculation, nullptr);
-    const double ratio = std::min(recirculation->m_air.airFlow / WholeUnitFixture::kSupplyFlow, 0.85);
+    const double ratio = std::min(recirculation->Air().airFlow / WholeUnitFixture::kSupplyFlow, 0.85);
     EXPECT_GT(in.airRatio, 0.0);
     EXPECT_DOUBLE_EQ(in.airRatio, ratio);
     // The plate's own air ratio: the 6000 m³/h of exhaust air through it over the 7000 m³/h of

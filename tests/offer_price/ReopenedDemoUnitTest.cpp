@@ -275,8 +275,8 @@ TEST_F(ReopenedDemoUnitTest, ATwoDamperBoxOfOutdoorAirOnlyRecirculatesNothingAnd
     const auto flows = [](COffer& unit) {
         for (int i = 0; i < unit.GetSectionCount(); ++i)
             if (const auto* box = dynamic_cast<const CCamereMiscela*>(unit.GetSectionAt(i)); box && box->GetReturnDamper())
-                return std::vector<double>{box->m_air.airFlow, box->m_air.sizingFlow, box->GetReturnDamper()->m_air.airFlow,
-                                           box->GetReturnDamper()->m_air.sizingFlow};
+                return std::vector<double>{box->Air().airFlow, box->Air().sizingFlow, box->GetReturnDamper()->Air().airFlow,
+                                           box->GetReturnDamper()->Air().sizingFlow};
         ADD_FAILURE() << "no two-damper box";
         return std::vector<double>{};
     };

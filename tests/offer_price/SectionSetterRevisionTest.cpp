@@ -13,6 +13,7 @@
 #include "sections/coils/CTwoPhaseCoilSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CMultizonaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
@@ -44,6 +45,13 @@ CoilSectionRow WarmerInlet(const CBatteriaSect& coil)
     CoilSectionRow row = coil.Row();
     row.Tgin += 2.0;
     return row;
+}
+
+MixingBoxAir WarmerSummer(const CCamereMiscela& box)
+{
+    MixingBoxAir air = box.Air();
+    air.temp1 += 2.0;
+    return air;
 }
 
 CoilSectionRow WarmerCheckInlet(const CBatteriaSect& coil)
@@ -123,6 +131,17 @@ const SetterCase kCases[] = {
          As<CVentMandata>(s).SetSettings(settings);
      },
      [](CBaseSect& s) { As<CVentMandata>(s).SetSettings(As<CVentMandata>(s).GetSettings()); }},
+    {"CCamereMiscela::SetAir", kMixingBox1, [](CBaseSect& s) { As<CCamereMiscela>(s).SetAir(WarmerSummer(As<CCamereMiscela>(s))); },
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetAir(As<CCamereMiscela>(s).Air()); }},
+    {"CCamereMiscela::SetAirFlow", kMixingBox1,
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetAirFlow(As<CCamereMiscela>(s).Air().airFlow + 500.0); },
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetAirFlow(As<CCamereMiscela>(s).Air().airFlow); }},
+    {"CCamereMiscela::SetSizingFlow", kMixingBox2,
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow + 500.0); },
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow); }},
+    {"CCamereMiscela::SetDamperOption", kMixingBox3,
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetDamperOption(As<CCamereMiscela>(s).Air().damperOption + 1); },
+     [](CBaseSect& s) { As<CCamereMiscela>(s).SetDamperOption(As<CCamereMiscela>(s).Air().damperOption); }},
     {"CRecuperatoreSect::SetInputs", kPlateRecovery,
      [](CBaseSect& s) {
          RecoveryInputs inputs = As<CRecuperatoreSect>(s).GetInputs();
@@ -172,3 +191,32 @@ INSTANTIATE_TEST_SUITE_P(KindSetters, SectionSetterRevisionTest, ::testing::Valu
                              name.replace(QLatin1String("::"), QLatin1String("_"));
                              return name.toStdString();
                          });
+
+// The dampers of a two- or three-damper box are not sections of the unit, yet a change of one is
+// a change of the unit that holds their box: its price no longer holds.
+TEST(InnerPartRevisionTest, AChangeOfABoxsDamperPartAdvancesTheUnit)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 5, 3000));
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
+    ASSERT_NE(box, nullptr);
+    for (CCamereMiscela* part : {box->GetReturnDamper(), box->GetExhaustDamper()}) {
+        ASSERT_NE(part, nullptr);
+        quint64 revision = unit.GetRevision();
+        part->SetAirFlow(part->Air().airFlow + 250.0);
+        EXPECT_GT(unit.GetRevision(), revision) << "flow of part " << part->GetPartNumber();
+        revision = unit.GetRevision();
+        const int accessory = part->Accessories().cbegin().key();
+        for (const CValAccessorioInfo& value : part->AccessoryValues()) {
+            if (value.IDAccessorio == accessory && value.IDValAccessorio != part->GetAccessoryValue(accessory)) {
+                part->SetAccessoryValue(accessory, value.IDValAccessorio);
+                break;
+            }
+        }
+        EXPECT_GT(unit.GetRevision(), revision) << "accessory " << accessory << " of part " << part->GetPartNumber();
+    }
+}

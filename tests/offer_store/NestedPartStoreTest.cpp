@@ -27,12 +27,12 @@ protected:
         box->GetExhaustDamper()->SetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory, kExhaustLocationSide);
         box->GetExhaustDamper()->SetAccessoryValue(CCamereMiscela::kThreeBoxTypeAccessory,
                                                    CCamereMiscela::kThreeBoxNoDamperValue);
-        box->m_air.airFlow = 2500.0;
-        box->m_air.sizingFlow = 2400.0;
-        box->GetExhaustDamper()->m_air.airFlow = 1800.0;
-        box->GetExhaustDamper()->m_air.sizingFlow = 1700.0;
-        box->GetReturnDamper()->m_air.airFlow = 700.0;
-        box->GetReturnDamper()->m_air.sizingFlow = 650.0;
+        box->SetAirFlow(2500.0);
+        box->SetSizingFlow(2400.0);
+        box->GetExhaustDamper()->SetAirFlow(1800.0);
+        box->GetExhaustDamper()->SetSizingFlow(1700.0);
+        box->GetReturnDamper()->SetAirFlow(700.0);
+        box->GetReturnDamper()->SetSizingFlow(650.0);
         unit.UpdateAirStates();   // as a load does for a unit with a mixing box
         return box;
     }
@@ -51,8 +51,8 @@ protected:
             SCOPED_TRACE("part " + std::to_string(a->GetPartNumber()));
             EXPECT_EQ(b->GetPartNumber(), a->GetPartNumber());
             EXPECT_EQ(b->GetOwner(), &loaded);
-            EXPECT_DOUBLE_EQ(b->m_air.airFlow, a->m_air.airFlow);
-            EXPECT_DOUBLE_EQ(b->m_air.sizingFlow, a->m_air.sizingFlow);
+            EXPECT_DOUBLE_EQ(b->Air().airFlow, a->Air().airFlow);
+            EXPECT_DOUBLE_EQ(b->Air().sizingFlow, a->Air().sizingFlow);
             for (int accessory : {CCamereMiscela::kThreeBoxLocationAccessory, CCamereMiscela::kThreeBoxTypeAccessory})
                 EXPECT_EQ(b->GetAccessoryValue(accessory), a->GetAccessoryValue(accessory)) << "accessory " << accessory;
         }

@@ -32,19 +32,25 @@ protected:
     CCamereMiscela* m_box = nullptr;
 };
 
+// A box's air with `flow` m³/h at `temp` °C in its first design state.
+MixingBoxAir WinterAir(MixingBoxAir air, double flow, double temp)
+{
+    air.airFlow = flow;
+    air.temp1 = temp;
+    return air;
+}
+
 TEST_F(UnitEuroventTest, AMixingBoxGivesItsWinterAirAndThatOfItsDamper)
 {
-    m_box->m_air.airFlow = 0.0;
+    m_box->SetAirFlow(0.0);
     if (CCamereMiscela* damper = m_box->GetReturnDamper())
-        damper->m_air.airFlow = 0.0;
+        damper->SetAirFlow(0.0);
     EXPECT_FALSE(UnitEurovent(m_unit).RatedTemperature().has_value());   // no air of its own: no candidate
-    m_box->m_air.airFlow = 1200.0;
-    m_box->m_air.temp1 = -5.0;
+    m_box->SetAir(WinterAir(m_box->Air(), 1200.0, -5.0));
     EXPECT_EQ(UnitEurovent(m_unit).RatedTemperature(), std::optional<double>(-5.0));
     CCamereMiscela* damper = m_box->GetReturnDamper();
     ASSERT_NE(damper, nullptr);
-    damper->m_air.airFlow = 1800.0;
-    damper->m_air.temp1 = -8.0;
+    damper->SetAir(WinterAir(damper->Air(), 1800.0, -8.0));
     EXPECT_EQ(UnitEurovent(m_unit).RatedTemperature(), std::optional<double>(-8.0));
 }
 

@@ -43,7 +43,7 @@ std::vector<SectionFacts> FactsOf(COffer& unit)
         CBaseSect* s = unit.GetSectionAt(i);
         SectionFacts f{s->GetKind(), s->CalcPrice(), s->GetWeight(), 0.0};
         if (auto* box = dynamic_cast<CCamereMiscela*>(s))
-            f.airFlow = box->m_air.airFlow;
+            f.airFlow = box->Air().airFlow;
         facts.push_back(f);
     }
     return facts;
@@ -96,8 +96,8 @@ TEST(MiscKindsUnitTest, EveryKindIsPricedWeighedSavedAndReopened)
     ASSERT_TRUE(unit.ValidateSections(true));
     auto* box = dynamic_cast<CCamereMiscela*>(unit.GetSectionAt(0));
     ASSERT_NE(box, nullptr);
-    box->m_air.airFlow = 5000.0;
-    box->m_air.sizingFlow = 4500.0;
+    box->SetAirFlow(5000.0);
+    box->SetSizingFlow(4500.0);
 
     const std::vector<SectionFacts> before = FactsOf(unit);
     for (const SectionFacts& f : before) {

@@ -242,7 +242,7 @@ TEST_F(SectionViewsTest, MixingBoxSizingFlowIsCutToThePartsAirFlowWhileTyping)
     CBaseGridRT* page = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget())->Page(0);
     QTest::keyClicks(page->SizingFlowEdit(), QStringLiteral("9500"));
     EXPECT_EQ(page->SizingFlowEdit()->text(), QStringLiteral("9000"));
-    EXPECT_DOUBLE_EQ(static_cast<CCamereMiscela*>(Unit().GetSectionAt(0))->m_air.sizingFlow, 9000.0);
+    EXPECT_DOUBLE_EQ(static_cast<CCamereMiscela*>(Unit().GetSectionAt(0))->Air().sizingFlow, 9000.0);
 }
 
 TEST_F(SectionViewsTest, MixingBoxInTheReturnPartLeavesTheMixingConditionsAlone)
@@ -251,7 +251,9 @@ TEST_F(SectionViewsTest, MixingBoxInTheReturnPartLeavesTheMixingConditionsAlone)
     Add(25);   // the junction after the box: the box lies in the return part
     auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
     const DesignAirState before = Unit().GetSummerOutdoor();
-    box->m_air.temp1 = 12.0;
+    MixingBoxAir air = box->Air();
+    air.temp1 = 12.0;
+    box->SetAir(air);
     EXPECT_TRUE(MixingBoxExchange::Store(box, Unit()));
     EXPECT_EQ(Unit().GetSummerOutdoor(), before);
 }
@@ -271,7 +273,7 @@ TEST_F(SectionViewsTest, TheDocumentsStoreHintStoresEveryViewWithoutAMessage)
     RecordingSink sink;
     m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
     EXPECT_EQ(filter->GetAccessoryValue(accessory), before);
-    EXPECT_DOUBLE_EQ(box->m_air.temp1, 90.0);
+    EXPECT_DOUBLE_EQ(box->Air().temp1, 90.0);
     EXPECT_TRUE(sink.shown.isEmpty());
 }
 
@@ -297,23 +299,23 @@ TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
     // A recalculation after the pages were filled: 3000 m³/h recirculated.
     setFlows(3000.0);
-    box->m_air.airFlow = 6000.0;
-    part->m_air.airFlow = 3000.0;
-    const MixingBoxAir boxAir = box->m_air;
-    const MixingBoxAir partAir = part->m_air;
+    box->SetAirFlow(6000.0);
+    part->SetAirFlow(3000.0);
+    const MixingBoxAir boxAir = box->Air();
+    const MixingBoxAir partAir = part->Air();
     const std::vector<DesignAirState> conditions{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
                                                  Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
     m_doc.SetModifiedFlag(false);
 
     m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
-    EXPECT_EQ(box->m_air, boxAir) << "the store hint wrote the page's old fields back";
+    EXPECT_EQ(box->Air(), boxAir) << "the store hint wrote the page's old fields back";
     view->setCurrentIndex(1);
     view->setCurrentIndex(0);
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BLANK, 0);
     m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
 
-    EXPECT_EQ(box->m_air, boxAir);
-    EXPECT_EQ(part->m_air, partAir);
+    EXPECT_EQ(box->Air(), boxAir);
+    EXPECT_EQ(part->Air(), partAir);
     const std::vector<DesignAirState> after{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
                                             Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
     EXPECT_EQ(after, conditions);

@@ -19,8 +19,7 @@ protected:
         m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
     }
     COffer m_unit;
-    CCamereMiscela m_exhaust{&m_unit, 8};
-    CCamereMiscela m_recirculated{&m_unit, 6};
+    CCamereMiscela m_exhaust{&m_unit, 8};   // linked to its own two parts
     CCamereMiscela m_outdoor{&m_unit, 6};
 };
 
@@ -29,22 +28,24 @@ protected:
 // hand calculation: R = 8000 - 3000 = 5000 m³/h recirculated, O = 10000 - 5000 = 5000 m³/h outdoor
 TEST_F(MixingBoxExchangeTest, ExhaustPartSplitsTheFlowsAndPassesThemToItsLinkedParts)
 {
-    m_exhaust.m_air.role = 1;
-    m_exhaust.m_air.link1 = &m_recirculated;
-    m_exhaust.m_air.link2 = &m_outdoor;
-    m_exhaust.m_air.airFlow = 3000.0;
+    MixingBoxAir air = m_exhaust.Air();
+    air.role = 1;
+    air.airFlow = 3000.0;
+    m_exhaust.SetAir(air);
     ASSERT_TRUE(MixingBoxExchange::Store(&m_exhaust, m_unit));
     EXPECT_DOUBLE_EQ(m_unit.GetWinterRecirculated().dAirFlow, 5000.0);
     EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dAirFlow, 5000.0);
-    EXPECT_DOUBLE_EQ(m_recirculated.m_air.airFlow, 5000.0);
-    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(m_exhaust.GetReturnDamper()->Air().airFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(m_exhaust.GetExhaustDamper()->Air().airFlow, 5000.0);
 }
 
 TEST_F(MixingBoxExchangeTest, WithoutTreatmentDataNothingMoves)
 {
     m_unit.m_bSizeChosen = false;
     const DesignAirState before = m_unit.GetSummerOutdoor();
-    m_outdoor.m_air.temp1 = 99.0;
+    MixingBoxAir air = m_outdoor.Air();
+    air.temp1 = 99.0;
+    m_outdoor.SetAir(air);
     EXPECT_TRUE(MixingBoxExchange::Store(&m_outdoor, m_unit));
     EXPECT_EQ(m_unit.GetSummerOutdoor(), before);
     EXPECT_FALSE(m_outdoor.GetMark());
@@ -57,12 +58,12 @@ TEST_F(MixingBoxExchangeTest, ABoxWithoutASizingFlowTakesItsStreamsFlowForIt)
 {
     m_unit.SetWinterOutdoor({-5.0, 80.0, 8000.0});
     ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
-    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 8000.0);
-    EXPECT_DOUBLE_EQ(m_outdoor.m_air.sizingFlow, 8000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.Air().airFlow, 8000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.Air().sizingFlow, 8000.0);
 
-    m_outdoor.m_air.sizingFlow = 6000.0;
+    m_outdoor.SetSizingFlow(6000.0);
     m_unit.SetWinterOutdoor({-5.0, 80.0, 7000.0});
     ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
-    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 7000.0);
-    EXPECT_DOUBLE_EQ(m_outdoor.m_air.sizingFlow, 6000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.Air().airFlow, 7000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.Air().sizingFlow, 6000.0);
 }

@@ -126,7 +126,7 @@ CSectionViewSlot::Snapshot CSectionViewSlot::Take() const
     for (auto it = m_pSection->Accessories().cbegin(); it != m_pSection->Accessories().cend(); ++it)
         s.accessories.insert(it.key(), it.value().IDValAccessorio);
     if (const auto* box = dynamic_cast<const CCamereMiscela*>(m_pSection))
-        s.mixingBox = box->m_air;
+        s.mixingBox = box->Air();
     if (const COffer* unit = m_doc.GetOffer()) {
         s.airStates = {unit->GetSummerOutdoor(), unit->GetSummerRecirculated(), unit->GetWinterOutdoor(),
                        unit->GetWinterRecirculated()};

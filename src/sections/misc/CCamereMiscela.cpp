@@ -319,6 +319,40 @@ void CCamereMiscela::OnAccessoryChanged(int accessory, int value)
     CBaseSectGrid::OnAccessoryChanged(accessory, value);
 }
 
+void CCamereMiscela::SetAir(const MixingBoxAir& air)
+{
+    MixingBoxAir taken = air;
+    taken.link1 = m_air.link1;
+    taken.link2 = m_air.link2;
+    taken.parent = m_air.parent;
+    taken.stored = m_air.stored;
+    if (taken == m_air)
+        return;
+    m_air = taken;
+    NoteChange();
+}
+
+void CCamereMiscela::SetAirFlow(double flow)
+{
+    MixingBoxAir air = m_air;
+    air.airFlow = flow;
+    SetAir(air);
+}
+
+void CCamereMiscela::SetSizingFlow(double flow)
+{
+    MixingBoxAir air = m_air;
+    air.sizingFlow = flow;
+    SetAir(air);
+}
+
+void CCamereMiscela::SetDamperOption(int option)
+{
+    MixingBoxAir air = m_air;
+    air.damperOption = option;
+    SetAir(air);
+}
+
 bool CCamereMiscela::LoadCatalogData()
 {
     const int previousMachine = m_nCatalogMachineId;

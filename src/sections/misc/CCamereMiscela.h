@@ -146,7 +146,16 @@ public:
     // kg of a damper of `height` x `width` mm at 16 kg/m².
     static double DamperWeight(double height, double width);
 
-    MixingBoxAir m_air;
+    // The box's air data; changed only through the setters below, which note a change of the
+    // box when a value changes.
+    const MixingBoxAir& Air() const { return m_air; }
+    // Takes the flows, design states, role and damper option of `air`; the links to the box's
+    // parts and whether its flows came from its stored row stay the box's own.
+    void SetAir(const MixingBoxAir& air);
+    void SetAirFlow(double flow);
+    void SetSizingFlow(double flow);
+    // The damper-frame option the accessory rules chose (MixingBoxAir::damperOption).
+    void SetDamperOption(int option);
 
     // The description values in the print language: the dampers' texts (1, 2, 4, 5, 6: material,
     // count and size, air flow), their manual control (11, 22, 41, 51, 66), the double door (99)
@@ -217,6 +226,7 @@ private:
 
     std::unique_ptr<CCamereMiscela> m_pRipresa;     // return-air damper part (kinds 7 and 8)
     std::unique_ptr<CCamereMiscela> m_pEspulsione;  // exhaust-air damper part (kind 8)
+    MixingBoxAir m_air;
     CCamereMiscela* m_pOwner = nullptr;             // on an inner part, its box
     int m_nParte = 0;                               // on an inner part, 2 or 3
     // Set while the length is worked out: a neighbour's door rule that asks for the box's length

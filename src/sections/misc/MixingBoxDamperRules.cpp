@@ -78,13 +78,13 @@ private:
     bool Is(int accessory, int value) const { return m_box.GetAccessoryValue(accessory) == value; }
     void Set(int accessory, int value) { m_grid.SetAccessoryCell(accessory, value); }
     void Replace(int value) { m_grid.SetAccessoryCell(a, value); }
-    const CCamereMiscela* Parent() const { return m_box.m_air.parent; }
+    const CCamereMiscela* Parent() const { return m_box.Air().parent; }
 
     // A two-damper box's own location against its recirculation part's: both on the top wall, or
     // both on a side wall, make the box's damper a front one. True when the pick was replaced.
     bool LocationAgainstPart()
     {
-        const CCamereMiscela* part = m_box.m_air.link1;
+        const CCamereMiscela* part = m_box.Air().link1;
         if (kind != kMixingBox2 || a != kLocation || !part)
             return false;
         const int partLocation = part->GetAccessoryValue(kPartLocation);
@@ -117,7 +117,7 @@ private:
                 Set(kCoupledOption, kCoupledOptionOff);
         }
         if (v == kDamperOptionOn || v == kDamperOptionOff)
-            m_box.m_air.damperOption = v == kDamperOptionOn ? kDamperOptionCode : kNoDamperOptionCode;
+            m_box.SetDamperOption(v == kDamperOptionOn ? kDamperOptionCode : kNoDamperOptionCode);
     }
 
     void PartRules()
@@ -144,7 +144,7 @@ private:
                 Set(kPartCoupledOption, kPartCoupledOptionOff);
         }
         if (v == kPartDamperOptionOn || v == kPartDamperOptionOff)
-            m_box.m_air.damperOption = v == kPartDamperOptionOn ? kDamperOptionCode : kNoDamperOptionCode;
+            m_box.SetDamperOption(v == kPartDamperOptionOn ? kDamperOptionCode : kNoDamperOptionCode);
     }
 
     // The recirculation part of a two-damper box (or a part of kind 7 or 8 under one) against
@@ -169,7 +169,7 @@ private:
     void OneDamperPartAgainstBox()
     {
         const CCamereMiscela* parent = Parent();
-        if (kind != kMixingBox1 || a != kPartLocation || !parent || parent->m_air.link2)
+        if (kind != kMixingBox1 || a != kPartLocation || !parent || parent->Air().link2)
             return;
         const int boxLocation = parent->GetAccessoryValue(kLocation);
         if (v == kPartTop && boxLocation == kTop)
@@ -182,7 +182,7 @@ private:
     void FrontOfLinkedParts()
     {
         const CCamereMiscela* parent = Parent();
-        const bool linked = m_box.m_air.link2 || (parent && parent->GetKind() == kMixingBox3);
+        const bool linked = m_box.Air().link2 || (parent && parent->GetKind() == kMixingBox3);
         if ((kind != kMixingBox2 && kind != kMixingBox3) || !linked)
             return;
         if (v == kPartFront && !m_unit.vertical)

@@ -128,8 +128,8 @@ TEST_F(MixingBoxPriceTest, EqualDampersOfATwoDamperBoxShareOneItem)
 {
     CCamereMiscela* box = Add(kMixingBox2);
     ASSERT_NE(box, nullptr);
-    box->m_air.sizingFlow = 4000.0;
-    box->GetReturnDamper()->m_air.sizingFlow = 4000.0;
+    box->SetSizingFlow(4000.0);
+    box->GetReturnDamper()->SetSizingFlow(4000.0);
     ASSERT_FALSE(box->CalcPrice().IsInvalidPrice()) << box->GetPriceError().toStdString();
     const PanelDivisionInfo& own = box->GetPanelDivision();
     const PanelDivisionInfo& ret = box->GetReturnDamper()->GetPanelDivision();

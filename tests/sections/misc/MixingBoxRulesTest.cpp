@@ -167,7 +167,7 @@ TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
     const QString expected = QStringLiteral("Damper in aluminium (standard) N°%1 %2, air flow %3 m³/h")
                                  .arg(d.m_nCount)
                                  .arg(d.m_strText)
-                                 .arg(QString::number(box->m_air.sizingFlow, 'f', 0));
+                                 .arg(QString::number(box->Air().sizingFlow, 'f', 0));
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected);
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected) << "rendering twice gives the same";
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v11")), QStringLiteral("ready for an actuator"));
@@ -192,13 +192,13 @@ TEST_F(MixingBoxSectionTest, TheRecirculationRatioIsTheDampersShareOfTheSupplyFl
     ASSERT_TRUE(two->CheckSection(false));
     ASSERT_TRUE(three->CheckSection(false));
     ASSERT_NE(two->GetReturnDamper(), nullptr);
-    two->GetReturnDamper()->m_air.airFlow = 3000.0;
+    two->GetReturnDamper()->SetAirFlow(3000.0);
     EXPECT_DOUBLE_EQ(two->GetRecirculationRatio(), 0.375);
-    two->GetReturnDamper()->m_air.airFlow = 7500.0;
+    two->GetReturnDamper()->SetAirFlow(7500.0);
     EXPECT_DOUBLE_EQ(two->GetRecirculationRatio(), 0.85);
-    EXPECT_DOUBLE_EQ(three->m_air.airFlow, 6000.0);
+    EXPECT_DOUBLE_EQ(three->Air().airFlow, 6000.0);
     EXPECT_DOUBLE_EQ(three->GetRecirculationRatio(), 0.0);
-    three->m_air.airFlow = 5000.0;
+    three->SetAirFlow(5000.0);
     EXPECT_DOUBLE_EQ(three->GetRecirculationRatio(), -1.0);
     EXPECT_DOUBLE_EQ(one->GetRecirculationRatio(), -1.0);
 }

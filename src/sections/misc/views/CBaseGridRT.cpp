@@ -67,7 +67,7 @@ CBaseGridRT::CBaseGridRT(IOvuDocument* doc, CCamereMiscela& box, const SectionAc
     m_pGrid->Model().SetUnitContext(unit);
     m_pGrid->Setup(&m_box, 400);
     connect(&m_pGrid->Model(), &SectionAccessoryGridModel::AccessoryChosen, this, &CBaseGridRT::OnAccessoryChosen);
-    const bool threeDamperTop = m_box.GetKind() == kMixingBox3 && !m_box.m_air.parent;
+    const bool threeDamperTop = m_box.GetKind() == kMixingBox3 && !m_box.Air().parent;
     m_pVertical->setVisible(threeDamperTop);
     if (threeDamperTop && Unit())
         m_pVertical->setChecked(Unit()->Row().verticale != 0);
@@ -130,7 +130,7 @@ bool CBaseGridRT::ExchangesStates() const
 void CBaseGridRT::ShowValues()
 {
     m_bShowing = true;
-    const MixingBoxAir& a = m_box.m_air;
+    const MixingBoxAir& a = m_box.Air();
     m_pLength->setText(Number(m_box.GetStoredLength()));
     m_pAirFlow->setText(Number(a.airFlow));
     m_pSizingFlow->setText(Number(a.sizingFlow));
@@ -154,7 +154,7 @@ void CBaseGridRT::TakeEdited(int field, double& member)
 
 void CBaseGridRT::TakeValues()
 {
-    MixingBoxAir& a = m_box.m_air;
+    MixingBoxAir a = m_box.Air();
     TakeEdited(0, a.airFlow);
     TakeEdited(1, a.sizingFlow);
     if (ExchangesStates()) {
@@ -162,6 +162,7 @@ void CBaseGridRT::TakeValues()
         for (int i = 0; i < 4; ++i)
             TakeEdited(2 + i, *states[i]);
     }
+    m_box.SetAir(a);
     m_pGrid->Model().StoreAll();
 }
 
@@ -220,11 +221,11 @@ void CBaseGridRT::OnAirFlowEdited()
 {
     if (m_bShowing || StillTyping(m_pAirFlow->text()))
         return;
-    const MixingBoxAir before = m_box.m_air;
+    const MixingBoxAir before = m_box.Air();
     TakeValues();
     if (COffer* unit = Unit())
         MixingBoxExchange::Store(&m_box, *unit);
-    if (m_pDoc && !(m_box.m_air == before))
+    if (m_pDoc && !(m_box.Air() == before))
         m_pDoc->SetModifiedFlag();
 }
 
@@ -232,15 +233,15 @@ void CBaseGridRT::OnSizingFlowEdited()
 {
     if (m_bShowing || StillTyping(m_pSizingFlow->text()))
         return;
-    const MixingBoxAir before = m_box.m_air;
+    const MixingBoxAir before = m_box.Air();
     TakeValues();
     const COffer* unit = Unit();
     const double partFlow = unit ? std::trunc(unit->GetGeometry().GetPartValue(PartValue::kAirFlow, m_box.GetPosition())) : 0.0;
-    if (unit && m_box.m_air.sizingFlow > partFlow) {
-        m_box.m_air.sizingFlow = partFlow;
+    if (unit && m_box.Air().sizingFlow > partFlow) {
+        m_box.SetSizingFlow(partFlow);
         ShowValues();
     }
-    if (m_pDoc && !(m_box.m_air == before))
+    if (m_pDoc && !(m_box.Air() == before))
         m_pDoc->SetModifiedFlag();
 }
 

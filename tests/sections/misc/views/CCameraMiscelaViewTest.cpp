@@ -27,7 +27,7 @@ TEST(CCameraMiscelaViewTest, ShowsTheBoxsPageWithItsDamperAccessories)
     unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox1, -1));
     ASSERT_NE(box, nullptr);
-    box->m_air = MixingBoxAir{8000.0, 8000.0, 32.0, 50.0, -5.0, 80.0};
+    box->SetAir(MixingBoxAir{8000.0, 8000.0, 32.0, 50.0, -5.0, 80.0});
     CCameraMiscelaView view(nullptr, *box, {});
     view.resize(460, 520);
     view.show();
