@@ -428,7 +428,7 @@ bool COffer::CheckSectionResults()
 void COffer::RecordSectionResults()
 {
     for (const auto& section : m_sections)
-        section->RecordResultInputs();
+        section->RecordStoredResultInputs();
 }
 
 QStringList COffer::DescribeInvalidSections() const

@@ -240,7 +240,8 @@ public:
     // (CBaseSect::CheckResultInputs); a result whose inputs changed turns stale. Runs after every
     // change of the unit; false when a result turned stale.
     bool CheckSectionResults();
-    // Every section's result stands on the unit as it is now (after a load).
+    // Every section's stored result takes the record of the inputs it was computed from, as its
+    // store keeps them (after a load): a result stored stale reopens stale.
     void RecordSectionResults();
     // One line per section that is not valid: "<position> <name>: <why>", the why being the
     // input that made its result stale, its own message, or "section not valid".

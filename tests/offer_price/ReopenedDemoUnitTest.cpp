@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -226,6 +227,36 @@ TEST_F(ReopenedDemoUnitTest, AFanWhoseDutyPointChangedIsNotValidUntilChosenAgain
 // bought-out parts enter the cost at their purchase price: the fan at its maker's price less the
 // demo purchase discount of 40 % ([SCONTI] S21), not at our list price (maker's price × 3.25),
 // which would count the multiplier twice; the plate exchanger at the price its maker answers.
+// A steam selection stored with lances its part does not take (kept valid by a build that did not
+// follow its selections) reopens not valid, saying its part changed; chosen again it stands.
+TEST_F(ReopenedDemoUnitTest, AStoredSteamSelectionWhoseLancesThePartDoesNotTakeReopensNotValid)
+{
+    const auto steamOf = [](COffer& unit) -> CUmidifVapore& {
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (auto* steam = dynamic_cast<CUmidifVapore*>(unit.GetSectionAt(i)))
+                return *steam;
+        throw std::logic_error("no steam humidifier");
+    };
+    auto& steam = Section<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_TRUE(steam.IsValid());
+    EXPECT_TRUE(steamOf(*Reopened()).IsValid()) << "stored as chosen, the selection stands";
+
+    steam.lunghezzaLance += 150;   // one catalogue length more than the part's width takes
+    steam.lunghezzaLanceProduttore = steam.lunghezzaLance;
+    const std::unique_ptr<COffer> reopened = Reopened();
+    CUmidifVapore& back = steamOf(*reopened);
+    EXPECT_FALSE(back.IsValid());
+    ASSERT_TRUE(back.GetStaleInput().has_value());
+    EXPECT_EQ(back.GetStaleInput()->nameTextId, CUmidifVapore::kTextLancesInput);
+    back.CheckSection(false);
+    EXPECT_EQ(back.GetMessageText(), g_Language.GetText(CUmidifVapore::kTextPartSizeChanged));
+
+    QString message;
+    ASSERT_TRUE(back.Calculate(message)) << message.toStdString();
+    EXPECT_TRUE(back.IsValid());
+    EXPECT_EQ(back.lunghezzaLance, steam.lunghezzaLance - 150);
+}
+
 TEST_F(ReopenedDemoUnitTest, ThePriceDecomposesIntoItsCostsAndOneMultiplier)
 {
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();

@@ -47,10 +47,11 @@ CoilSectionRow WarmerInlet(const CBatteriaSect& coil)
     return row;
 }
 
-MixingBoxAir WarmerSummer(const CCamereMiscela& box)
+MixingBoxAir LargerFlows(const CCamereMiscela& box)
 {
     MixingBoxAir air = box.Air();
-    air.temp1 += 2.0;
+    air.airFlow += 500.0;
+    air.sizingFlow += 500.0;
     return air;
 }
 
@@ -131,17 +132,14 @@ const SetterCase kCases[] = {
          As<CVentMandata>(s).SetSettings(settings);
      },
      [](CBaseSect& s) { As<CVentMandata>(s).SetSettings(As<CVentMandata>(s).GetSettings()); }},
-    {"CCamereMiscela::SetAir", kMixingBox1, [](CBaseSect& s) { As<CCamereMiscela>(s).SetAir(WarmerSummer(As<CCamereMiscela>(s))); },
+    {"CCamereMiscela::SetAir", kMixingBox1, [](CBaseSect& s) { As<CCamereMiscela>(s).SetAir(LargerFlows(As<CCamereMiscela>(s))); },
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetAir(As<CCamereMiscela>(s).Air()); }},
     {"CCamereMiscela::SetAirFlow", kMixingBox1,
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetAirFlow(As<CCamereMiscela>(s).Air().airFlow + 500.0); },
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetAirFlow(As<CCamereMiscela>(s).Air().airFlow); }},
-    {"CCamereMiscela::SetSizingFlow", kMixingBox2,
+    {"CCamereMiscela::SetSizingFlow", kMixingBox3,
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow + 500.0); },
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow); }},
-    {"CCamereMiscela::SetDamperOption", kMixingBox3,
-     [](CBaseSect& s) { As<CCamereMiscela>(s).SetDamperOption(As<CCamereMiscela>(s).Air().damperOption + 1); },
-     [](CBaseSect& s) { As<CCamereMiscela>(s).SetDamperOption(As<CCamereMiscela>(s).Air().damperOption); }},
     {"CRecuperatoreSect::SetInputs", kPlateRecovery,
      [](CBaseSect& s) {
          RecoveryInputs inputs = As<CRecuperatoreSect>(s).GetInputs();

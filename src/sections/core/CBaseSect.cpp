@@ -139,11 +139,32 @@ void CBaseSect::RecordResultInputs()
     m_resultInputs = std::move(inputs);
 }
 
+void CBaseSect::RecordStoredResultInputs()
+{
+    m_staleInput.reset();
+    if (!HasResult()) {
+        m_resultInputs.reset();
+        return;
+    }
+    ResultInputs inputs;
+    CollectStoredResultInputs(inputs);
+    m_resultInputs = std::move(inputs);
+    CheckResultInputs();
+}
+
 bool CBaseSect::CheckResultInputs()
 {
-    if (!m_resultInputs || m_staleInput)
-        return !m_staleInput;
+    if (!m_resultInputs)
+        return true;
     const std::optional<ResultInputs::Key> changed = ChangedResultInput();
+    if (m_staleInput) {
+        // The change was undone: the result the kind kept was computed from these inputs.
+        if (!changed && HasResult()) {
+            m_staleInput.reset();
+            NoteChange();
+        }
+        return !m_staleInput;
+    }
     if (!changed)
         return true;
     m_staleInput = changed;

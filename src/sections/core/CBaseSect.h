@@ -85,9 +85,16 @@ public:
     // The result just taken stands on the inputs as they are now (a kind calls it where it takes
     // a rating or a selection; the unit after a load). Nothing for a section without a result.
     void RecordResultInputs();
+    // The record of a stored result as the unit reopens it (the unit calls it at the end of a
+    // load): the inputs the result was computed from as the store keeps them
+    // (CollectStoredResultInputs), compared at once with the inputs now, so that a result stored
+    // stale reopens stale.
+    void RecordStoredResultInputs();
     // Compares the recorded inputs with the current ones. When one changed, the result is stale:
     // the section is not valid, its message names the input (StaleResultText), and the kind's
-    // DropStaleResult runs, once per change. True when the result stands or there is none.
+    // DropStaleResult runs, once per change. A stale result the kind still holds stands again
+    // once every input is back to what it was computed from (a change undone). True when the
+    // result stands or there is none.
     bool CheckResultInputs();
     // The first recorded input that differs from the inputs now, without marking the result
     // stale (CheckResultInputs does); empty while the result stands or has no record.
@@ -637,6 +644,9 @@ protected:
     // What the kind does when its result turned stale (CheckResultInputs): drop it, or compute
     // it again where it is a plain formula of its inputs. The base does nothing.
     virtual void DropStaleResult() {}
+    // The inputs a stored result was computed from, as the kind's store keeps them; the base
+    // takes the inputs as they are now (the result stands on the unit as it was stored).
+    virtual void CollectStoredResultInputs(ResultInputs& inputs) const { CollectResultInputs(inputs); }
     // Adds the chosen values of `accessories` to `inputs` (key kAccessoryInput, the id).
     void AddAccessoryInputs(ResultInputs& inputs, std::initializer_list<int> accessories) const;
     // The number that starts two characters after the marker at `marker` of a template (0 none).

@@ -7,6 +7,13 @@ void ResultInputs::Add(Key key, double value) { m_inputs.push_back({key, value, 
 
 void ResultInputs::Add(Key key, const QString& value) { m_inputs.push_back({key, 0.0, value, true}); }
 
+void ResultInputs::Replace(Key key, double value)
+{
+    const auto input = std::find_if(m_inputs.begin(), m_inputs.end(), [&key](const Input& i) { return i.key == key; });
+    if (input != m_inputs.end() && !input->isText)
+        input->number = value;
+}
+
 std::optional<ResultInputs::Key> ResultInputs::FirstChange(const ResultInputs& now) const
 {
     constexpr double kRelative = 1e-9;

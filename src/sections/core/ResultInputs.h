@@ -20,6 +20,9 @@ public:
 
     void Add(Key key, double value);
     void Add(Key key, const QString& value);
+    // The input under `key` takes `value` (a record as a stored result keeps it); nothing when
+    // the record holds no such input.
+    void Replace(Key key, double value);
     bool IsEmpty() const { return m_inputs.empty(); }
 
     // The key of the first input of this record whose value differs in `now`, or that `now` no

@@ -60,7 +60,6 @@ namespace {
 
 using namespace FanTextIds;
 
-constexpr double kDutyTolerance = 0.5;   // m³/h or Pa a duty point may move without a new selection
 constexpr int kErpYear = 2015;
 constexpr int kNoErpYear = -99;
 
@@ -208,6 +207,7 @@ void CVentMandata::DropFan()
     m_baseFrame.reset();
     m_powers = FanPowers{};
     m_nMotorType = -1;
+    RecordResultInputs();   // without a fan there is no duty point to follow
     UpdateLength();
 }
 
@@ -626,6 +626,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int
     const FanDutyPoint duty = GetDutyPoint();
     m_dDutyFlow = duty.flow;
     m_dDutyPressure = duty.SelectionPressure();
+    RecordResultInputs();
     FitParts(messages);
     UpdateLength();
     if (m_pUnit)
@@ -639,11 +640,30 @@ bool CVentMandata::IsDutyChanged() const
         return false;
     if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::DutyChanged))
         return known->number != 0.0;
-    const FanDutyPoint duty = GetDutyPoint();
-    const bool changed = !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
-        || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
+    // Compared now, not only at the unit's checks: a section changed on the fan's air path moves
+    // its duty point without a change of the fan.
+    const bool changed = ChangedResultInput().has_value();
     MeasureCache::Store(this, MeasureCache::Measure::DutyChanged, {changed ? 1.0 : 0.0, {}});
     return changed;
+}
+
+void CVentMandata::CollectResultInputs(ResultInputs& inputs) const
+{
+    CBaseSectGrid::CollectResultInputs(inputs);
+    const FanDutyPoint duty = GetDutyPoint();
+    inputs.Add({kTextInternalDropInput}, duty.IsPressureKnown() ? duty.internalDrop : -1.0);
+    inputs.Add({kTextUsefulStaticInput}, duty.usefulStatic);
+    inputs.Add({kTextExtraPressureInput}, duty.extraPressure);
+    inputs.Add({kTextAirPressureInput}, duty.airPressure);
+    inputs.Add({kTextAirTemperatureInput}, duty.temperature);
+    inputs.Add({kTextDutyPressureInput}, duty.SelectionPressure());
+}
+
+void CVentMandata::CollectStoredResultInputs(ResultInputs& inputs) const
+{
+    CBaseSectGrid::CollectResultInputs(inputs);
+    inputs.Replace({kAirFlowInput}, m_dDutyFlow);
+    inputs.Add({kTextDutyPressureInput}, m_dDutyPressure);
 }
 
 bool CVentMandata::HasFan() const

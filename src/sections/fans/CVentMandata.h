@@ -103,8 +103,16 @@ public:
     const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
     // The chosen fan's motor technology; none while no fan is chosen.
     FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
-    // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
+    // The duty point differs from the one the fan was chosen for: an input of the chosen fan's
+    // record (CollectResultInputs) changed since it was chosen.
     bool IsDutyChanged() const;
+    // A chosen fan stands on its duty point: the unit size and its part (as every result), the
+    // part's air flow, the internal drop of the sections on its air path (their whole sum, so
+    // that a section added, taken away or changed on the path counts, -1 Pa while one is not
+    // known), the useful static pressure and the extra allowance, the air pressure at the unit's
+    // altitude, the air temperature, and the whole pressure they make.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    bool HasResult() const override { return m_chosen.has_value(); }
     // A fan is chosen, with its motor when it is belt-driven.
     bool HasFan() const;
     // Valid with a fan (HasFan) whose duty point has not changed since it was chosen: a section
@@ -282,6 +290,11 @@ public:
     // mm the fan keeps free before its inlet: the unit's profile width and 100 behind a cooling
     // coil, else 70 (Serie 1 and 3), 80 (2), 90 (4) or 30.
     double GetInletClearance() const;
+
+protected:
+    // The duty point the fan was stored with: the base inputs, its flow and its whole pressure
+    // (the store keeps no more of it, so a reopened fan follows the whole pressure only).
+    void CollectStoredResultInputs(ResultInputs& inputs) const override;
 
 private:
     // The section at 0-based `index` is on the air of the return (`returnFan`) or the supply

@@ -23,6 +23,13 @@ constexpr int kTextFanGone = 104080;                // the stored fan is no long
 constexpr int kTextWallDoesNotFit = 104086;         // the stored fan wall no longer fits its part
 constexpr int kTextDutyChanged = 104085;            // the duty point changed since the fan was chosen
 constexpr int kTextDropUnknown = 104141;            // a section's drop on the fan's side cannot be computed
+// The inputs of a chosen fan's duty point, as its message names the one that changed.
+constexpr int kTextInternalDropInput = 210000;      // the internal drop of the sections on its air path
+constexpr int kTextUsefulStaticInput = 210001;      // the useful static pressure
+constexpr int kTextExtraPressureInput = 210002;     // the extra pressure allowance
+constexpr int kTextAirPressureInput = 210003;       // the air pressure at the unit's altitude
+constexpr int kTextAirTemperatureInput = 210004;    // the air temperature the fan is chosen for
+constexpr int kTextDutyPressureInput = 210005;      // the whole pressure the fan is chosen for
 constexpr int kTextFanChosen = 104090;              // fan chosen (status)
 constexpr int kTextNoFanChosen = 104095;            // the section has no fan yet
 constexpr int kTextFanItem = 104100;                // price row: fan

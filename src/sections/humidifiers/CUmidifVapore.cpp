@@ -335,9 +335,9 @@ bool CUmidifVapore::SelectDistributors()
     int code = SteamHumidifierEngine::kOk;
     listaDistributori = SteamHumidifierEngine::SelectDistributors(m_request ? *m_request : MakeRequest(), code);
     selezioneValida = !listaDistributori.empty();
-    RecordSelectionBasis();
     if (selezioneValida)
         TakeDistributor(listaDistributori.front());
+    RecordSelectionBasis();   // on the lances just taken
     return selezioneValida;
 }
 
@@ -514,6 +514,32 @@ int CUmidifVapore::StaleSelectionMessage() const
     if (!stale || !NeedsSelection())
         return 0;
     return stale->nameTextId == kAirFlowInput ? kTextFlowChanged : kTextPartSizeChanged;
+}
+
+void CUmidifVapore::CollectResultInputs(ResultInputs& inputs) const
+{
+    CUmidificatore::CollectResultInputs(inputs);
+    if (HasResult() && HasEngineLances())
+        inputs.Add({kTextLancesInput}, PartTakesLances() ? 1.0 : 0.0);
+}
+
+void CUmidifVapore::CollectStoredResultInputs(ResultInputs& inputs) const
+{
+    CollectResultInputs(inputs);
+    inputs.Replace({kTextLancesInput}, 1.0);
+}
+
+bool CUmidifVapore::HasEngineLances() const
+{
+    return Type() == kMainsSteam || (Type() == kProducer && marca == kListBrand);
+}
+
+bool CUmidifVapore::PartTakesLances() const
+{
+    const std::vector<infodistributore> taken = SteamHumidifierEngine::DistributorsFor(portataVapore, PartWidth(), PartHeight());
+    return std::any_of(taken.begin(), taken.end(), [this](const infodistributore& d) {
+        return static_cast<int>(d.lunghezza) == lunghezzaLance && d.numLance == nLance;
+    });
 }
 
 void CUmidifVapore::DropStaleResult()

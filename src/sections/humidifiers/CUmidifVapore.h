@@ -46,6 +46,7 @@ public:
     static constexpr int kTextTypeChanged = 30297;
     static constexpr int kTextFlowChanged = 30298;
     static constexpr int kTextPartSizeChanged = 14704;   // the part's dimensions changed after the choice
+    static constexpr int kTextLancesInput = 210006;      // the chosen lances fit the part (a result input)
 
     // Selection state.
     bool selezioneValida = false;
@@ -147,6 +148,10 @@ public:
     bool CheckSection(bool firstPass) override;
     // A type that needs a selection holds one.
     bool HasResult() const override { return NeedsSelection() && selezioneValida; }
+    // The part a selection was made for (the base inputs) and, for lances this program's steam
+    // engine chose (mains steam, a listed producer's distributor), whether the part takes them
+    // still: they are among the distributors that carry the steam across the part as it is now.
+    void CollectResultInputs(ResultInputs& inputs) const override;
     // The production drawing: the separator (as every humidifier), then the chosen lances
     // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
     // humidifier draws no lances.
@@ -217,6 +222,10 @@ protected:
     // The selection was made for another part: it no longer holds and is to be made again (the
     // chosen producer, lances or heads stay shown until then).
     void DropStaleResult() override;
+    // A stored selection's lances fitted the part they were chosen for: reopened on a part that
+    // no longer takes them (a unit changed by a build that did not follow its selections), the
+    // selection is not valid.
+    void CollectStoredResultInputs(ResultInputs& inputs) const override;
     // Choosing the high-pressure atomiser on a supply part outside its sizes (101073).
     std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
     bool ComputeTreatmentOutlet(QString& message) override;
@@ -226,6 +235,10 @@ protected:
 private:
     // The selection just made stands on the type and on the section's result inputs as they are.
     void RecordSelectionBasis();
+    // The chosen lances are this program's steam engine's (mains steam, or a listed producer's).
+    bool HasEngineLances() const;
+    // The part as it is now takes the chosen lances (SteamHumidifierEngine::DistributorsFor).
+    bool PartTakesLances() const;
     // The message of a selection whose part changed since it was made; 0 while it stands.
     int StaleSelectionMessage() const;
     // The drawn lances of the chosen distributor from the distributor's start `x0`, mm.

@@ -326,10 +326,12 @@ void CCamereMiscela::SetAir(const MixingBoxAir& air)
     taken.link2 = m_air.link2;
     taken.parent = m_air.parent;
     taken.stored = m_air.stored;
-    if (taken == m_air)
-        return;
+    // The box stores its flows; its design states mirror the unit's mixing conditions, which
+    // the unit stores, and its role and damper option follow its place and accessories.
+    const bool flowsChanged = taken.airFlow != m_air.airFlow || taken.sizingFlow != m_air.sizingFlow;
     m_air = taken;
-    NoteChange();
+    if (flowsChanged)
+        NoteChange();
 }
 
 void CCamereMiscela::SetAirFlow(double flow)

@@ -147,10 +147,11 @@ public:
     static double DamperWeight(double height, double width);
 
     // The box's air data; changed only through the setters below, which note a change of the
-    // box when a value changes.
+    // box when one of its stored flows changes.
     const MixingBoxAir& Air() const { return m_air; }
     // Takes the flows, design states, role and damper option of `air`; the links to the box's
-    // parts and whether its flows came from its stored row stay the box's own.
+    // parts and whether its flows came from its stored row stay the box's own. Only the flows
+    // are the box's stored data: the design states mirror the unit's mixing conditions.
     void SetAir(const MixingBoxAir& air);
     void SetAirFlow(double flow);
     void SetSizingFlow(double flow);

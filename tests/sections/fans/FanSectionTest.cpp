@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -203,6 +204,88 @@ TEST_F(FanSectionTest, TheDividersReadTheFirstPanelAndThePanelLimitsOfTheUnit)
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANNELLO1"), 1), 1260.0);
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO1"), 1), 2400.0);
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO2"), 1), 1260.0);
+}
+
+// A chosen fan stands on the inputs of its duty point (the record every result keeps): each change
+// below makes it not valid, named by the input that changed once the unit checks its results, and
+// once the change is undone the fan it was chosen with stands again.
+TEST_F(FanSectionTest, AChosenFanFollowsEachInputOfItsDutyPointAndStandsAgainWhenTheChangeIsUndone)
+{
+    using namespace FanTextIds;
+    struct Case
+    {
+        const char* what;
+        int input;
+        std::function<void(CVentMandata&)> change, undo;
+    };
+    const auto staticBy = [](double delta) {
+        return [delta](CVentMandata& fan) {
+            FanSectionSettings s = fan.GetSettings();
+            s.usefulStatic += delta;
+            fan.SetSettings(s);
+        };
+    };
+    const Case cases[] = {
+        {"a filter added on its air path", kTextInternalDropInput, [this](CVentMandata&) { m_unit.AddSection(kCellFilter, -1); },
+         [this](CVentMandata&) { m_unit.RemoveSection(1); }},
+        {"its useful static pressure", kTextUsefulStaticInput, staticBy(100.0), staticBy(-100.0)},
+        {"the unit's altitude", kTextAirPressureInput,
+         [this](CVentMandata&) { m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Altitudine = 1500.0; }); },
+         [this](CVentMandata&) { m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Altitudine = 0.0; }); }},
+        {"the unit's air flow", CBaseSect::kAirFlowInput,
+         [this](CVentMandata&) { m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 9000; }); },
+         [this](CVentMandata&) { m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 8000; }); }},
+    };
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Altitudine = 0.0; });
+    CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    const QString chosen = SelectFirst(fan);
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_TRUE(fan.IsValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(fan);
+        EXPECT_TRUE(fan.IsDutyChanged());
+        EXPECT_FALSE(fan.IsValid());
+        m_unit.CheckSectionResults();
+        ASSERT_TRUE(fan.GetStaleInput().has_value());
+        EXPECT_EQ(fan.GetStaleInput()->nameTextId, c.input);
+        EXPECT_FALSE(fan.StaleResultText().isEmpty());
+        c.undo(fan);
+        m_unit.CheckSectionResults();
+        EXPECT_FALSE(fan.IsDutyChanged());
+        EXPECT_FALSE(fan.GetStaleInput().has_value());
+        EXPECT_TRUE(fan.IsValid());
+        ASSERT_TRUE(fan.GetChosenFan().has_value());
+        EXPECT_EQ(fan.GetChosenFan()->Title(), chosen);
+    }
+}
+
+// A fan saved after its duty point moved reopens not valid (the store keeps the duty point it was
+// chosen for), and stands again once the change is undone.
+TEST_F(FanSectionTest, AFanSavedWithAChangedDutyPointReopensNotValid)
+{
+    CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    ASSERT_FALSE(SelectFirst(fan).isEmpty());
+    FanSectionSettings s = fan.GetSettings();
+    s.usefulStatic += 100.0;
+    fan.SetSettings(s);
+    ASSERT_FALSE(fan.IsValid());
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_TRUE(back.IsDutyChanged());
+    EXPECT_FALSE(back.IsValid());
+    ASSERT_TRUE(back.GetStaleInput().has_value());
+    EXPECT_EQ(back.GetStaleInput()->nameTextId, FanTextIds::kTextDutyPressureInput);
+
+    s.usefulStatic -= 100.0;
+    back.SetSettings(s);
+    reopened.CheckSectionResults();
+    EXPECT_TRUE(back.IsValid());
 }
 
 TEST_F(FanSectionTest, ADutyPointOutsideEveryFanListsNoneAndKeepsTheChosenFan)
