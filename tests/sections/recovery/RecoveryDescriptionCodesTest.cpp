@@ -1,7 +1,7 @@
 // The data-sheet values of both recovery kinds by their code, on a fresh demo archive (DEMO 10,
 // 5000 m³/h with 4000 m³/h of return air), each exchanger as its engine chose it: the formats of
 // the streams' figures, the wheel's count, drive and rotor speed, the plate's materials, by-pass
-// and frost lines, and the summer-check sheet that the summer check adds.
+// and frost lines, and the sheet each module of the printed offer takes.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
@@ -93,15 +93,40 @@ TEST_F(RecoveryDescriptionCodesTest, ThePlatesCodesGiveItsPlatesBypassAndFrost)
     EXPECT_TRUE(Value(*plate, 1).contains(g_PrintLanguage.GetText(98187)));
 }
 
-TEST_F(RecoveryDescriptionCodesTest, TheSummerCheckAddsItsSheet)
+// The sheet each kind prints in a module of the printed offer, by the module's line and casing
+// piece: the reduced sheet on the upper line, the plate's piece after the split its own, else
+// the whole sheet, which carries the summer check once the exchanger is rated at its states.
+TEST_F(RecoveryDescriptionCodesTest, EachModuleTakesTheLayoutOfItsLineAndPiece)
 {
+    struct LayoutCase { bool upperLine; int piece; const char* plate; const char* wheel; };
+    const LayoutCase cases[] = {
+        {false, 0, "RecStatico", "RecRotativo"},  {false, 1, "RecStatico", "RecRotativo"},
+        {false, 3, "RecStatico2", "RecRotativo"}, {true, 0, "RecStatico1", "RecRotativo1"},
+        {true, 1, "RecStatico1", "RecRotativo1"}, {true, 3, "RecStatico1", "RecRotativo1"},
+    };
     auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    auto* wheel = Chosen<CRecupRotativoSect>(kRotaryRecovery);
     ASSERT_NE(plate, nullptr);
-    EXPECT_TRUE(plate->GetExtraDataSheetLayouts().isEmpty());
+    ASSERT_NE(wheel, nullptr);
+    for (bool summer : {false, true}) {
+        for (CRecuperatoreSect* recovery : std::initializer_list<CRecuperatoreSect*>{plate, wheel}) {
+            RecoveryInputs in = recovery->GetInputs();
+            in.STAMPAVERIFICA = summer ? 1 : 0;
+            recovery->SetInputs(in);
+            EXPECT_EQ(recovery->PrintsSummerCheck(), summer && recovery->SummerFigures().Rated());
+        }
+        ASSERT_EQ(plate->SummerFigures().Rated(), summer);
+        for (const LayoutCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "summer " << summer << " upper " << c.upperLine << " piece " << c.piece);
+            const auto expected = [summer, &c](const char* name) {
+                const bool whole = !c.upperLine && !QString::fromLatin1(name).endsWith(QLatin1Char('2'));
+                return QString::fromLatin1(name) + (summer && whole ? QStringLiteral("Ver.ogl") : QStringLiteral(".ogl"));
+            };
+            EXPECT_EQ(plate->PrintLayout(c.upperLine, c.piece), expected(c.plate));
+            EXPECT_EQ(wheel->PrintLayout(c.upperLine, c.piece), expected(c.wheel));
+        }
+    }
     RecoveryInputs in = plate->GetInputs();
-    in.STAMPAVERIFICA = 1;
-    plate->SetInputs(in);
-    EXPECT_EQ(plate->GetExtraDataSheetLayouts(), QStringList{QStringLiteral("RecuperoVerifica.ogl")});
     EXPECT_EQ(Value(*plate, 52), FormatMinDecimals(2, in.TEMPESTE));
     EXPECT_EQ(Value(*plate, 58), QString::asprintf("%.0f", in.UMESTR));
 }
