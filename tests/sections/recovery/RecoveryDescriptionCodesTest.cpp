@@ -5,6 +5,8 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportBuilder.h"
+#include "pricing/SectionSheetValues.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -14,6 +16,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/SelectedRecoveries.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -129,6 +132,38 @@ TEST_F(RecoveryDescriptionCodesTest, EachModuleTakesTheLayoutOfItsLineAndPiece)
     RecoveryInputs in = plate->GetInputs();
     EXPECT_EQ(Value(*plate, 52), FormatMinDecimals(2, in.TEMPESTE));
     EXPECT_EQ(Value(*plate, 58), QString::asprintf("%.0f", in.UMESTR));
+}
+
+// Every sheet a module can take loads from the shipped templates with each of its codes filled
+// by the section: its model stands in it and no code is left.
+TEST_F(RecoveryDescriptionCodesTest, EveryModuleSheetLoadsWithItsCodesFilled)
+{
+    auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    auto* wheel = Chosen<CRecupRotativoSect>(kRotaryRecovery);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    for (CRecuperatoreSect* recovery : std::initializer_list<CRecuperatoreSect*>{plate, wheel}) {
+        RecoveryInputs in = recovery->GetInputs();
+        in.STAMPAVERIFICA = 1;
+        recovery->SetInputs(in);
+        QStringList layouts{recovery->PrintLayout(true, 0), recovery->PrintLayout(false, 3), recovery->PrintLayout(false, 0)};
+        layouts.removeDuplicates();
+        for (const QString& layout : layouts) {
+            SCOPED_TRACE(layout.toStdString());
+            const SectionSheetValues values(*recovery);
+            ReportBuilder builder(QStringLiteral(OVU_SOURCE_DIR "/share/rpt"), values);
+            ReportGrid grid;
+            QString error;
+            ASSERT_TRUE(builder.LoadExpanded(layout.chopped(4) + QStringLiteral(".json"), grid, error)) << error.toStdString();
+            QStringList texts;
+            for (int r = 0; r < grid.RowCount(); ++r)
+                for (int c = 0; c < grid.ColumnCount(); ++c)
+                    texts << grid.Text(r, c);
+            const QString sheet = texts.join(u'|');
+            EXPECT_TRUE(sheet.contains(Value(*recovery, 17).trimmed()));
+            EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("/[vdn]\\d")))) << sheet.toStdString();
+        }
+    }
 }
 
 // The frost protection (123) and the pack's frame (284) print the text of their chosen value; at
