@@ -12,8 +12,8 @@ struct PrintedModule
     double height = 0.0;            // mm, outer
     double weight = 0.0;            // kg
     bool upperLine = false;         // on the upper line, or a module of a stacked unit's return part
-    int piece = 0;                  // 0 the ordinary module, 1..3 a further casing piece of a section
     bool techCompartment = false;
     std::vector<int> sections;      // 1-based positions in the unit
     bool returnPart = false;        // its sections carry the return air (it prints as the return line)
+    int piece = 0;                  // 0 the ordinary module, 1..3 a further casing piece of a section
 };
