@@ -79,14 +79,7 @@ protected:
 
     void StoreSampleOffer()
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT"))) {
-                ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
-            }
-        }
+        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
     }
 
     // Each unit as the print-all command reads it; coils without a stored rating take the demo one.
