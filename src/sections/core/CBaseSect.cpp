@@ -141,14 +141,12 @@ void CBaseSect::RecordResultInputs()
 
 void CBaseSect::RecordStoredResultInputs()
 {
-    m_staleInput.reset();
-    if (!HasResult()) {
-        m_resultInputs.reset();
+    RecordResultInputs();
+    if (!m_resultInputs)
         return;
-    }
-    ResultInputs inputs;
-    CollectStoredResultInputs(inputs);
-    m_resultInputs = std::move(inputs);
+    ResultInputs stored;
+    CollectStoredResultInputs(stored);
+    m_resultInputs = std::move(stored);
     CheckResultInputs();
 }
 

@@ -60,6 +60,16 @@ constexpr double kDamperKgPerM2 = 16.0;
 constexpr double kBoxDrop = 50.0;          // Pa
 constexpr double kTwoDamperDrop = 75.0;    // Pa
 
+// Sets `field` to `value`; true when that changed it.
+template <class T>
+bool TakeValue(T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 } // namespace
 
 CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind, bool createParts) : CBaseSectGrid(unit, kind)
@@ -336,23 +346,19 @@ void CCamereMiscela::SetAir(const MixingBoxAir& air)
 
 void CCamereMiscela::SetAirFlow(double flow)
 {
-    MixingBoxAir air = m_air;
-    air.airFlow = flow;
-    SetAir(air);
+    if (TakeValue(m_air.airFlow, flow))
+        NoteChange();
 }
 
 void CCamereMiscela::SetSizingFlow(double flow)
 {
-    MixingBoxAir air = m_air;
-    air.sizingFlow = flow;
-    SetAir(air);
+    if (TakeValue(m_air.sizingFlow, flow))
+        NoteChange();
 }
 
 void CCamereMiscela::SetDamperOption(int option)
 {
-    MixingBoxAir air = m_air;
-    air.damperOption = option;
-    SetAir(air);
+    m_air.damperOption = option;   // not stored: no change of the box
 }
 
 bool CCamereMiscela::LoadCatalogData()
