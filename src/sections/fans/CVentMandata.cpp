@@ -673,7 +673,15 @@ bool CVentMandata::HasFan() const
 
 bool CVentMandata::IsValid() const
 {
-    return CBaseSectGrid::IsValid() && HasFan() && !IsDutyChanged();
+    return IsValidApartFromDuty() && HasFan() && !IsDutyChanged();
+}
+
+bool CVentMandata::IsValidApartFromDuty() const
+{
+    // The fan's only result is its duty point, compared at every check (IsDutyChanged): a
+    // change undone between two checks of the unit leaves it valid at once, whatever the last
+    // check of the unit marked.
+    return m_bCatalogLoaded && m_bValid;
 }
 
 void CVentMandata::FitWall(FanCandidate& fan)

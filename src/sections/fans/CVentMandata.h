@@ -120,7 +120,7 @@ public:
     bool IsValid() const override;
     // Valid but for a changed duty point: the section may take part in the full recalculation,
     // which places the automatic sections the fan is to be chosen again with.
-    bool IsValidApartFromDuty() const { return CBaseSectGrid::IsValid(); }
+    bool IsValidApartFromDuty() const;
     // The motor type of a belt drive (FanMotor's types): by the fan's speed when the fan is
     // chosen, or as the user picked it; -1 for a fan without a belt drive.
     int GetMotorType() const;
