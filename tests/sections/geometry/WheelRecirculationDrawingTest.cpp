@@ -16,6 +16,10 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +137,44 @@ TEST(WheelRecirculationDrawingTest, WithoutARecirculationDamperTheWheelAloneIsDr
     u.wheel->AddProductionEntities(module);
     EXPECT_TRUE(HasWheelAcross(module, *u.wheel));
     EXPECT_FALSE(HasDamperOutline(module));
+}
+
+// A wheel keeps no casing piece after a split, so its damper at the end (645) stands in its first
+// piece even in a section of 2400 mm or more in a part at least 2300 mm wide: DEMO 18 (2530 mm
+// wide) at 20000 m³/h, the section given 2500 mm in production. Beyond 2300 mm the damper
+// starts one profile and 50 mm in, the profile (40) as its first division: its frame at
+// 40 + 50 + 40 = 130 mm, on the partition (the supply part's inner height + 2 × 20).
+TEST(WheelRecirculationDrawingTest, ALongSectionsDamperAtTheEndStandsInTheFirstPiece)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 20000; });
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 18, 20000));
+    unit.EditRow([](COfferteRigheRowAccessor& row) {
+        row.Serie = 1;
+        row.SpessorePannelli = 1;
+    });
+    auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+    ASSERT_NE(wheel, nullptr);
+    CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_EQ(damper.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtEnd), 0);
+    unit.ValidateSections(true);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    unit.ValidateSections(false);
+    ASSERT_TRUE(wheel->IsValid());
+    ASSERT_GE(unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart), 2300.0);
+    unit.SetProductionMode(true);
+    wheel->SetProductionLayout(2500.0, 0.0, 0.0, 0.0);
+    ASSERT_DOUBLE_EQ(wheel->GetLength(), 2500.0);
+
+    PanelModuleFake module;
+    module.SetSectionStart(500.0);
+    wheel->AddProductionEntities(module);
+    EXPECT_TRUE(HasDamperOutline(module));
+    EXPECT_TRUE(HasWheelAcross(module, *wheel));
+    const double inner = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.x1, 130.0);
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.y1, inner + 2.0 * 20.0);
 }
