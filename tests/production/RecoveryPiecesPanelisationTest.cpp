@@ -1,12 +1,10 @@
-// The casing pieces of a heat recovery in the panelisation of the unit, each with what stands in
-// it. DEMO 18 (1390 x 2530 mm, series 1 with 70 mm panels: profile P 40, clearance 15, profile
-// offset F = 70 / 2 − 15 = 20) at 20000 m³/h, 20000 m³/h of return air. A plate whose recirculation
-// damper stands at its end (645) in a section of 2400 mm or more, in a part at least 2300 mm wide,
-// is split before the damper: the lower piece draws no recirculation damper, the last piece after
-// the split holds it, on the partition (its lower edge at the supply part's inner height + F −
-// 120), one profile and 50 mm into the piece, the profile as its first division: its frame
-// starts at P + 50 + P = 130 mm. A wheel keeps no piece after a split: its damper at the end
-// stands in its first piece, there at the same place for a section longer than 2300 mm.
+// The casing pieces of a long plate recovery in the panelisation of the unit, each with what
+// stands in it, on DEMO 18 (WideRecoveryUnit; series 1, 70 mm panels: profile P 40, corner 30,
+// profile offset F = 70 / 2 − 15 = 20). A plate whose recirculation damper stands at its end
+// (645) in a section of 2400 mm or more, in a part at least 2300 mm wide, is split before the
+// damper: the lower piece draws no recirculation damper; the last piece after the split holds
+// it, its lower edge at the supply part's inner height + F − 120, one profile and 50 mm into the
+// piece with the profile as its first division, so that its frame starts at P + 50 + P = 130 mm.
 #include "offer/COffer.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -17,10 +15,7 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/SelectedRecoveries.h"
+#include "sections/geometry/WideRecoveryUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -44,24 +39,11 @@ std::vector<infoOggettiCad> DamperFrames(const infoPannelliSezione& module)
 
 TEST(RecoveryPiecesPanelisationTest, ALongPlatesDamperAtItsEndStandsInTheLastPieceAfterTheSplit)
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 20000; });
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 18, 20000));
-    unit.EditRow([](COfferteRigheRowAccessor& row) {
-        row.Serie = 1;
-        row.SpessorePannelli = 1;
-    });
-    auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
-    ASSERT_NE(plate, nullptr);
-    CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
-    ASSERT_EQ(damper.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtEnd), 0);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
-    ASSERT_TRUE(plate->IsValid());
+    WideRecoveryUnit u;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, RecoveryDamperCodes::kRecirculationAtEnd));
+    ASSERT_NE(plate, nullptr) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
+    const CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
     const double L = plate->GetLength();
     ASSERT_GE(L, 2400.0);
     ASSERT_GE(unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart), 2300.0);

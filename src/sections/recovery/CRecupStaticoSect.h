@@ -145,7 +145,7 @@ public:
     // outdoor damper, the fitted recovery filter banks and the drip tray's executive dimensions.
     // On a unit that uses production panels the section's own panel length is given up here.
     // All this in the lower casing piece; a long section's last piece after its split gets the
-    // recirculation damper at the section's end (AddLastPieceEntities).
+    // recirculation damper at the section's end.
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
@@ -216,7 +216,6 @@ private:
     void DrawFilterBanks(IPanelModule& module);
     // The section's panel flag cleared and its own panel length taken again from its length.
     void ResetPanelMembers();
-    void AddLastPieceEntities(IPanelModule& module);
 
     PlateExchangerEngine m_engine;
     // The engine's answers of the last calculation as the section reads them: corrected for the

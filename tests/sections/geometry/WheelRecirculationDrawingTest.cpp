@@ -6,6 +6,7 @@
 // wheel (644) on the partition between the parts; on a stacked unit in that partition alone.
 #include "sections/geometry/DemoTenRecoveryUnit.h"
 #include "sections/geometry/PanelModuleFake.h"
+#include "sections/geometry/WideRecoveryUnit.h"
 
 #include "offer/COffer.h"
 #include "sections/core/CadEntityWriter.h"
@@ -16,10 +17,6 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
 
@@ -146,24 +143,11 @@ TEST(WheelRecirculationDrawingTest, WithoutARecirculationDamperTheWheelAloneIsDr
 // 40 + 50 + 40 = 130 mm, on the partition (the supply part's inner height + 2 × 20).
 TEST(WheelRecirculationDrawingTest, ALongSectionsDamperAtTheEndStandsInTheFirstPiece)
 {
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 20000; });
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 18, 20000));
-    unit.EditRow([](COfferteRigheRowAccessor& row) {
-        row.Serie = 1;
-        row.SpessorePannelli = 1;
-    });
-    auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
-    ASSERT_NE(wheel, nullptr);
-    CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
-    ASSERT_EQ(damper.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtEnd), 0);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
-    ASSERT_TRUE(wheel->IsValid());
+    WideRecoveryUnit u;
+    auto* wheel = dynamic_cast<CRecupRotativoSect*>(u.Make(kRotaryRecovery, RecoveryDamperCodes::kRecirculationAtEnd));
+    ASSERT_NE(wheel, nullptr) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
+    const CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
     ASSERT_GE(unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart), 2300.0);
     unit.SetProductionMode(true);
     wheel->SetProductionLayout(2500.0, 0.0, 0.0, 0.0);
