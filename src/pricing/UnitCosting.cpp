@@ -193,6 +193,10 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
         if (!section.EvaluatePriceFormula()) {
             work.Forget();
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+        } else if (!section.CalcSheetMetalWeight()) {
+            // The parts are weighed as now sized: their carpentry rows count these weights.
+            work.Forget();
+            Fail(price, SectionLabel(section) + QStringLiteral(": the materials of its sheet-metal parts cannot be evaluated"));
         }
     }
 }

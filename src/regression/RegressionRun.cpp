@@ -108,6 +108,7 @@ public:
             }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
+            TellUnpriced(result.units.back());
             if (m_run.m_documents && unit.AllSectionsValid())
                 m_run.m_documents(unit);
         }
@@ -158,8 +159,19 @@ private:
         unit.ValidateSections(true);
         UnitRecalculation(unit).RecalculateUnit();
         unit.UpdateAirStates();
-        if (!UnitCosting::PriceUnit(unit))
-            ShowWarning(unit.GetUnitPrice().error);
+        UnitCosting::PriceUnit(unit);
+    }
+
+    // The run's log names a unit size left without a price and why.
+    void TellUnpriced(const TestUnitResult& r)
+    {
+        if (!r.unpriced.isEmpty())
+            m_sink.lines << QStringLiteral("ID %1-%2 %3, %4 m³/h: %5")
+                                .arg(r.idOffer)
+                                .arg(r.idRow)
+                                .arg(r.sigla.trimmed())
+                                .arg(r.airFlow)
+                                .arg(r.unpriced.join(QStringLiteral("; ")));
     }
 
     const RegressionRun& m_run;

@@ -64,11 +64,6 @@ Currency CarpentrySheetBuilder::Build(CBaseSect& section, int defaultMaterial)
         return Currency::Invalid();
     }
     section.m_curCarpentryTotal = Currency();
-    // The rows count the parts' weights as the parts now are, not as a former weighing left them.
-    if (!section.CalcSheetMetalWeight()) {
-        section.NotePriceProblem(QStringLiteral("the weights of its sheet-metal parts cannot be computed"));
-        return Currency::Invalid();
-    }
     Currency total;
     std::vector<CarpentryRow> rows;
     for (CQuotaLamiera& part : section.m_aSheetMetalParts) {
