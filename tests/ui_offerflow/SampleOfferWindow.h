@@ -19,7 +19,6 @@
 #include "sections/core/SectionPictureNames.h"
 #include "ui/views/COvuView.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,13 +87,8 @@ public:
 private:
     bool WriteSample()
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!m_archive.StoreSampleOffer().isEmpty())
             return false;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT")) && !m_archive.Databases().m_dbOfferte.ExecuteSQL(line))
-                return false;
-        }
         m_written = true;
         return true;
     }
