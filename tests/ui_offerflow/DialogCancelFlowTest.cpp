@@ -2,7 +2,7 @@
 // sample offer and driven as a person would: inputs changed and, where the dialog has one, its
 // preview run ("Calcola"). Cancel leaves the unit as it was: every stored field (the unit saved
 // into a fresh archive and compared row for row), its revision and its modified state. OK
-// applies the values typed.
+// applies the values typed (the print sheet, whose OK prints, is left with Cancel only).
 #include "ModalDriver.h"
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
@@ -14,9 +14,11 @@
 #include "sections/misc/CCamereMiscela.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratSheet.h"
+#include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CInfoOfferPage3.h"
 #include "ui/views/IPaneView.h"
 
 #include <QCheckBox>
@@ -26,12 +28,15 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -52,10 +57,12 @@ struct DialogCase
     std::function<void(DialogCancelFlowTest&)> prepare;   // before the unit is measured; may be empty
     std::function<void(DialogCancelFlowTest&)> open;      // returns when the dialog has closed
     std::function<void(DialogCancelFlowTest&, QWidget&)> edit;
-    std::function<void(DialogCancelFlowTest&, QWidget&)> ok;
+    std::function<void(DialogCancelFlowTest&, QWidget&)> ok;   // empty: the dialog is only cancelled
     std::function<void(DialogCancelFlowTest&)> applied;
     std::function<QWidget*(DialogCancelFlowTest&)> modeless;   // the dialog `open` leaves open, if it is not modal
 };
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogCancelFlowTest : public ::testing::TestWithParam<DialogCase>
 {
@@ -74,6 +81,7 @@ public:
     COffer& Unit() { return m_window.Unit(); }
     RecordingSink& Sink() { return m_window.sink; }
     CMainFrame& Frame() { return *m_window.frame; }
+    COfferCommands& Commands() { return *m_window.commands; }
     COvuDoc& Doc() { return *m_window.doc; }
 
     void Run(int command)
@@ -130,6 +138,7 @@ public:
     }
 
     PanelDivisionInfo sized;   // a damper as the program sized it, kept by a case's edit
+    double typed = 0.0;        // a value a case's edit typed
 
 private:
     SampleOfferWindow m_window;
@@ -201,6 +210,17 @@ const DialogCase kCases[] = {
      },
      [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().GetWinterOutdoor().dTemp, -25.0); },
      [](DialogCancelFlowTest& t) -> QWidget* { return t.Frame().findChild<CDlgTratSheet*>(); }},
+    {"SizingSheet", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_SELECT_SIZE); },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         auto* roof = Child<QComboBox>(*dynamic_cast<CSelAHUDlgSheet&>(dialog).SizingPage(), "roof");
+         ASSERT_NE(roof, nullptr);
+         const int next = (roof->currentIndex() + 1) % roof->count();
+         roof->setCurrentIndex(next);
+         emit roof->activated(next);   // as a person's choice
+         t.typed = roof->currentData().toInt();
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) { EXPECT_EQ(t.Unit().Row().Costruzione, static_cast<int>(t.typed)); }},
     {"SizingSheetTreatmentPage", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_SELECT_SIZE_TREATMENT); },
      [](DialogCancelFlowTest&, QWidget& dialog) {
          Type(*dynamic_cast<CSelAHUDlgSheet&>(dialog).TreatmentPage(), "winterOutdoor0", QStringLiteral("-10"));
@@ -214,6 +234,34 @@ const DialogCase kCases[] = {
      },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
      [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().sconto1.value_or(0.0), 5.0); }},
+    {"PrintSheetWithItsDrawingPage", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_PRINT); },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         auto* drawing = dialog.findChild<CInfoOfferPage3*>();
+         ASSERT_NE(drawing, nullptr);
+         QSlider* zoom = drawing->findChildren<QSlider*>().value(0);   // the zoom, above the ratio
+         ASSERT_NE(zoom, nullptr);
+         zoom->setValue(zoom->value() == zoom->minimum() ? zoom->maximum() : zoom->minimum());   // the preview follows
+         Type(dialog, "unitReference", QStringLiteral("UTA 2 stampata"));
+     },
+     nullptr, nullptr},
+    {"ProductionUnitSize", kUta2, [](DialogCancelFlowTest& t) { ASSERT_TRUE(t.Commands().OnToggleProductionMode()); },
+     [](DialogCancelFlowTest& t) {
+         auto* button = t.Frame().findChild<QPushButton*>(QStringLiteral("unitSize"));
+         ASSERT_NE(button, nullptr);
+         QTest::mouseClick(button, Qt::LeftButton);
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         auto* base = dialog.findChild<QLineEdit*>(QStringLiteral("supplyBase"));
+         ASSERT_NE(base, nullptr);
+         t.typed = base->text().toDouble() - 10.0;
+         base->clear();
+         QTest::keyClicks(base, QString::number(t.typed, 'f', 0));
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         t.Sink().answers = {true};   // keep a size some section does not fit
+         ClickButton(dialog, QDialogButtonBox::Ok);
+     },
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().BASE, t.Unit().InnerFromOuter(t.typed)); }},
     {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
      [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
@@ -239,7 +287,23 @@ TEST_P(DialogCancelFlowTest, CancelLeavesTheUnitAsItWas)
     EXPECT_EQ(StoredFields::Of(Unit()), before);
 }
 
-TEST_P(DialogCancelFlowTest, OkAppliesWhatWasTyped)
+// The cases whose OK only applies (a print sheet's OK prints).
+std::vector<DialogCase> ApplyingCases()
+{
+    std::vector<DialogCase> cases;
+    for (const DialogCase& c : kCases)
+        if (c.ok)
+            cases.push_back(c);
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(UnitDialogs, DialogCancelFlowTest, ::testing::ValuesIn(kCases), CaseName);
+
+class DialogOkFlowTest : public DialogCancelFlowTest {};
+
+TEST_P(DialogOkFlowTest, OkAppliesWhatWasTyped)
 {
     const quint64 revision = Unit().GetRevision();
     Drive([this](QWidget& dialog) {
@@ -250,7 +314,6 @@ TEST_P(DialogCancelFlowTest, OkAppliesWhatWasTyped)
     GetParam().applied(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnitDialogs, DialogCancelFlowTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(UnitDialogs, DialogOkFlowTest, ::testing::ValuesIn(ApplyingCases()), CaseName);
 
 } // namespace

@@ -425,6 +425,29 @@ bool CUmidifVapore::SizeHumiFog()
     return selezioneValida;
 }
 
+void CUmidifVapore::SetPageInputs(const PageInputs& inputs)
+{
+    if (inputs.steamFlow == portataVapore && inputs.brand == marca && inputs.control == tipoControllo
+        && inputs.voltage == voltaggio)
+        return;
+    portataVapore = inputs.steamFlow;
+    marca = inputs.brand;
+    tipoControllo = inputs.control;
+    voltaggio = inputs.voltage;
+    NoteChange();
+}
+
+bool CUmidifVapore::SizeHighPressureForWater()
+{
+    if (!SizeHumiFog())
+        return false;
+    if (portataVapore != portata) {
+        portataVapore = portata;
+        NoteChange();
+    }
+    return true;
+}
+
 bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
 {
     switch (Type()) {

@@ -92,6 +92,19 @@ public:
     AtomiserResult risultatiHumifog;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
+    // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
+    // voltage codes; a change of any notes a change of the section.
+    struct PageInputs
+    {
+        double steamFlow = 0.0;
+        int brand = kSingleBrand;
+        int control = 3;
+        int voltage = k400Volt;
+    };
+    void SetPageInputs(const PageInputs& inputs);
+    // The high-pressure atomiser sized for its water flow: the steam flow becomes that flow.
+    // False, with `risultatiHumifog` saying why, when no atomiser is found.
+    bool SizeHighPressureForWater();
     // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
     double AirMass() const;
     // A reloaded steam producer's water flow `portata` (kg/h) follows the part's air flow now:
