@@ -34,8 +34,6 @@ constexpr const char* kModuleDimensionLayer = "QUOTEPANNELLI";
 constexpr const char* kLabelLayer = "SEZIONI";
 constexpr int kTextNoCasing = 171000;
 constexpr int kTextNotPanelised = 171007;
-constexpr int kPlacedBelow = 3;
-constexpr int kPlacedPanel = 4;
 constexpr int kVerticalSideCode = 2;
 constexpr double kLabelArrow = 30.0;
 constexpr double kLabelClearance = 60.0;   // mm between the lowest chain and a label's point
@@ -156,7 +154,8 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
                            {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
                             ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
-                            GetBottomDimensionOffset(m_sources.printRendering)},
+                            GetBottomDimensionOffset(m_sources.printRendering),
+                            SupplyHeight()},
                            report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
@@ -204,16 +203,16 @@ ProductionDrawingContext ProductionSheet::Context(int face)
     context.dimensionOffset = [plan, baseFrame](int code, const QString& layer, double y) {
         if (layer.compare(QLatin1String(kModuleDimensionLayer), Qt::CaseInsensitive) != 0)
             return kOtherLayerOffset;
-        if (code == kPlacedPanel)
+        if (code == ProductionDrawingBuilder::kChainAbove)
             return 0.0;
-        if (code == kPlacedBelow && !plan && y < 0.0)
+        if (code == ProductionDrawingBuilder::kChainBelow && !plan && y < 0.0)
             return baseFrame + kPanelLayerOffset;
         return kPanelLayerOffset;
     };
     // a stacked unit, or one with upper-deck sections, leaves out the placed panel dimensions
-    // that fall within its two decks
+    // that fall within its two decks; the plan views show the decks as rows a view gap apart
     const UnitGeometry& geometry = m_unit.GetGeometry();
-    context.upperLine = geometry.IsStacked() || geometry.HasUpperDeck();
+    context.upperLine = (geometry.IsStacked() || geometry.HasUpperDeck()) && !plan;
     context.upperDeckLevel = 2.0 * geometry.GetInnerHeight(PartValue::kSupplyPart);
     context.report = [this](const QString& m) { Problem(m); };
     return context;
@@ -228,6 +227,17 @@ double ProductionSheet::BaseFrameHeight() const
             return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.Row().matbasamento.value_or(0));
     }
     return 0.0;
+}
+
+// The height of the supply part's casing: its tallest module on the lower row.
+double ProductionSheet::SupplyHeight() const
+{
+    double height = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!m.upperLine && !m.returnPart && !IsCompartment(m))
+            height = std::max(height, m.height);
+    }
+    return height;
 }
 
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
@@ -292,6 +302,7 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
         return;
     }
     const int first = m_drawing->Count();
+    m_lowestChainY = std::numeric_limits<double>::infinity();
     for (const int m : ModulesShown(face))
         DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
     if (ModuleFace::IsFront(face))
@@ -391,7 +402,8 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
 }
 
 // The overall dimensions beyond the module chains: the unit's length (more than one module in
-// the lower row) and, for a stacked unit in the side views, its height beside the end.
+// the lower row) one spacing below the lowest module chain, and, for a stacked unit in the side
+// views, its height beside the end.
 void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY)
 {
     if (ModuleFace::IsFront(face))
@@ -402,9 +414,11 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
         lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
     const double length = m_unit.GetLength();   // the casing's, the modules being the unit's
-    const double lowest = sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    const double lowest = std::min(sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering),
+                                   m_lowestChainY - s);
     if (lower > 1)
-        builder.AddHorizontalDimension(0.0, lowest, length, lowest, -1.0, layer, QString());
+        builder.AddPlacedDimension(0.0, lowest, length, lowest, ProductionDrawingBuilder::kChainBelow, -1.0, layer,
+                                   QString());
     if (ModuleFace::IsSide(face) && m_unit.GetGeometry().IsStacked()) {
         const double x = length + 2.0 * ModuleFaceDrawer::kChainOffset + s;
         builder.AddVerticalDimension(x, sheetY, x, sheetY + FaceHeight(face) - m_baseFrameHeight, kVerticalSideCode,
@@ -511,15 +525,45 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
 }
 
 // Beyond the sections' drawings: above the side and front views one spacing past the highest;
-// in the plan views past their reach towards either side wall.
+// in the plan views past their reach towards either side wall, and beside the technical
+// compartment (CompartmentClearance).
 ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                            const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
+                                            const ModuleFaceDrawer& faces,
+                                            const std::map<int, DrawnExtent>& blocks) const
 {
     const SectionExtents extents(module, face, {frame.x0, frame.y}, blocks);
     const double top = faces.Top(frame, face);
     if (!ModuleFace::IsPlan(face))
         return {extents.Above(top, kDimensionSpacing), 0.0};
-    return {extents.Above(top, 0.0), extents.Below(frame.y)};
+    ChainClearance clearance{extents.Above(top, 0.0), extents.Below(frame.y)};
+    if (m_unit.HasTechnicalCompartment())
+        CompartmentClearance(module, frame, clearance);
+    return clearance;
+}
+
+// The plan's side chains with a technical compartment: the chain on the compartment's side
+// (below the plan on connection side 1) one spacing further out, and a lower-row module beside
+// the compartment takes it beyond the compartment: twice its start profile, the compartment's
+// width and the compartment's own chain room further out than its wall.
+void ProductionSheet::CompartmentClearance(const infoPannelliSezione& module, const FaceFrame& frame,
+                                           ChainClearance& clearance) const
+{
+    constexpr double kCompartmentChainRoom = 480.0;   // mm
+    const bool below = TechCompartment::BelowThePlan(m_unit);
+    if (below)
+        clearance.below += kDimensionSpacing;
+    const auto compartment = std::find_if(m_modules->begin(), m_modules->end(), IsCompartment);
+    if (compartment == m_modules->end() || IsCompartment(module) || module.upperLine)
+        return;
+    FaceFrame beside;
+    if (!ModuleFrameOf(*compartment, ModuleFace::kTop, 0.0, beside) ||
+        ModuleFaceDrawer::OuterEnd(frame) <= beside.x0 || frame.x0 >= ModuleFaceDrawer::OuterEnd(beside))
+        return;
+    const double room = 2.0 * frame.p1 + compartment->width + kCompartmentChainRoom;
+    if (below)
+        clearance.below = kDimensionSpacing + room;
+    else
+        clearance.above = room;
 }
 
 void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY,
@@ -533,13 +577,17 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     // the sections' library blocks first: the chains around the face stand clear of them too
     GraphicGroups groups(*m_drawing);
     const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y}, groups);
-    if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces, blocks));
+    PanelChainLines panelChains;
+    if (neighbours) {
+        const ChainClearance clearance = ClearanceOf(module, face, frame, pass.faces, blocks);
+        pass.faces.DrawNeighbours(module, face, frame, clearance);
+        panelChains = PanelChainLinesOf(pass.faces, module, face, frame, clearance);
+    }
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
-    DrawDimensionChain(pass.builder, module, index, face, frame);
+    DrawDimensionChain(pass.builder, module, index, face, frame, panelChains);
     const CArrayCad doors =
         DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection,
                                 DoorFrameProfiles::RecordIdOf(IsCompartment(module), m_sources.techCompartmentOnly));
@@ -582,35 +630,59 @@ double ProductionSheet::ModuleAxis(const FaceFrame& frame) const
     return SectionMirroring::ModuleAxis(frame, m_unit.GetGeometry().GetSplitSectionIndex() >= 0, m_deck.upperRun);
 }
 
-// Below a lower-row module (above an upper-row one): the chain of its sections next to the
-// unit, then the module length with its prefix one spacing further out. The front views
-// dimension the module's width below it (above it on the upper row).
+// The dimension lines of the panel chains around the viewed face: the chain above has its line
+// one placement offset beyond the points it is given, the chain below on its given y.
+ProductionSheet::PanelChainLines ProductionSheet::PanelChainLinesOf(const ModuleFaceDrawer& faces,
+                                                                    const infoPannelliSezione& module, int face,
+                                                                    const FaceFrame& frame, ChainClearance clearance)
+{
+    PanelChainLines lines;
+    if (const std::optional<double> y = faces.ChainY(module, face, ModuleFace::Edge::Above, frame, clearance))
+        lines.above = *y + kPanelLayerOffset;
+    lines.below = faces.ChainY(module, face, ModuleFace::Edge::Below, frame, clearance);
+    return lines;
+}
+
+// Below a lower-row module (above an upper-row one, and above the technical compartment on
+// the connection side 0 of the plan views), beyond the panel chain on that side: the chain of
+// its sections, then the module length with its prefix one spacing further out. Below the unit
+// their extension lines reach up from the line, above it their line stands one placement
+// offset above the points (ProductionDrawingBuilder::kChainBelow, kChainAbove). The front
+// views dimension the module's width below it (above it on the upper row).
 void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module,
-                                         int index, int face, const FaceFrame& frame)
+                                         int index, int face, const FaceFrame& frame, const PanelChainLines& panelChains)
 {
     const double s = kDimensionSpacing;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
     const double end = ModuleFaceDrawer::OuterEnd(frame);
-    const double below = frame.y - m_baseFrameHeight - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    double below = frame.y - m_baseFrameHeight - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
     if (ModuleFace::IsFront(face)) {
         const double line = module.upperLine ? frame.y + module.height + s : below;
         builder.AddHorizontalDimension(frame.x0, line, end, line, -1.0, layer, QString());
         return;
     }
     const double top = frame.y + (ModuleFace::IsPlan(face) ? module.width : module.height);
-    const bool above = module.upperLine;
-    const double sectionLine = above ? top + s : below;
-    const double moduleLine = above ? sectionLine + s : sectionLine - s;
+    const bool above = module.upperLine || (ModuleFace::IsPlan(face) && IsCompartment(module) &&
+                                            !TechCompartment::BelowThePlan(m_unit));
+    if (panelChains.below)
+        below = std::min(below, *panelChains.below - s);
+    const double firstAbove = std::max(top + kPanelLayerOffset, panelChains.above.value_or(top) + s);
+    // the y each chain is given: its line below the unit, its line less the offset above it
+    const double sectionY = above ? firstAbove - kPanelLayerOffset : below;
+    const double moduleY = above ? sectionY + s : sectionY - s;
+    const int code = above ? ProductionDrawingBuilder::kChainAbove : ProductionDrawingBuilder::kChainBelow;
     double x = frame.x0 + frame.p1;
     for (const CBaseSect* section : module.sections) {
         const double length = section->GetLength();
-        builder.AddHorizontalDimension(x, sectionLine, x + length, sectionLine, -1.0, layer, QString());
+        builder.AddPlacedDimension(x, sectionY, x + length, sectionY, code, -1.0, layer, QString());
         x += length;
     }
     const QString prefix = module.name == infoPannelliSezione::kTechCompartmentName
                                ? module.name + QLatin1Char(' ')
                                : GetModuleDimensionPrefix(m_sources.moduleText, index, face);
-    builder.AddHorizontalDimension(frame.x0, moduleLine, end, moduleLine, -1.0, layer, prefix);
+    builder.AddPlacedDimension(frame.x0, moduleY, end, moduleY, code, -1.0, layer, prefix);
+    if (!above && !IsCompartment(module))
+        m_lowestChainY = std::min(m_lowestChainY, moduleY);
 }
 
 // The sources' values of a block; without them every code is left empty.
