@@ -11,6 +11,7 @@
 #include "app/views/CWorkspaceBar.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratSheet.h"
@@ -42,7 +43,8 @@ namespace {
 
 using namespace WizardDriving;
 
-constexpr int kUta2 = 1;   // the sample offer's units, in its list
+constexpr int kUta1 = 0;   // the sample offer's units, in its list: a steam humidifier
+constexpr int kUta2 = 1;
 constexpr int kUta3 = 2;   // a two-damper box
 constexpr int kUta4 = 3;   // a one-damper box
 
@@ -72,8 +74,9 @@ public:
         ASSERT_TRUE(m_window.SetUp(SampleOfferWindow::Frame::Whole));
         m_window.frame->show();
         ASSERT_TRUE(m_window.OpenSampleUnit(GetParam().unit)) << Sink().shown.join("; ").toStdString();
-        if (GetParam().prepare)
+        if (GetParam().prepare) {
             ASSERT_NO_FATAL_FAILURE(GetParam().prepare(*this));
+        }
         Sink().questions.clear();
     }
     void TearDown() override { m_window.TearDown(); }
@@ -191,7 +194,8 @@ DialogCase DamperCase(const char* name, int unit, int kind)
             [kind](DialogCancelFlowTest& t) { t.OpenDampers(kind); },
             [kind](DialogCancelFlowTest& t, QWidget& dialog) { SetFirstDamperByHand(t, kind, dialog); },
             [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
-            [kind](DialogCancelFlowTest& t) { ExpectFirstDamperByHand(t, kind); }};
+            [kind](DialogCancelFlowTest& t) { ExpectFirstDamperByHand(t, kind); },
+            nullptr};
 }
 
 const DialogCase kCases[] = {
@@ -220,20 +224,42 @@ const DialogCase kCases[] = {
          t.typed = roof->currentData().toInt();
      },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
-     [](DialogCancelFlowTest& t) { EXPECT_EQ(t.Unit().Row().Costruzione, static_cast<int>(t.typed)); }},
+     [](DialogCancelFlowTest& t) { EXPECT_EQ(t.Unit().Row().Costruzione, static_cast<int>(t.typed)); }, nullptr},
     {"SizingSheetTreatmentPage", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_SELECT_SIZE_TREATMENT); },
      [](DialogCancelFlowTest&, QWidget& dialog) {
          Type(*dynamic_cast<CSelAHUDlgSheet&>(dialog).TreatmentPage(), "winterOutdoor0", QStringLiteral("-10"));
      },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
-     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().GetWinterOutdoor().dTemp, -10.0); }},
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().GetWinterOutdoor().dTemp, -10.0); }, nullptr},
     {"PriceSheet", kUta2, [](DialogCancelFlowTest& t) { t.Price(); }, [](DialogCancelFlowTest& t) { t.Run(ID_CALC_PRICE); },
      [](DialogCancelFlowTest&, QWidget& dialog) {
          Type(dialog, "discount2", QStringLiteral("5"));
          Click(dialog, "compute");
      },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
-     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().sconto1.value_or(0.0), 5.0); }},
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().sconto1.value_or(0.0), 5.0); }, nullptr},
+    {"AtomiserOfASteamSection", kUta1,
+     [](DialogCancelFlowTest& t) {   // the sample's steam humidifier made a compressed-air atomiser
+         ASSERT_GE(t.IndexOf(kSteamHumidifier), 0);
+         t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))->SetAccessoryValue(CUmidifVapore::kTypeAccessory,
+                                                                                CUmidifVapore::kCompressedAir);
+         ASSERT_EQ(t.Frame().SendMessage(WM_OVU_SHOW_VIEW, t.IndexOf(kSteamHumidifier), 0), 1);
+     },
+     [](DialogCancelFlowTest& t) {
+         auto* calculate =
+             t.Frame().Workspace()->CurrentView()->PaneWidget()->findChild<QPushButton*>(QStringLiteral("calcola"));
+         ASSERT_NE(calculate, nullptr);
+         QTest::mouseClick(calculate, Qt::LeftButton);
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgUmAriaComp"));
+         dialog.findChild<QDoubleSpinBox*>(QStringLiteral("tempin"))->setValue(15.0);
+         Click(dialog, "calcola");   // the dialog's own preview
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_DOUBLE_EQ(dynamic_cast<CUmidifVapore&>(*t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))).tempin, 15.0);
+     }, nullptr},
     {"PrintSheetWithItsDrawingPage", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_PRINT); },
      [](DialogCancelFlowTest&, QWidget& dialog) {
          auto* drawing = dialog.findChild<CInfoOfferPage3*>();
@@ -243,7 +269,7 @@ const DialogCase kCases[] = {
          zoom->setValue(zoom->value() == zoom->minimum() ? zoom->maximum() : zoom->minimum());   // the preview follows
          Type(dialog, "unitReference", QStringLiteral("UTA 2 stampata"));
      },
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
     {"ProductionUnitSize", kUta2, [](DialogCancelFlowTest& t) { ASSERT_TRUE(t.Commands().OnToggleProductionMode()); },
      [](DialogCancelFlowTest& t) {
          auto* button = t.Frame().findChild<QPushButton*>(QStringLiteral("unitSize"));
@@ -261,14 +287,14 @@ const DialogCase kCases[] = {
          t.Sink().answers = {true};   // keep a size some section does not fit
          ClickButton(dialog, QDialogButtonBox::Ok);
      },
-     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().BASE, t.Unit().InnerFromOuter(t.typed)); }},
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().BASE, t.Unit().InnerFromOuter(t.typed)); }, nullptr},
     {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
      [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
      [](DialogCancelFlowTest& t) {
          EXPECT_EQ(t.Unit().Row().Riferimento, QStringLiteral("UTA 2 rinominata"));
          EXPECT_FALSE(t.Doc().IsModified()) << "and saved";
-     }},
+     }, nullptr},
 };
 
 TEST_P(DialogCancelFlowTest, CancelLeavesTheUnitAsItWas)

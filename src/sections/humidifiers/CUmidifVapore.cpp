@@ -437,6 +437,34 @@ void CUmidifVapore::SetPageInputs(const PageInputs& inputs)
     NoteChange();
 }
 
+void CUmidifVapore::TakeAtomiserStates(const AtomiserStates& states)
+{
+    if (states == AtomiserStates{tempin, umrel, deltax, portata, fattsic, outletTemp, outletRelHum})
+        return;
+    tempin = states.tempin;
+    umrel = states.umrel;
+    deltax = states.deltax;
+    portata = states.portata;
+    fattsic = states.fattsic;
+    outletTemp = states.outletTemp;
+    outletRelHum = states.outletRelHum;
+    NoteChange();
+}
+
+void CUmidifVapore::TakeHighPressureOptions(const HighPressureOptions& options)
+{
+    if (options == HighPressureOptions{sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit})
+        return;
+    sovrapposizioneCurve = options.sovrapposizioneCurve;
+    ncircuiti = options.ncircuiti;
+    portataind = options.portataind;
+    matpompa = options.matpompa;
+    smorzpompa = options.smorzpompa;
+    tipoSonda = options.tipoSonda;
+    tipokit = options.tipokit;
+    NoteChange();
+}
+
 bool CUmidifVapore::SizeHighPressureForWater()
 {
     if (!SizeHumiFog())
