@@ -294,17 +294,26 @@ double ProductionSheet::FaceHeight(int face) const
 
 void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbours)
 {
-    if (m_sources.techCompartmentOnly && m_unit.HasTechnicalCompartment()) {
-        // the compartment alone, without the unit's labels, base line and overall dimensions
+    const bool compartmentOnly = m_sources.techCompartmentOnly && m_unit.HasTechnicalCompartment();
+    std::vector<int> shown;
+    if (compartmentOnly) {
         for (size_t m = 0; m < m_modules->size(); ++m)
             if (IsCompartment((*m_modules)[m]))
-                DrawModule(pass, (*m_modules)[m], static_cast<int>(m), face, sheetY, neighbours);
-        return;
+                shown.push_back(static_cast<int>(m));
+    } else {
+        shown = ModulesShown(face);
     }
     const int first = m_drawing->Count();
     m_lowestChainY = std::numeric_limits<double>::infinity();
-    for (const int m : ModulesShown(face))
-        DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
+    std::vector<DrawnModule> drawn;
+    for (const int m : shown)
+        if (std::optional<DrawnModule> module = DrawModule(pass, m, face, sheetY))
+            drawn.push_back(*module);
+    ShareRowReach(drawn);
+    for (const DrawnModule& module : drawn)
+        DrawChains(pass, module, face, neighbours);
+    if (compartmentOnly)
+        return;   // the compartment alone, without the unit's labels, base line and overall dimensions
     if (ModuleFace::IsFront(face))
         DrawBaseLine({0.0, m_unit.GetGeometry().GetFrameWidth(PartValue::kSupplyPart), std::nullopt, BaseLineLayout::kOpenBoth},
                      sheetY);
@@ -313,6 +322,41 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
     DrawUnitDimensions(pass.builder, face, sheetY);
     if (ModuleFace::IsSide(face))
         DrawSectionLabels(pass.builder, face, sheetY, first);
+}
+
+// The panel chains of a row stand on one line along it: every module of the row (the lower
+// row, the upper row, the technical compartment) takes the row's farthest reach of the
+// sections' drawings above and below.
+void ProductionSheet::ShareRowReach(std::vector<DrawnModule>& drawn) const
+{
+    const auto row = [this](const DrawnModule& d) {
+        const infoPannelliSezione& m = (*m_modules)[static_cast<size_t>(d.index)];
+        return IsCompartment(m) ? 2 : m.upperLine ? 1 : 0;
+    };
+    for (DrawnModule& module : drawn) {
+        for (const DrawnModule& other : drawn) {
+            if (row(other) != row(module))
+                continue;
+            module.reach.above = std::max(module.reach.above, other.reach.above);
+            module.reach.below = std::max(module.reach.below, other.reach.below);
+        }
+    }
+}
+
+// The faces around the viewed one with their panel chains (not on the sheet of all faces),
+// then the module's chains beyond them.
+void ProductionSheet::DrawChains(Pass& pass, const DrawnModule& drawn, int face, bool neighbours)
+{
+    const infoPannelliSezione& module = (*m_modules)[static_cast<size_t>(drawn.index)];
+    PanelChainLines panelChains;
+    if (neighbours) {
+        ChainClearance clearance = drawn.reach;
+        if (ModuleFace::IsPlan(face) && m_unit.HasTechnicalCompartment())
+            CompartmentClearance(module, drawn.frame, clearance);
+        pass.faces.DrawNeighbours(module, face, drawn.frame, clearance);
+        panelChains = PanelChainLinesOf(pass.faces, module, face, drawn.frame, clearance);
+    }
+    DrawDimensionChain(pass.builder, module, drawn.index, face, drawn.frame, panelChains);
 }
 
 double ProductionSheet::CrossOffset(const infoPannelliSezione& module) const
@@ -524,21 +568,16 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     return frame.span > 0.0 && frame.length > 0.0;
 }
 
-// Beyond the sections' drawings: above the side and front views one spacing past the highest;
-// in the plan views past their reach towards either side wall, and beside the technical
-// compartment (CompartmentClearance).
-ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                            const ModuleFaceDrawer& faces,
-                                            const std::map<int, DrawnExtent>& blocks) const
+// How far the sections' drawings reach beyond the module: above the side and front views one
+// spacing past the highest; in the plan views towards either side wall.
+ChainClearance ProductionSheet::ReachOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                        const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
 {
     const SectionExtents extents(module, face, {frame.x0, frame.y}, blocks);
     const double top = faces.Top(frame, face);
     if (!ModuleFace::IsPlan(face))
         return {extents.Above(top, kDimensionSpacing), 0.0};
-    ChainClearance clearance{extents.Above(top, 0.0), extents.Below(frame.y)};
-    if (m_unit.HasTechnicalCompartment())
-        CompartmentClearance(module, frame, clearance);
-    return clearance;
+    return {extents.Above(top, 0.0), extents.Below(frame.y)};
 }
 
 // The plan's side chains with a technical compartment: the chain on the compartment's side
@@ -566,28 +605,24 @@ void ProductionSheet::CompartmentClearance(const infoPannelliSezione& module, co
         clearance.above = room;
 }
 
-void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY,
-                                 bool neighbours)
+// The module's viewed face, its sections' blocks and entities, its base frame; the chains
+// around it follow once every module of the face is drawn (DrawChains).
+std::optional<ProductionSheet::DrawnModule> ProductionSheet::DrawModule(Pass& pass, int index, int face, double sheetY)
 {
+    const infoPannelliSezione& module = (*m_modules)[static_cast<size_t>(index)];
     FaceFrame frame;
     if (!ModuleFrameOf(module, face, sheetY, frame))
-        return;
+        return std::nullopt;
     const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
     // the sections' library blocks first: the chains around the face stand clear of them too
     GraphicGroups groups(*m_drawing);
     const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y}, groups);
-    PanelChainLines panelChains;
-    if (neighbours) {
-        const ChainClearance clearance = ClearanceOf(module, face, frame, pass.faces, blocks);
-        pass.faces.DrawNeighbours(module, face, frame, clearance);
-        panelChains = PanelChainLinesOf(pass.faces, module, face, frame, clearance);
-    }
+    const ChainClearance reach = ReachOf(module, face, frame, pass.faces, blocks);
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
-    DrawDimensionChain(pass.builder, module, index, face, frame, panelChains);
     const CArrayCad doors =
         DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection,
                                 DoorFrameProfiles::RecordIdOf(IsCompartment(module), m_sources.techCompartmentOnly));
@@ -599,6 +634,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
                 groups.Add(entity.group, pass.builder.DrawEntity(entity, frame.x0, entityY));
     groups.MakeBlocks();
     MirrorSections(module, face, frame, first);
+    return DrawnModule{index, frame, reach};
 }
 
 // The sections drawn with their air the other way, then the return part's modules of a stacked

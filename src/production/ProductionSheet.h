@@ -112,14 +112,23 @@ private:
     std::vector<int> ModulesShown(int face) const;
     bool StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other, bool atStart) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
-    void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
+    // A module drawn on the face: where its frame stands and how far its sections reach.
+    struct DrawnModule
+    {
+        int index = 0;
+        FaceFrame frame;
+        ChainClearance reach;
+    };
+    std::optional<DrawnModule> DrawModule(Pass& pass, int index, int face, double sheetY);
+    void ShareRowReach(std::vector<DrawnModule>& drawn) const;
+    void DrawChains(Pass& pass, const DrawnModule& drawn, int face, bool neighbours);
     void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
     // The x a module of the return part turns about (its sections, and in a stacked unit its
     // panels, omega profiles and panel chains).
     double ModuleAxis(const FaceFrame& frame) const;
     bool IsLowerModule(const infoPannelliSezione& module, int face) const;
-    ChainClearance ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                               const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks) const;
+    static ChainClearance ReachOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                  const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks);
     void CompartmentClearance(const infoPannelliSezione& module, const FaceFrame& frame,
                               ChainClearance& clearance) const;
     // The y of the panel chains' dimension lines above and below a module's viewed face.

@@ -829,6 +829,40 @@ TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromT
     }
 }
 
+// The roof chains of a row stand on one line: a drawing of the first module's filter reaching
+// 500 mm above its module (to 1040 + 500 = 1540, 542 above the top at 998) lifts both
+// modules' roof chains by that reach and one spacing: points at 998 + 350 + 542 + 120 = 2010,
+// line 2310.
+TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofChain)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    infoOggettiCad line;
+    line.Tipo = 2;
+    line.Num1 = ModuleFace::kRightSide;
+    line.Num4 = 1;   // the filter
+    line.Coord1 = line.Coord2 = 100.0;
+    line.Coord3 = 0.0;
+    line.Coord4 = modules[0].height + 500.0;
+    line.Testo = QStringLiteral("int");
+    modules[0].cadObjects.push_back(line);
+    std::set<double> starts;   // the roof chain's links, by where they start along the unit
+    for (const Chain& chain : Chains(ModuleFace::kRightSide, false))
+        EXPECT_NE(chain.first, 1348.0) << "a roof chain left at its height without the drawing";
+    ProductionSheetSources sources = Sources();
+    sources.titleBlock = false;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+        if (d->Points()[0].y() == 2010.0 && d->Points()[2].y() == 2310.0)
+            starts.insert(std::min(d->Points()[0].x(), d->Points()[1].x()));
+    EXPECT_TRUE(starts.count(0.0)) << "the first module's roof chain";
+    EXPECT_TRUE(starts.count(1186.0)) << "the second module's";
+}
+
 // The end walls of the side and plan views and the walls around a front view are seen cut:
 // none has a panel chain. The front view keeps only the module's width below it (1640 mm:
 // the inner width between two profiles of 50); the side and plan views dimension nothing
