@@ -92,6 +92,9 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_casingMinutes = 0.0;
     m_techCompartmentHours = m_techCompartmentWeight = 0.0;
     m_materials = m_roofAndPallet = m_carpentry = Currency();
+    // The casing's quantities and weights are this costing's: a unit that cannot be panelised
+    // or priced now weighs and counts no casing of an earlier state.
+    UnitCasingPrice(m_unit).ClearCasingRows();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
@@ -191,6 +194,10 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
         if (!section.EvaluatePriceFormula()) {
             work.Forget();
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+        } else if (!section.CalcSheetMetalWeight()) {
+            // The parts are weighed as now sized: their carpentry rows count these weights.
+            work.Forget();
+            Fail(price, SectionLabel(section) + QStringLiteral(": the materials of its sheet-metal parts cannot be evaluated"));
         }
     }
 }
