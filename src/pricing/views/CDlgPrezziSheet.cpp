@@ -6,9 +6,10 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
-#include "pricing/CostDetailGrid.h"
+#include "pricing/CostDetailReport.h"
 #include "pricing/DetailDumpFile.h"
-#include "pricing/DetailLayoutFile.h"
+#include "pricing/PriceSession.h"
+#include "pricing/UnitSoundLevels.h"
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CGlossaryPricePage.h"
 
@@ -39,7 +40,6 @@ constexpr int kTextTransport = 168034;
 constexpr int kTextPricePage = 168040;
 constexpr int kTextGlossaryPage = 168060;
 constexpr int kTextSound = 168046;
-constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
 constexpr int kTextExport = 169002;
 constexpr int kTextCostDetail = 171600;
@@ -102,7 +102,7 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextWeight), QStringLiteral("%1 kg").arg(price.weight, 0, 'f', 1)});
     auto* sound = new QTreeWidgetItem(m_list, {g_Language.GetText(kTextSound)});
     for (size_t i = 0; i < price.soundLevels.size(); ++i)
-        new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
+        new QTreeWidgetItem(sound, {g_Language.GetText(UnitSoundLevels::kSpectrumTexts[i]),
                                     QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
     for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
         AddEuroventBlock(EuroventBlock::Rows(price, evaluation));
@@ -132,6 +132,7 @@ void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
 void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
                                    const std::vector<TransportRegions::Item>& regions, bool transportOffered)
 {
+    m_session = &session;
     m_page = new CDlgPrezzi(session, std::move(currencies), regions, m_tabs);
     m_page->setObjectName(QStringLiteral("pricePage"));
     m_tabs->insertTab(0, m_page, g_Language.GetText(kTextPricePage));
@@ -195,12 +196,13 @@ void CDlgPrezziSheet::Preview()
 
 void CDlgPrezziSheet::PreviewCostDetail()
 {
-    const QString templatePath = QDir(m_report.GetFolders().templates).filePath(QLatin1String(DetailLayoutFile::kTemplate));
-    const QString path = QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_report.GetOffer().idOffer, true));
     ReportDocument doc;
-    doc.title = g_Language.GetText(kTextCostDetail);
     QString error;
-    if (!DetailLayoutFile::BuildPage(CostDetailGrid::Build(m_price), templatePath, path, doc, error)) {
+    const QString& templates = m_report.GetFolders().templates;
+    const QString layout = QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_report.GetOffer().idOffer, true));
+    const bool built = m_session ? m_session->BuildDetail(m_price, templates, doc, error)
+                                 : CostDetailReport::Build(CostDetailReport::Grid(m_price), templates, layout, doc, error);
+    if (!built) {
         ShowError(error);
         return;
     }
