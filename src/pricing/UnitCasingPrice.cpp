@@ -16,6 +16,7 @@
 #include "sections/core/PartValueCodes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int kCasingKind = 100;             // [DATISEZIONI] row of the unit as a whole
@@ -93,7 +94,7 @@ void UnitCasingPrice::ClearCasingRows()
         if (row.index == StructurePrices::kCarpentryEntry)
             continue;   // the roof block keeps its own row
         structure.StructureComponents[static_cast<size_t>(row.index)].Qta = 0.0;
-        structure.StructureWeights[static_cast<size_t>(row.index)] = 0.0;
+        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(row.index))] = 0.0;
     }
 }
 
@@ -117,7 +118,7 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
         const auto i = static_cast<size_t>(index);
         infoCompStrut& component = structure.StructureComponents[i];
         component.Qta = frame.quantity[i];
-        structure.StructureWeights[i] = frame.weight[i];
+        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(index))] = frame.weight[i];
         if (frame.quantity[i] <= 0.0)
             continue;
         const QString label = RowLabel(index, component);
@@ -223,7 +224,8 @@ std::vector<UnitPrice::Line> UnitCasingPrice::PanelCodeLines(const UnitProductio
     return parts;
 }
 
-void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result) const
+void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result,
+                                 const std::optional<Currency>& unitPrice) const
 {
     const infoCompStrut& component = m_unit.GetStructurePrices().StructureComponents[static_cast<size_t>(index)];
     const QString label = RowLabel(index, component);
@@ -232,7 +234,9 @@ void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, R
         result.lines.push_back({label, Currency::Invalid()});
         return;
     }
-    result.lines.push_back(CostLine(index, component, cost));
+    UnitPrice::Line& line = result.lines.emplace_back(CostLine(index, component, cost));
+    if (unitPrice)
+        line.unitPrice = *unitPrice;
     result.materials += cost;
 }
 
@@ -269,8 +273,6 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
     result.minutes += frame.structureMinutes;
     result.baseFrameMinutes = frame.structureMinutes;
     result.extraMinutes += frame.extraMinutes;
-    if (!in.byMetre && frame.quantity[0] > 0.0)
-        structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo = frame.sheetPrice;   // per kg of sheet
     if (frame.missingMaterial)
         FailOnce(result, RowLabel(BaseFrameCost::kProfileRow, structure.StructureComponents[BaseFrameCost::kProfileRow]) +
                              QStringLiteral(" ") + SheetPrices::PriceCode(frame.sheetThickness, *frame.missingMaterial) +
@@ -283,8 +285,10 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
         const bool bySheet = index == BaseFrameCost::kProfileRow && !in.byMetre;
         const bool priced = bySheet ? !frame.missingMaterial
                                     : !structure.StructureComponents[static_cast<size_t>(index)].Prezzo.IsInvalidPrice();
+        // The line shows the sheet's price per kg; the catalogue row keeps its own price.
+        const std::optional<Currency> unitPrice = bySheet ? std::optional(frame.sheetPrice) : std::nullopt;
         if (frame.quantity[i] > 0.0)
-            AddRowLine(index, frame.cost[i], priced, result);
+            AddRowLine(index, frame.cost[i], priced, result, unitPrice);
     }
 }
 
