@@ -16,7 +16,6 @@
 #include "sections/core/PartValueCodes.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 constexpr int kCasingKind = 100;             // [DATISEZIONI] row of the unit as a whole
@@ -224,8 +223,7 @@ std::vector<UnitPrice::Line> UnitCasingPrice::PanelCodeLines(const UnitProductio
     return parts;
 }
 
-void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result,
-                                 const std::optional<Currency>& unitPrice) const
+void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result) const
 {
     const infoCompStrut& component = m_unit.GetStructurePrices().StructureComponents[static_cast<size_t>(index)];
     const QString label = RowLabel(index, component);
@@ -234,9 +232,7 @@ void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, R
         result.lines.push_back({label, Currency::Invalid()});
         return;
     }
-    UnitPrice::Line& line = result.lines.emplace_back(CostLine(index, component, cost));
-    if (unitPrice)
-        line.unitPrice = *unitPrice;
+    result.lines.push_back(CostLine(index, component, cost));
     result.materials += cost;
 }
 
@@ -265,6 +261,11 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
         return BaseFrameCost::Row{c.Prezzo, c.Valore1, t.Tempo1, t.Tempo3};
     };
     in.profile = rowOf(BaseFrameCost::kProfileRow);
+    // The profile row holds the price this costing priced it at (the sheet's per kg by weight),
+    // so the profiles by the metre read their catalogue price afresh, never an earlier costing's.
+    double kgPerMetre = 0.0;
+    if (!ComponentRow(structure.CodeBaseProfile, in.profile.price, kgPerMetre))
+        in.profile.price = Currency::Invalid();
     in.corner = rowOf(BaseFrameCost::kCornerRow);
     in.bracket = rowOf(BaseFrameCost::kBracketRow);
     in.minutesPerReinforcement = CasingTime(kColumnPerReinforcement);
@@ -273,6 +274,8 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
     result.minutes += frame.structureMinutes;
     result.baseFrameMinutes = frame.structureMinutes;
     result.extraMinutes += frame.extraMinutes;
+    structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo =
+        !in.byMetre && frame.quantity[0] > 0.0 ? frame.sheetPrice : in.profile.price;
     if (frame.missingMaterial)
         FailOnce(result, RowLabel(BaseFrameCost::kProfileRow, structure.StructureComponents[BaseFrameCost::kProfileRow]) +
                              QStringLiteral(" ") + SheetPrices::PriceCode(frame.sheetThickness, *frame.missingMaterial) +
@@ -285,10 +288,8 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
         const bool bySheet = index == BaseFrameCost::kProfileRow && !in.byMetre;
         const bool priced = bySheet ? !frame.missingMaterial
                                     : !structure.StructureComponents[static_cast<size_t>(index)].Prezzo.IsInvalidPrice();
-        // The line shows the sheet's price per kg; the catalogue row keeps its own price.
-        const std::optional<Currency> unitPrice = bySheet ? std::optional(frame.sheetPrice) : std::nullopt;
         if (frame.quantity[i] > 0.0)
-            AddRowLine(index, frame.cost[i], priced, result, unitPrice);
+            AddRowLine(index, frame.cost[i], priced, result);
     }
 }
 

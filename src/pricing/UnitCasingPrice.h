@@ -13,7 +13,6 @@
 
 #include <QHash>
 #include <QString>
-#include <optional>
 #include <vector>
 
 class COffer;
@@ -55,9 +54,7 @@ private:
     void PriceBaseFrame(const UnitProductionData& data, Result& result);
     void PriceTechCompartment(UnitProductionData& data, Result& result);
     // Adds a priced casing line for structure row `index`, or fails the result when it has no price.
-    // The line shows `unitPrice` where given (a row priced by its sheet), else the row's own price.
-    void AddRowLine(int index, const Currency& cost, bool priced, Result& result,
-                    const std::optional<Currency>& unitPrice = std::nullopt) const;
+    void AddRowLine(int index, const Currency& cost, bool priced, Result& result) const;
     // The [COMPONENTI STRUTTURA] row of `code` (price column 15, column 7: kg per m² of a panel or
     // thickness of a sheet), read once per call.
     bool ComponentRow(const QString& code, Currency& price, double& weight);

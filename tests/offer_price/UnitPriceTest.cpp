@@ -801,9 +801,10 @@ TEST_F(UnitPriceTest, GasketAndRoofEachKeepTheirOwnWeight)
 
 const UnitPrice::Line* ProfileLine(const COffer& unit) { return FindLine(unit.GetUnitPrice(), 155050); }
 
-// The base frame's profile row keeps the catalogue's price (demo "PB100", 9.50 per m) whatever
-// was priced before: by the sheet it shows the sheet's 1.60 per kg on its line; switched to
-// profiles by the metre it costs 9.50 per m of profile, and switched back the figures of the first.
+// The base frame's profiles by the metre cost the catalogue's price (demo "PB100", 9.50 per m)
+// whatever was priced before: by the sheet the row holds the sheet's 1.60 per kg, as its line,
+// the cost breakdown and the job order read it; switched to profiles by the metre they cost
+// 9.50 per m, and switched back the figures of the first pricing.
 TEST_F(UnitPriceTest, BaseFrameProfileRowPriceDoesNotDependOnTheEarlierPricing)
 {
     const Currency perMetre(9, 5000);
@@ -813,7 +814,7 @@ TEST_F(UnitPriceTest, BaseFrameProfileRowPriceDoesNotDependOnTheEarlierPricing)
     ASSERT_NE(ProfileLine(Unit()), nullptr);
     const UnitPrice::Line bySheet = *ProfileLine(Unit());
     EXPECT_EQ(bySheet.unitPrice, Currency(1, 6000)) << "the line shows the sheet's price per kg";
-    EXPECT_EQ(profileRow.Prezzo, perMetre);
+    EXPECT_EQ(profileRow.Prezzo, bySheet.unitPrice);
 
     Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.matbasamento = 2; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
@@ -825,6 +826,7 @@ TEST_F(UnitPriceTest, BaseFrameProfileRowPriceDoesNotDependOnTheEarlierPricing)
     ASSERT_NE(ProfileLine(Unit()), nullptr);
     EXPECT_EQ(ProfileLine(Unit())->price, profiles);
     EXPECT_EQ(ProfileLine(Unit())->unitPrice, perMetre);
+    EXPECT_EQ(profileRow.Prezzo, perMetre);
 
     Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.matbasamento = 1; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
