@@ -495,10 +495,15 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     for (const svilPann& p : wall.Sviluppi)
         nearest = std::min(nearest, alongX ? p.posy : p.posx);
     std::vector<double> breaks;
+    std::vector<std::pair<double, double>> removed;   // the stretches of the panels the user removed
     for (const svilPann& p : wall.Sviluppi) {
-        if (p.bEmpty || std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
+        if (std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
             continue;
         const Stretch s{(alongX ? p.posx : p.posy) + gap, (alongX ? p.posx + p.x : p.posy + p.y) + gap};
+        if (p.bEmpty) {
+            removed.emplace_back(s.from, s.to);
+            continue;
+        }
         if (parametric) {
             // the panel's cut-outs show edge-on as gaps between the symbols
             for (const Stretch& piece : OutsideCutOuts(s, p, alongX))
@@ -534,20 +539,28 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
                                   below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
-    const std::optional<ChainPlace> chain = ChainOf(module, viewFace, n.edge, clearance);
-    if (!chain)
-        return;
-    // the chain along the row: the outer start, each profile, the outer end
+    if (const std::optional<ChainPlace> chain = ChainOf(module, viewFace, n.edge, clearance))
+        DrawChain(*chain, f, std::move(breaks), removed, at);
+}
+
+// The chain along the row: the outer start, each profile, the outer end; a stretch whose panel
+// the user removed has no link.
+void ModuleFaceDrawer::DrawChain(ChainPlace chain, const FaceFrame& f, std::vector<double> breaks,
+                                 const std::vector<std::pair<double, double>>& removed,
+                                 const std::function<QPointF(double, double)>& at)
+{
     std::sort(breaks.begin(), breaks.end());
     breaks.insert(breaks.begin(), -f.p1);
     breaks.push_back(f.length + f.p2);
-    if (f.mirrorAxis)
-        std::reverse(breaks.begin(), breaks.end());   // the chain still runs left to right on the sheet
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const QPointF a = at(breaks[i], chain->distance);
-        const QPointF b = at(breaks[i + 1], chain->distance);
-        m_builder.AddPlacedDimension(a.x(), a.y(), b.x(), b.y(), chain->code, -1.0, layer, QString());
+        const double middle = (breaks[i] + breaks[i + 1]) / 2.0;
+        if (std::any_of(removed.begin(), removed.end(),
+                        [middle](const auto& r) { return middle > r.first && middle < r.second; }))
+            continue;
+        // from left to right on the sheet, also in a module drawn the other way
+        const auto [a, b] = Box(at(breaks[i], chain.distance), at(breaks[i + 1], chain.distance));
+        m_builder.AddPlacedDimension(a.x(), a.y(), b.x(), b.y(), chain.code, -1.0, layer, QString());
     }
 }
 

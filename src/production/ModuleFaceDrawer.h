@@ -155,6 +155,10 @@ private:
     std::optional<ChainPlace> ChainOf(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
                                       ChainClearance clearance) const;
     double RoofChainDistance(const infoPannelliSezione& module, double reach) const;
+    // `at` turns (along the edge, away from the face) into the sheet.
+    void DrawChain(ChainPlace chain, const FaceFrame& f, std::vector<double> breaks,
+                   const std::vector<std::pair<double, double>>& removed,
+                   const std::function<QPointF(double, double)>& at);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

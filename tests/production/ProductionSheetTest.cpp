@@ -863,6 +863,36 @@ TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofCha
     EXPECT_TRUE(starts.count(1186.0)) << "the second module's";
 }
 
+// A roof panel the user removed has no link in the roof chain: with the first module's roof
+// panels left out its roof chain (0 to 1186 at 1348) is gone, the second module's (1186 to
+// 2472) stays.
+TEST_F(ProductionSheetTest, ARemovedPanelHasNoLinkInItsChain)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const auto roofLinks = [&]() {
+        std::set<std::pair<double, double>> links;
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        EXPECT_TRUE(drawing) << error.toStdString();
+        if (drawing)
+            for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+                if (d->Points()[0].y() == 1348.0)
+                    links.insert({d->Points()[0].x(), d->Points()[1].x()});
+        return links;
+    };
+    const std::pair<double, double> first{0.0, 1186.0};
+    const std::pair<double, double> second{1186.0, 2472.0};
+    ASSERT_TRUE(roofLinks().count(first));
+    for (svilPann& panel : UnitProductionData::Of(m_unit).modules.at(0).Wall(ModuleFace::WallOf(ModuleFace::kTop)).Sviluppi)
+        panel.bEmpty = true;
+    const auto links = roofLinks();
+    EXPECT_FALSE(links.count(first));
+    EXPECT_TRUE(links.count(second));
+}
+
 // The end walls of the side and plan views and the walls around a front view are seen cut:
 // none has a panel chain. The front view keeps only the module's width below it (1640 mm:
 // the inner width between two profiles of 50); the side and plan views dimension nothing

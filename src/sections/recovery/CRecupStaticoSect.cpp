@@ -656,14 +656,22 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
     if (!m_pUnitGeometry)
         return;
     CadEntityWriter out(module, m_nPosition);
-    const double start = module.GetSectionStart();
-    m_dModuleStart = start;
     const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
     const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
     const DamperFrameEntities frames(*this, *m_pUnitGeometry, out, drawOpenings);
     const PlateDamperDrawing dampers(DamperDrawingValues(module), {GetDamper(kOutdoorDamper), GetDamper(kRecirculationDamper),
                                                                    GetDamper(kExhaustDamper)},
                                      out, frames, dimensions);
+    // The lower piece's pass draws the section's side and roof; after the split of a long
+    // section the last piece holds the recirculation damper at the section's end.
+    const int piece = module.GetVariantCode();
+    if (piece != PlateDamperDrawing::kLowerPiece) {
+        if (piece == PlateDamperDrawing::kLastPiece)
+            dampers.DrawInLastPiece();
+        return;
+    }
+    const double start = module.GetSectionStart();
+    m_dModuleStart = start;
     dampers.DrawBeforePack();
     out.SetSectionNo(m_nPosition);
     if (m_bCalculated && m_winter.rALTEZZA > 0) {

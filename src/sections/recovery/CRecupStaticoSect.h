@@ -144,6 +144,8 @@ public:
     // pack across the unit on the roof view, the drip tray under it (PlatePackDrawing), its
     // outdoor damper, the fitted recovery filter banks and the drip tray's executive dimensions.
     // On a unit that uses production panels the section's own panel length is given up here.
+    // All this in the lower casing piece; a long section's last piece after its split gets the
+    // recirculation damper at the section's end.
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
