@@ -9,6 +9,7 @@
 #include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/SectionSummaryRows.h"
+#include "pricing/UnitSoundLevels.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 
 
@@ -195,14 +196,19 @@ void AddMinutes(SheetGrid& grid, const UnitPrice& price)
            Number(price.labourHours * kMinutesPerHour - detail.structureMinutes - detail.extraMinutes, 2));
 }
 
-// The unit's note under its caption, one row per line of it, highlighted in the remark style.
+// The unit's note under its caption: its label, then one row per line of it across the grid,
+// highlighted in the remark style.
 void AddNote(SheetGrid& grid, const QString& note)
 {
     AddRow(grid, g_Language.GetText(kTextNotes), QString());
     const QStringList lines = note.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        AddRow(grid, i == 0 ? g_Language.GetText(kTextUnitNote) : QString(), QString());
-        grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, lines[i].trimmed());
+    if (lines.isEmpty())
+        return;
+    AddRow(grid, g_Language.GetText(kTextUnitNote), QString());
+    grid.SetRowStyle(grid.RowCount() - 1, kRemarkStyle);
+    for (const QString& line : lines) {
+        AddRow(grid, line.trimmed(), QString());
+        grid.CellAt(grid.RowCount() - 1, CostDetailGrid::kTextColumn)->span = grid.ColumnCount() - CostDetailGrid::kTextColumn;
         grid.SetRowStyle(grid.RowCount() - 1, kRemarkStyle);
     }
 }
@@ -263,8 +269,11 @@ void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>
         if (line.summary)
             for (const SheetMetalRow& row : SectionSummaryRows::Of(*line.summary))
                 AddRow(grid, row.label, row.value);
-        for (const SheetMetalRow& part : CarpentrySheetBuilder::Rows(line.sheetMetal))
+        for (const SheetMetalRow& part : CarpentrySheetBuilder::Rows(line.sheetMetal)) {
+            // A part's figures are one long text: it takes the columns beside its value too.
             AddRow(grid, part.label, part.value);
+            grid.CellAt(grid.RowCount() - 1, CostDetailGrid::kValueColumn)->span = grid.ColumnCount() - CostDetailGrid::kValueColumn;
+        }
     }
 }
 } // namespace
@@ -311,8 +320,8 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     AddRow(grid, g_Language.GetText(kTextTransport), AmountText(price.transport));
     AddRow(grid, g_Language.GetText(kTextWeight), Number(price.weight, 1));
     AddRow(grid, g_Language.GetText(kTextSound), QString());
-    for (const auto& spectrum : price.soundLevels)
-        AddRow(grid, QString(), Number(spectrum.back(), 1));
+    for (size_t i = 0; i < price.soundLevels.size(); ++i)
+        AddRow(grid, g_Language.GetText(UnitSoundLevels::kSpectrumTexts[i]), Number(price.soundLevels[i].back(), 1));
     if (price.ecodesignLevel >= 0) {
         AddRow(grid, g_Language.GetText(kTextEcodesignLevel), QString::number(price.ecodesignLevel));
         AddRow(grid, g_Language.GetText(kTextSfpInt), Number(price.sfpInt, 0));

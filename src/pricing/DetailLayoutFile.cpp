@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,10 +38,16 @@ QString StyleOf(const SheetGrid& grid, int row, int column)
 QJsonArray CellsOf(const SheetGrid& grid, int row)
 {
     QJsonArray cells;
-    for (int c = kFirstColumn; c < grid.ColumnCount(); ++c)
-        cells.append(QJsonObject{{QStringLiteral("col"), c},
-                                 {QStringLiteral("text"), grid.Text(row, c)},
-                                 {QStringLiteral("style"), StyleOf(grid, row, c)}});
+    for (int c = kFirstColumn; c < grid.ColumnCount();) {
+        const int span = std::clamp(grid.CellAt(row, c)->span, 1, grid.ColumnCount() - c);
+        QJsonObject cell{{QStringLiteral("col"), c},
+                         {QStringLiteral("text"), grid.Text(row, c)},
+                         {QStringLiteral("style"), StyleOf(grid, row, c)}};
+        if (span > 1)
+            cell.insert(QStringLiteral("span"), span);
+        cells.append(cell);
+        c += span;
+    }
     return cells;
 }
 

@@ -2,8 +2,8 @@
 // The layout file of a unit's cost detail: the costing's detail grid written as a report
 // template ("<IDOffer>.json", "offerdmp.json" for an unsaved offer) with the columns, widths and
 // styles of the template "emptydmp.json", one template row per grid row (a caption without a
-// value in the heading style, a row with a style of its own in that one) and the rows that
-// begin a new page. The cost-detail print loads it back as its page. Cell texts are kept as
+// value in the heading style, a row with a style of its own in that one, a cell over the ones
+// its span covers) and the rows that begin a new page. The cost-detail print loads it back as its page. Cell texts are kept as
 // they are: the file is loaded without marker expansion. UI thread.
 #include <QString>
 

@@ -24,6 +24,8 @@ public:
     static constexpr int kReturnInlet = 2;
     static constexpr int kReturnOutlet = 3;
     static constexpr int kLoudestFan = 4;
+    // The interface texts that name the five spectra, in their order.
+    static constexpr std::array<int, 5> kSpectrumTexts{168047, 168048, 168049, 168050, 168051};
 
     static Result Calc(COffer& unit);
     // The A-weighted total of eight bands; 0 when it is 10 dB(A) or less.

@@ -959,7 +959,8 @@ TEST_F(UnitPriceTest, TheCostDetailIsMarkedHeadedAndBuildsUpItsCost)
     };
     const int note = rowOf(g_Language.GetText(217002));
     ASSERT_GT(note, 0);
-    EXPECT_EQ(doc.grid.Text(note, CostDetailGrid::kQuantityColumn), QStringLiteral("Door hinges on the left"));
+    EXPECT_EQ(doc.grid.Text(note + 1, CostDetailGrid::kTextColumn), QStringLiteral("Door hinges on the left"));
+    EXPECT_EQ(doc.grid.CellAt(note + 1, CostDetailGrid::kTextColumn)->colSpan, doc.grid.ColumnCount() - CostDetailGrid::kTextColumn);
     const int list = rowOf(QStringLiteral("COMPONENT LIST"));
     ASSERT_GT(list, note);
     EXPECT_EQ(doc.pageBreaks, std::set<int>{list});

@@ -186,11 +186,31 @@ TEST_F(CostingDetailTest, BuildsTheCostUpAndShowsTheUnitsNote)
     const int notes = rowOf(217001);
     ASSERT_EQ(notes, 3);   // after size, flow and dimensions
     EXPECT_EQ(grid.Text(notes + 1, CostDetailGrid::kTextColumn), g_Language.GetText(217002));
-    EXPECT_EQ(grid.Text(notes + 1, CostDetailGrid::kQuantityColumn), QStringLiteral("Filters by the customer"));
-    EXPECT_EQ(grid.Text(notes + 2, CostDetailGrid::kQuantityColumn), QStringLiteral("RAL 9002"));
-    for (int r : {notes + 1, notes + 2})
+    EXPECT_EQ(grid.Text(notes + 2, CostDetailGrid::kTextColumn), QStringLiteral("Filters by the customer"));
+    EXPECT_EQ(grid.Text(notes + 3, CostDetailGrid::kTextColumn), QStringLiteral("RAL 9002"));
+    EXPECT_EQ(grid.CellAt(notes + 3, CostDetailGrid::kTextColumn)->span, grid.ColumnCount() - CostDetailGrid::kTextColumn);
+    for (int r : {notes + 1, notes + 2, notes + 3})
         EXPECT_EQ(grid.RowStyle(r), QStringLiteral("remark")) << r;
-    EXPECT_EQ(grid.RowStyle(notes + 3), QString());
+    EXPECT_EQ(grid.RowStyle(notes + 4), QString());
+}
+
+// Each of the five sound totals stands beside the name of its spectrum.
+TEST_F(CostingDetailTest, NamesEachSoundTotal)
+{
+    UnitPrice price;
+    for (size_t i = 0; i < price.soundLevels.size(); ++i)
+        price.soundLevels[i].back() = 60.0 + static_cast<double>(i);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    for (int i = 0; i < 5; ++i) {
+        const QString name = g_Language.GetText(168047 + i);
+        ASSERT_FALSE(name.isEmpty());
+        int row = -1;
+        for (int r = 0; r < grid.RowCount() && row < 0; ++r)
+            if (grid.Text(r, CostDetailGrid::kTextColumn) == name)
+                row = r;
+        ASSERT_GE(row, 0) << name.toStdString();
+        EXPECT_EQ(grid.Text(row, CostDetailGrid::kValueColumn), QStringLiteral("%1.0").arg(60 + i));
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(DetailLayoutFileTest, PageHoldsTheGridOnTheTemplatesColumns)
     EXPECT_FALSE(QFile::exists(Path()));
     ASSERT_EQ(doc.grid.RowCount(), 2);
     ASSERT_EQ(doc.grid.ColumnCount(), 6);
-    EXPECT_DOUBLE_EQ(doc.grid.ColumnWidth(1), 88.0);   // emptydmp.json: 8, 88, 28, 26, 24, 16 mm
+    EXPECT_DOUBLE_EQ(doc.grid.ColumnWidth(1), 88.0);   // emptydmp.json: 8, 88, 76, 66, 28, 18 mm
     EXPECT_EQ(doc.grid.Text(0, 1), QStringLiteral("Sections"));
     EXPECT_EQ(doc.grid.Text(1, 1), QStringLiteral("Filter /v1 G4"));
     EXPECT_EQ(doc.grid.Text(1, 2), QStringLiteral("123.45"));

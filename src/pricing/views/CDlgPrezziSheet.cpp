@@ -9,6 +9,7 @@
 #include "pricing/CostDetailReport.h"
 #include "pricing/DetailDumpFile.h"
 #include "pricing/PriceSession.h"
+#include "pricing/UnitSoundLevels.h"
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CGlossaryPricePage.h"
 
@@ -39,7 +40,6 @@ constexpr int kTextTransport = 168034;
 constexpr int kTextPricePage = 168040;
 constexpr int kTextGlossaryPage = 168060;
 constexpr int kTextSound = 168046;
-constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
 constexpr int kTextExport = 169002;
 constexpr int kTextCostDetail = 171600;
@@ -102,7 +102,7 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextWeight), QStringLiteral("%1 kg").arg(price.weight, 0, 'f', 1)});
     auto* sound = new QTreeWidgetItem(m_list, {g_Language.GetText(kTextSound)});
     for (size_t i = 0; i < price.soundLevels.size(); ++i)
-        new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
+        new QTreeWidgetItem(sound, {g_Language.GetText(UnitSoundLevels::kSpectrumTexts[i]),
                                     QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
     for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
         AddEuroventBlock(EuroventBlock::Rows(price, evaluation));
