@@ -314,12 +314,14 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
 }
 
 // Hand calculation: 10 % off the unit's price is 0.9 of it; the unit in memory keeps its own
-// discounts and its own price after the print.
+// discounts, its own price and its revision after the print: printing is no change of the unit.
 TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
 {
     MakeRatedUnit(QStringLiteral("Discounted unit"));
     const Currency own = Unit().GetUnitPrice().total;
     const double ownDiscount = Unit().Row().sconto;
+    const quint64 revision = Unit().GetRevision();
+    const bool modified = m_doc->IsModified();
     m_choices->summary = true;
     m_choices->discounts = std::array<double, 3>{10.0, 0.0, 0.0};
     m_sink.answers = {true};   // the same file name an earlier print of the run may have left: replace it
@@ -329,6 +331,9 @@ TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
     EXPECT_FALSE(text.contains(FormatCurrency(own))) << text.toStdString();
     EXPECT_EQ(Unit().Row().sconto, ownDiscount);
     EXPECT_EQ(Unit().GetUnitPrice().total, own);
+    EXPECT_TRUE(Unit().HasPrice());
+    EXPECT_EQ(Unit().GetRevision(), revision);
+    EXPECT_EQ(m_doc->IsModified(), modified) << "a print asks for no save";
 }
 
 TEST_F(PrintCommandsTest, StandardPrintCommandPrintsTheLastPreviewAgain)

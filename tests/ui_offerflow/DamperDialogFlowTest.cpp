@@ -62,9 +62,10 @@ protected:
         m_doc.reset();
     }
 
-    // The sample offer written into the archive and opened on its first unit with a one-damper box.
-    bool OpenUnitWithBox()
+    // The sample offer written into the archive and opened on its first unit with a box of `kind`.
+    bool OpenUnitWithBox(int kind = kMixingBox1)
     {
+        m_boxKind = kind;
         if (!m_archive.StoreSampleOffer().isEmpty())
             return false;
         m_doc->ReplaceOffer(nullptr);
@@ -85,11 +86,24 @@ protected:
     {
         const COffer& unit = *m_doc->GetOffer();
         for (int i = 0; i < unit.GetSectionCount(); ++i)
-            if (unit.GetSectionAt(i)->GetKind() == kMixingBox1)
+            if (unit.GetSectionAt(i)->GetKind() == m_boxKind)
                 return i;
         return -1;
     }
     CCamereMiscela& Box() { return *dynamic_cast<CCamereMiscela*>(m_doc->GetOffer()->GetSectionAt(BoxIndex())); }
+
+    // The box's damper dialog opened from its view's "dampers" button; `step` fills and ends it.
+    void OpenDialog(ModalDriver::Step step)
+    {
+        ASSERT_EQ(m_frame->SendMessage(WM_OVU_SHOW_VIEW, BoxIndex(), 0), 1);
+        QWidget* pane = m_frame->Workspace()->CurrentView()->PaneWidget();
+        auto* button = pane->findChild<QPushButton*>(QStringLiteral("dampers"));
+        ASSERT_NE(button, nullptr);
+        ModalDriver driver;
+        driver.Then(std::move(step));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
 
     bool Price()
     {
@@ -104,6 +118,7 @@ protected:
     RecordingSink m_sink;
     QTemporaryDir m_charts;
     int m_unitIndex = 0;
+    int m_boxKind = kMixingBox1;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<COfferCommands> m_commands;
@@ -169,4 +184,81 @@ TEST_F(DamperDialogFlowTest, ADamperSetByHandSurvivesTheCheckASaveAndAReopen)
     EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dSecondSize, width);
     ASSERT_TRUE(Box().CheckSection(true));
     EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, height) << "and so does the reopened box's check";
+}
+
+namespace {
+
+// A page's damper set by hand to `height` x `width` mm, centred.
+void SetByHand(QWidget& page, double height, double width)
+{
+    page.findChild<QCheckBox*>(QStringLiteral("byHand"))->setChecked(true);
+    page.findChild<QSpinBox*>(QStringLiteral("count"))->setValue(1);
+    page.findChild<QDoubleSpinBox*>(QStringLiteral("height"))->setValue(height);
+    page.findChild<QDoubleSpinBox*>(QStringLiteral("width"))->setValue(width);
+    page.findChild<QComboBox*>(QStringLiteral("horizontal"))->setCurrentIndex(0);
+}
+
+void Press(QWidget& dialog, QDialogButtonBox::StandardButton which)
+{
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(which), Qt::LeftButton);
+}
+
+} // namespace
+
+// A two-damper box (the sample's UTA 3): its own damper set smaller by hand on the first page and
+// the return damper set larger than its opening on the second. OK refuses on the second page
+// with the reason and leaves the first page's damper as the program sized it; the unit is the
+// unit it was, revision included. With the second page mended, OK sets both.
+TEST_F(DamperDialogFlowTest, ARefusedPageLeavesEveryPageUnapplied)
+{
+    ASSERT_TRUE(OpenUnitWithBox(kMixingBox2)) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_NE(Box().GetReturnDamper(), nullptr);
+    ASSERT_TRUE(Box().CheckSection(true));
+    const PanelDivisionInfo own = Box().GetPanelDivision();
+    const PanelDivisionInfo ret = Box().GetReturnDamper()->GetPanelDivision();
+    ASSERT_GT(own.m_dFirstSize, 300.0);
+    ASSERT_GT(ret.m_dFirstSize, 300.0);
+    const double height = own.m_dFirstSize - 100.0, width = own.m_dSecondSize - 100.0;
+    // The dialog opens on the box as its check placed it.
+    m_doc->GetOffer()->ValidateSections(false);
+    const quint64 revision = m_doc->GetOffer()->GetRevision();
+    const quint64 boxRevision = Box().GetRevision();
+
+    OpenDialog([&](QWidget& dialog) {
+        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("damperPages"));
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->count(), 2);
+        SetByHand(*pages->widget(0), height, width);
+        SetByHand(*pages->widget(1), 4900.0, 4900.0);
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog.isVisible()) << "a refused page keeps the dialog open";
+        EXPECT_EQ(pages->currentIndex(), 1) << "on the refused page";
+        EXPECT_TRUE(m_sink.Said(QStringLiteral("4900"))) << m_sink.shown.join("; ").toStdString();
+        EXPECT_FALSE(Box().IsDamperSetByHand()) << "the first page was applied";
+        EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, own.m_dFirstSize);
+        EXPECT_EQ(Box().GetRevision(), boxRevision);
+        EXPECT_EQ(m_doc->GetOffer()->GetRevision(), revision);
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(Box().IsDamperSetByHand());
+    EXPECT_FALSE(Box().GetReturnDamper()->IsDamperSetByHand());
+    EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dSecondSize, own.m_dSecondSize);
+    EXPECT_DOUBLE_EQ(Box().GetReturnDamper()->GetPanelDivision().m_dFirstSize, ret.m_dFirstSize);
+    EXPECT_EQ(m_doc->GetOffer()->GetRevision(), revision);
+
+    OpenDialog([&](QWidget& dialog) {
+        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("damperPages"));
+        SetByHand(*pages->widget(0), height, width);
+        SetByHand(*pages->widget(1), ret.m_dFirstSize - 50.0, ret.m_dSecondSize - 50.0);
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_TRUE(Box().IsDamperSetByHand()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, height);
+    EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dSecondSize, width);
+    ASSERT_TRUE(Box().GetReturnDamper()->IsDamperSetByHand());
+    EXPECT_DOUBLE_EQ(Box().GetReturnDamper()->GetPanelDivision().m_dFirstSize, ret.m_dFirstSize - 50.0);
+    EXPECT_DOUBLE_EQ(Box().GetReturnDamper()->GetPanelDivision().m_dSecondSize, ret.m_dSecondSize - 50.0);
+    EXPECT_GT(m_doc->GetOffer()->GetRevision(), revision);
+    EXPECT_TRUE(m_doc->IsModified());
 }

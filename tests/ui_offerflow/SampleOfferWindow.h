@@ -2,6 +2,8 @@
 // The program's main window over a fresh demo archive with the catalogue, the English texts, the
 // coil rater and the fan engines loaded, as start-up leaves them, and the sample offer (four
 // demo units) written into the archive and opened on one of its units through File > Open.
+// The frame carries the offer and price commands, or with `Frame::Whole` every command the
+// program wires.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -11,8 +13,11 @@
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "app/views/FrameWiring.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "sections/core/SectionPictureNames.h"
+#include "ui/views/COvuView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,8 +26,10 @@
 class SampleOfferWindow
 {
 public:
+    enum class Frame { OfferAndPrice, Whole };
+
     // False (with a test failure) when the archive, the sessions or the engines cannot be set up.
-    bool SetUp()
+    bool SetUp(Frame wiring = Frame::OfferAndPrice)
     {
         EXPECT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         EXPECT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
@@ -33,6 +40,12 @@ public:
         CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), m_charts.path());
         doc = std::make_unique<COvuDoc>();
         frame = std::make_unique<CMainFrame>();
+        if (wiring == Frame::Whole) {
+            commands = FrameWiring::Wire(*frame, *doc, m_archive.Databases(),
+                                         SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR)),
+                                         COvuView::kDefaultRowHeight);
+            return true;
+        }
         frame->SetDocument(doc.get());
         commands = std::make_unique<COfferCommands>(*frame, *doc, m_archive.Databases());
         new CUnitRecalcCommands(*frame, *doc);   // a child of the frame

@@ -6,6 +6,7 @@
 // heating coil added behind the mixing box opens its view with the air the treatment hands it,
 // the plate's outlet mixed with the room air (hand calculation by dry-air mass and enthalpy).
 #include "ModalDriver.h"
+#include "StoredFields.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/TestArchive.h"
 #include "support/WholeUnitFixture.h"
@@ -73,28 +74,6 @@ double MixedTemp(const DesignAirState& a, double flowA, const DesignAirState& b,
     const double x = (ma * xa + mb * xb) / (ma + mb);
     const double h = (ma * Enthalpy(a.dTemp, xa) + mb * Enthalpy(b.dTemp, xb)) / (ma + mb);
     return (h - 2501.0 * x) / (1.006 + 1.86 * x);
-}
-
-// Every row of every table of `db`, as text.
-QStringList Dump(CDBCmdBase& db)
-{
-    QStringList tables;
-    DbQuery q;
-    EXPECT_TRUE(db.OpenQuery(q, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (; !q.IsEOF(); q.MoveNext())
-        tables << q.GetString(1);
-    QStringList out;
-    for (const QString& table : tables) {
-        DbQuery rows;
-        EXPECT_TRUE(db.OpenQuery(rows, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table)));
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            QStringList cells;
-            for (int c = 1; c <= rows.ColumnCount(); ++c)
-                cells << (rows.IsNull(c) ? QStringLiteral("<null>") : rows.Value(c).toString());
-            out << table + ": " + cells.join(QLatin1Char('|'));
-        }
-    }
-    return out;
 }
 
 class TreatmentSheetFlowTest : public ::testing::Test
@@ -166,27 +145,8 @@ protected:
         QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
     }
 
-    // Every stored field of the open unit: the unit saved as a new offer into a fresh copy of the
-    // demo archive, every row of that archive's offers database. The unit keeps its own keys.
-    QStringList Stored()
-    {
-        COffer& unit = Unit();
-        const COfferteRowAccessor header = unit.Header();
-        const int idRow = unit.Row().IDOfferRighe;
-        const int place = unit.Row().POSMACCHINA;
-        const double price = unit.Row().PREZZOPREC;
-        const bool newOffer = unit.m_bNewOffer;
-        const bool newUnit = unit.m_bNewUnit;
-        unit.m_bNewOffer = unit.m_bNewUnit = true;
-        TestArchive fresh;
-        EXPECT_TRUE(fresh.IsReady()) << fresh.Error().toStdString();
-        EXPECT_TRUE(COfferStore(fresh.Databases()).Save(unit)) << Sink().shown.join("; ").toStdString();
-        const QStringList rows = Dump(fresh.Databases().m_dbOfferte);
-        unit.SetStoredKeys(header, idRow, place, price);
-        unit.m_bNewOffer = newOffer;
-        unit.m_bNewUnit = newUnit;
-        return rows;
-    }
+    // Every stored field of the open unit.
+    QStringList Stored() { return StoredFields::Of(Unit()); }
 
     // The unit priced through the frame's price command, its price sheet accepted; the supply
     // fan first chosen again for the drop of the inspection section the open added.

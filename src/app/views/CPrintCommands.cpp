@@ -46,12 +46,6 @@ constexpr int kTextBadFileName = 169014;
 constexpr int kFileMessageMs = 10000;
 const QString kOptions = QStringLiteral("Options");
 
-// The three discounts of a unit row, %.
-std::array<double, 3> DiscountsOf(const COfferteRigheRowAccessor& row)
-{
-    return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0)};
-}
-
 void SetDiscounts(COffer& unit, const std::array<double, 3>& discounts)
 {
     unit.EditRow([&discounts](COfferteRigheRowAccessor& row) {
@@ -229,19 +223,22 @@ bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std
 }
 
 // The discounts of the print-all dialog go to the printed units only: the unit in memory is
-// priced with them for the print and gets its own back (and its price) afterwards.
+// priced with them for the print and then comes back as it was (its discounts, its price and
+// its revision, so a print is no change of the unit), priced.
 bool CPrintCommands::PrintAllOffer(bool preview)
 {
     COffer& current = *m_doc.GetOffer();
     const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
     if (!choices)
         return false;
-    const std::array<double, 3> own = DiscountsOf(current.Row());
-    if (choices->discounts)
-        SetDiscounts(current, *choices->discounts);
-    const bool printed = PriceCurrentUnit() && PrintAllPriced(current, *choices);
+    std::optional<COffer::PreviewState> own;
     if (choices->discounts) {
-        SetDiscounts(current, own);
+        own = current.KeepForPreview();
+        SetDiscounts(current, *choices->discounts);
+    }
+    const bool printed = PriceCurrentUnit() && PrintAllPriced(current, *choices);
+    if (own) {
+        current.RestoreAfterPreview(std::move(*own));
         PriceCurrentUnit();
     }
     if (printed && preview)

@@ -43,11 +43,5 @@ bool AtomiserForm::CalcOutlet()
 
 void AtomiserForm::CommitStates(CUmidifVapore& section) const
 {
-    section.tempin = tempin;
-    section.umrel = umrel;
-    section.deltax = deltax;
-    section.portata = portata;
-    section.fattsic = fattsic;
-    section.outletTemp = outletTemp;
-    section.outletRelHum = outletRelHum;
+    section.TakeAtomiserStates({tempin, umrel, deltax, portata, fattsic, outletTemp, outletRelHum});
 }

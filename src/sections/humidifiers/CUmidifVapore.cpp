@@ -425,6 +425,57 @@ bool CUmidifVapore::SizeHumiFog()
     return selezioneValida;
 }
 
+void CUmidifVapore::SetPageInputs(const PageInputs& inputs)
+{
+    if (inputs.steamFlow == portataVapore && inputs.brand == marca && inputs.control == tipoControllo
+        && inputs.voltage == voltaggio)
+        return;
+    portataVapore = inputs.steamFlow;
+    marca = inputs.brand;
+    tipoControllo = inputs.control;
+    voltaggio = inputs.voltage;
+    NoteChange();
+}
+
+void CUmidifVapore::TakeAtomiserStates(const AtomiserStates& states)
+{
+    if (states == AtomiserStates{tempin, umrel, deltax, portata, fattsic, outletTemp, outletRelHum})
+        return;
+    tempin = states.tempin;
+    umrel = states.umrel;
+    deltax = states.deltax;
+    portata = states.portata;
+    fattsic = states.fattsic;
+    outletTemp = states.outletTemp;
+    outletRelHum = states.outletRelHum;
+    NoteChange();
+}
+
+void CUmidifVapore::TakeHighPressureOptions(const HighPressureOptions& options)
+{
+    if (options == HighPressureOptions{sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit})
+        return;
+    sovrapposizioneCurve = options.sovrapposizioneCurve;
+    ncircuiti = options.ncircuiti;
+    portataind = options.portataind;
+    matpompa = options.matpompa;
+    smorzpompa = options.smorzpompa;
+    tipoSonda = options.tipoSonda;
+    tipokit = options.tipokit;
+    NoteChange();
+}
+
+bool CUmidifVapore::SizeHighPressureForWater()
+{
+    if (!SizeHumiFog())
+        return false;
+    if (portataVapore != portata) {
+        portataVapore = portata;
+        NoteChange();
+    }
+    return true;
+}
+
 bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
 {
     switch (Type()) {

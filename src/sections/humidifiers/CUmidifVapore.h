@@ -92,6 +92,50 @@ public:
     AtomiserResult risultatiHumifog;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
+    // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
+    // voltage codes; a change of any notes a change of the section.
+    struct PageInputs
+    {
+        double steamFlow = 0.0;
+        int brand = kSingleBrand;
+        int control = 3;
+        int voltage = k400Volt;
+    };
+    void SetPageInputs(const PageInputs& inputs);
+    // What an atomiser dialog accepted: the inlet air (°C, %), the humidity rise (g/kg), the
+    // water flow (kg/h), the safety reduction (%) and the outlet air they give (°C, %); a change
+    // of any notes a change of the section.
+    struct AtomiserStates
+    {
+        double tempin = 0.0;
+        double umrel = 0.0;
+        double deltax = 0.0;
+        double portata = 0.0;
+        double fattsic = 0.0;
+        double outletTemp = 0.0;
+        double outletRelHum = 0.0;
+
+        bool operator==(const AtomiserStates&) const = default;
+    };
+    void TakeAtomiserStates(const AtomiserStates& states);
+    // What the high-pressure dialog sets besides the states: the curve overlap and the pump
+    // system's codes (circuits, flow regulation, pump material, damping, probe, kit).
+    struct HighPressureOptions
+    {
+        double sovrapposizioneCurve = 0.0;
+        int ncircuiti = 4;
+        int portataind = 1;
+        int matpompa = 0;
+        int smorzpompa = 1;
+        int tipoSonda = 0;
+        int tipokit = 1;
+
+        bool operator==(const HighPressureOptions&) const = default;
+    };
+    void TakeHighPressureOptions(const HighPressureOptions& options);
+    // The high-pressure atomiser sized for its water flow: the steam flow becomes that flow.
+    // False, with `risultatiHumifog` saying why, when no atomiser is found.
+    bool SizeHighPressureForWater();
     // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
     double AirMass() const;
     // A reloaded steam producer's water flow `portata` (kg/h) follows the part's air flow now:

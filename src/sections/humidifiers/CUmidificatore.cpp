@@ -62,6 +62,15 @@ double CUmidificatore::UnitValue(const char* name, double fallback) const
     return m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition).value_or(fallback);
 }
 
+void CUmidificatore::SetInletAir(double temp, double relHumidity)
+{
+    if (temp == tempin && relHumidity == umrel)
+        return;
+    tempin = temp;
+    umrel = relHumidity;
+    NoteChange();
+}
+
 bool CUmidificatore::LoadCatalogData()
 {
     const int previous = m_nCatalogMachineId;

@@ -39,6 +39,9 @@ public:
     static constexpr double kRowPressure = 1.013;   // bar of the humidifiers' air states
 
     bool LoadCatalogData() override;
+    // The inlet air typed on the section's page (°C, %); a change of either notes a change of
+    // the section.
+    void SetInletAir(double temp, double relHumidity);
     // The figures of the adiabatic calculation, to be changed on a copy (the dialogs).
     struct AdiabaticFigures
     {

@@ -57,12 +57,6 @@ bool HighPressureForm::Commit(CUmidifVapore& section, QString& message)
         return false;
     }
     CommitStates(section);
-    section.sovrapposizioneCurve = sovrapposizioneCurve;
-    section.ncircuiti = ncircuiti;
-    section.portataind = portataind;
-    section.matpompa = matpompa;
-    section.smorzpompa = smorzpompa;
-    section.tipoSonda = tipoSonda;
-    section.tipokit = tipokit;
+    section.TakeHighPressureOptions({sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit});
     return true;
 }

@@ -243,32 +243,37 @@ std::optional<CCamereMiscela::DamperCall> CCamereMiscela::DamperCallOf(const CCa
     return std::nullopt;
 }
 
-bool CCamereMiscela::SetDamperByHand(CCamereMiscela& part, const ManualDamper& damper, QString& error)
+std::optional<PanelDivisionInfo> CCamereMiscela::PlanDamperByHand(const CCamereMiscela& part, const ManualDamper& damper,
+                                                                   QString& error)
 {
     const std::optional<DamperCall> call = DamperCallOf(part);
     if (!call || !m_pUnitGeometry) {
         error = QStringLiteral("The damper is not one of the mixing box's.");
-        return false;
+        return std::nullopt;
     }
     PanelDivisionInfo record = part.m_panelDivision;
     if (record.m_adOpeningWidths.empty() || record.m_adOpeningHeights.empty()) {
         // The damper takes the opening the sizing gives its face.
-        SizePart(*call);
-        record.m_adOpeningWidths = part.m_panelDivision.m_adOpeningWidths;
-        record.m_adOpeningHeights = part.m_panelDivision.m_adOpeningHeights;
+        const PanelDivisionInfo sized = SizedRecord(*call);
+        record.m_adOpeningWidths = sized.m_adOpeningWidths;
+        record.m_adOpeningHeights = sized.m_adOpeningHeights;
+        if (record.m_adOpeningWidths.empty() || record.m_adOpeningHeights.empty()) {
+            error = QStringLiteral("The damper's opening cannot be sized.");
+            return std::nullopt;
+        }
     }
     const bool side = CDamperSizing::FaceAndInner(call->location, call->type, call->mode).first == CDamperSizing::kSideFace;
     const double acrossOpening = side ? record.m_adOpeningHeights.front() : record.m_adOpeningWidths.front();
     const double alongOpening = side ? record.m_adOpeningWidths.front() : record.m_adOpeningHeights.front();
     if (damper.count < 1 || damper.height <= 0.0 || damper.width <= 0.0) {
         error = QStringLiteral("A damper needs a count and two sizes above 0.");
-        return false;
+        return std::nullopt;
     }
     if (damper.height > acrossOpening || damper.width > alongOpening) {
         error = QStringLiteral("A damper of %1 x %2 mm does not fit its opening of %3 x %4 mm.")
                     .arg(damper.height, 0, 'f', 0).arg(damper.width, 0, 'f', 0)
                     .arg(acrossOpening, 0, 'f', 0).arg(alongOpening, 0, 'f', 0);
-        return false;
+        return std::nullopt;
     }
     record.m_nCount = damper.count;
     record.m_dFirstSize = damper.height;
@@ -280,10 +285,50 @@ bool CCamereMiscela::SetDamperByHand(CCamereMiscela& part, const ManualDamper& d
     ShiftToOffset(record.m_adHorzOffsets, damper.horzOffset);
     ShiftToOffset(record.m_adVertOffsets, damper.vertOffset);
     record.m_dDialogSetValue = kSetByHand;
-    part.m_panelDivision = record;
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    return record;
+}
+
+PanelDivisionInfo CCamereMiscela::SizedRecord(const DamperCall& call)
+{
+    const PanelDivisionInfo kept = call.part->m_panelDivision;
+    const int corner1 = m_nDamperCorner1, corner2 = m_nDamperCorner2;
+    SizePart(call);
+    PanelDivisionInfo sized = call.part->m_panelDivision;
+    call.part->m_panelDivision = kept;
+    m_nDamperCorner1 = corner1;
+    m_nDamperCorner2 = corner2;
+    return sized;
+}
+
+bool CCamereMiscela::SetDampers(const std::vector<DamperChoice>& choices, QString& error, size_t& refused)
+{
+    std::vector<std::optional<PanelDivisionInfo>> planned(choices.size());
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (!choices[i].byHand)
+            continue;
+        planned[i] = PlanDamperByHand(*choices[i].part, *choices[i].byHand, error);
+        if (!planned[i]) {
+            refused = i;
+            return false;
+        }
+    }
+    for (size_t i = 0; i < choices.size(); ++i) {
+        CCamereMiscela& part = *choices[i].part;
+        if (planned[i]) {
+            part.m_panelDivision = *planned[i];
+            NoteDamperChange(part);
+        } else if (part.IsDamperSetByHand()) {
+            SizeDamperAgain(part);
+        }
+    }
     return true;
+}
+
+void CCamereMiscela::NoteDamperChange(CCamereMiscela& part)
+{
+    if (&part != this)
+        part.NoteChange();
+    NoteChange();
 }
 
 void CCamereMiscela::ShiftToOffset(std::vector<double>& offsets, std::optional<double> first)
@@ -304,8 +349,7 @@ void CCamereMiscela::SizeDamperAgain(CCamereMiscela& part)
     part.m_panelDivision.m_dDialogSetValue = 0.0;
     if (const std::optional<DamperCall> call = DamperCallOf(part))
         SizePart(*call);
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    NoteDamperChange(part);
 }
 
 void CCamereMiscela::OnAccessoryChanged(int accessory, int value)

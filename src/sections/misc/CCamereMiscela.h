@@ -126,13 +126,19 @@ public:
         std::optional<double> horzOffset;
         std::optional<double> vertOffset;
     };
-    // Sets the damper of `part` (the box itself or one of its parts) by hand: placed in its
-    // opening as the modes say and kept so (the box's check, a save and a reopen keep it) until
-    // it is sized again, another face or damper type is chosen for it or the unit's size changes.
-    // False, with `error`, for sizes that do not fit its opening.
-    bool SetDamperByHand(CCamereMiscela& part, const ManualDamper& damper, QString& error);
-    // The damper of `part` sized by the program again.
-    void SizeDamperAgain(CCamereMiscela& part);
+    // One page of the damper dialog: the damper of `part` (the box itself or one of its parts)
+    // set by hand as `byHand` says, or sized by the program (nullopt).
+    struct DamperChoice
+    {
+        CCamereMiscela* part = nullptr;
+        std::optional<ManualDamper> byHand;
+    };
+    // Applies every choice or none. A damper set by hand is placed in its opening as the modes say
+    // and kept so (the box's check, a save and a reopen keep it) until it is sized again, another
+    // face or damper type is chosen for it or the unit's size changes; a damper no longer set by
+    // hand is sized again. When one does not fit its opening: false, with `error` and `refused`
+    // (its index in `choices`), and no damper changed.
+    bool SetDampers(const std::vector<DamperChoice>& choices, QString& error, size_t& refused);
     bool IsDamperSetByHand() const;
     // Another face or type of the damper drops a damper set by hand; then the base rule.
     void OnAccessoryChanged(int accessory, int value) override;
@@ -202,6 +208,17 @@ private:
     std::vector<DamperCall> DamperCalls();
     std::optional<DamperCall> DamperCallOf(const CCamereMiscela& part);
     void SizePart(const DamperCall& call);
+    // The record the sizing of `call` gives, with the part's record and the box's corner lengths
+    // left as they were.
+    PanelDivisionInfo SizedRecord(const DamperCall& call);
+    // The record the damper of `part` takes when set by hand as `damper` says, changing nothing;
+    // nullopt, with `error`, for sizes that do not fit its opening.
+    std::optional<PanelDivisionInfo> PlanDamperByHand(const CCamereMiscela& part, const ManualDamper& damper,
+                                                      QString& error);
+    // The damper of `part` sized by the program again.
+    void SizeDamperAgain(CCamereMiscela& part);
+    // The box's revision and, for one of its parts, the part's advanced after its damper changed.
+    void NoteDamperChange(CCamereMiscela& part);
     // Moves all `offsets` by what brings the first to `first` (unchanged without one).
     static void ShiftToOffset(std::vector<double>& offsets, std::optional<double> first);
     static constexpr double kSetByHand = 1.0;   // the damper record's dialog value of a damper set by hand

@@ -108,12 +108,9 @@ QDoubleSpinBox* CUmidifVaporeView::AddNumber(const char* name, const QString& la
 
 void CUmidifVaporeView::StoreControls()
 {
-    m_section.tempin = m_pTempIn->value();
-    m_section.umrel = m_pRhIn->value();
-    m_section.portataVapore = m_pSteam->value();
-    m_section.marca = m_pBrand->currentData().toInt();
-    m_section.tipoControllo = m_pControl->currentData().toInt();
-    m_section.voltaggio = m_pVoltage->currentData().toInt();
+    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
+    m_section.SetPageInputs({m_pSteam->value(), m_pBrand->currentData().toInt(), m_pControl->currentData().toInt(),
+                             m_pVoltage->currentData().toInt()});
 }
 
 void CUmidifVaporeView::ShowSection()
@@ -190,9 +187,8 @@ QString CUmidifVaporeView::SizeHighPressure()
         return g_Language.GetText(CUmidifVapore::kTextAtomiserSize);
     if (!RunHighPressureDialog())
         return QString();
-    if (!m_section.SizeHumiFog())
+    if (!m_section.SizeHighPressureForWater())
         return HighPressureForm::ResultText(m_section.risultatiHumifog.code);
-    m_section.portataVapore = m_section.portata;
     return QString();
 }
 

@@ -63,8 +63,7 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
 
 void CUmidificatoriView::StoreControls()
 {
-    m_section.tempin = m_pTempIn->value();
-    m_section.umrel = m_pRhIn->value();
+    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
 }
 
 void CUmidificatoriView::ShowSection()

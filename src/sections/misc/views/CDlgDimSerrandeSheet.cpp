@@ -158,33 +158,38 @@ void CDlgDimSerrandeSheet::Enable(const Page& page)
     page.vertOffset->setEnabled(hand && kAlong[page.vertical->currentIndex()].offset);
 }
 
+CCamereMiscela::DamperChoice CDlgDimSerrandeSheet::Choice(const Page& page)
+{
+    CCamereMiscela::DamperChoice choice{page.part, std::nullopt};
+    if (!page.byHand->isChecked())
+        return choice;
+    const Placement& across = kAcross[page.horizontal->currentIndex()];
+    const Placement& along = kAlong[page.vertical->currentIndex()];
+    CCamereMiscela::ManualDamper damper;
+    damper.count = page.count->value();
+    damper.height = page.height->value();
+    damper.width = page.width->value();
+    damper.horzMode = across.mode;
+    damper.vertMode = along.mode;
+    if (across.offset)
+        damper.horzOffset = page.horzOffset->value();
+    if (along.offset)
+        damper.vertOffset = page.vertOffset->value();
+    choice.byHand = damper;
+    return choice;
+}
+
 void CDlgDimSerrandeSheet::accept()
 {
-    for (size_t i = 0; i < m_pages.size(); ++i) {
-        const Page& page = m_pages[i];
-        if (!page.byHand->isChecked()) {
-            if (page.part->IsDamperSetByHand())
-                m_box.SizeDamperAgain(*page.part);
-            continue;
-        }
-        const Placement& across = kAcross[page.horizontal->currentIndex()];
-        const Placement& along = kAlong[page.vertical->currentIndex()];
-        CCamereMiscela::ManualDamper damper;
-        damper.count = page.count->value();
-        damper.height = page.height->value();
-        damper.width = page.width->value();
-        damper.horzMode = across.mode;
-        damper.vertMode = along.mode;
-        if (across.offset)
-            damper.horzOffset = page.horzOffset->value();
-        if (along.offset)
-            damper.vertOffset = page.vertOffset->value();
-        QString error;
-        if (!m_box.SetDamperByHand(*page.part, damper, error)) {
-            m_pPages->setCurrentIndex(static_cast<int>(i));
-            ShowWarning(error);
-            return;
-        }
+    std::vector<CCamereMiscela::DamperChoice> choices;
+    for (const Page& page : m_pages)
+        choices.push_back(Choice(page));
+    QString error;
+    size_t refused = 0;
+    if (!m_box.SetDampers(choices, error, refused)) {
+        m_pPages->setCurrentIndex(static_cast<int>(refused));
+        ShowWarning(error);
+        return;
     }
     QDialog::accept();
 }

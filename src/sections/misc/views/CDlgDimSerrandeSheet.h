@@ -2,15 +2,17 @@
 // The damper dialog of a mixing box: a page per damper of the box (its own, and its return-air
 // and exhaust-air parts'), each showing the damper as the program sized it, or as the user sets
 // it by hand: its count, height and width, and where it stands across and along its opening
-// (centred, at the start, at the end, or at a given offset). OK sets the dampers marked by hand
-// (CCamereMiscela::SetDamperByHand) and sizes the others again; a damper that does not fit its
-// opening keeps the dialog open with the reason. Cancel changes nothing. Widgets carry object
-// names for tests. UI thread only.
+// (centred, at the start, at the end, or at a given offset). The pages edit only their fields: OK
+// hands every page to the box at once (CCamereMiscela::SetDampers), which sets the dampers marked
+// by hand and sizes the others again, or, when a damper does not fit its opening, changes none
+// and the dialog stays open on that page with the reason. Cancel changes nothing. Widgets carry
+// object names for tests. UI thread only.
+#include "sections/misc/CCamereMiscela.h"
+
 #include <QDialog>
 
 #include <vector>
 
-class CCamereMiscela;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -46,6 +48,8 @@ private:
     // The page's fields from its damper's record.
     static void Show(const Page& page);
     static void Enable(const Page& page);
+    // What the page asks for its damper.
+    static CCamereMiscela::DamperChoice Choice(const Page& page);
 
     CCamereMiscela& m_box;
     QTabWidget* m_pPages = nullptr;

@@ -1,0 +1,345 @@
+// The dialogs that edit a unit, each opened through the program's main window on a unit of the
+// sample offer and driven as a person would: inputs changed and, where the dialog has one, its
+// preview run ("Calcola"). Cancel leaves the unit as it was: every stored field (the unit saved
+// into a fresh archive and compared row for row), its revision and its modified state. OK
+// applies the values typed (the print sheet, whose OK prints, is left with Cancel only).
+#include "ModalDriver.h"
+#include "SampleOfferWindow.h"
+#include "StoredFields.h"
+#include "offer_wizard/WizardDriving.h"
+
+#include "app/views/CWorkspaceBar.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sizing/views/CDlgTratPage1.h"
+#include "sizing/views/CDlgTratSheet.h"
+#include "sizing/views/CSelAHUDlgPage1.h"
+#include "sizing/views/CSelAHUDlgPageTrat.h"
+#include "sizing/views/CSelAHUDlgSheet.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CInfoOfferPage3.h"
+#include "ui/views/IPaneView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace WizardDriving;
+
+constexpr int kUta1 = 0;   // the sample offer's units, in its list: a steam humidifier
+constexpr int kUta2 = 1;
+constexpr int kUta3 = 2;   // a two-damper box
+constexpr int kUta4 = 3;   // a one-damper box
+
+class DialogCancelFlowTest;
+
+// One dialog: the unit it opens on, what opens it, what a person changes in it (and previews),
+// how OK is given, and what OK must have applied.
+struct DialogCase
+{
+    const char* name;
+    int unit;
+    std::function<void(DialogCancelFlowTest&)> prepare;   // before the unit is measured; may be empty
+    std::function<void(DialogCancelFlowTest&)> open;      // returns when the dialog has closed
+    std::function<void(DialogCancelFlowTest&, QWidget&)> edit;
+    std::function<void(DialogCancelFlowTest&, QWidget&)> ok;   // empty: the dialog is only cancelled
+    std::function<void(DialogCancelFlowTest&)> applied;
+    std::function<QWidget*(DialogCancelFlowTest&)> modeless;   // the dialog `open` leaves open, if it is not modal
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogCancelFlowTest : public ::testing::TestWithParam<DialogCase>
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_window.SetUp(SampleOfferWindow::Frame::Whole));
+        m_window.frame->show();
+        ASSERT_TRUE(m_window.OpenSampleUnit(GetParam().unit)) << Sink().shown.join("; ").toStdString();
+        if (GetParam().prepare) {
+            ASSERT_NO_FATAL_FAILURE(GetParam().prepare(*this));
+        }
+        Sink().questions.clear();
+    }
+    void TearDown() override { m_window.TearDown(); }
+
+    COffer& Unit() { return m_window.Unit(); }
+    RecordingSink& Sink() { return m_window.sink; }
+    CMainFrame& Frame() { return *m_window.frame; }
+    COfferCommands& Commands() { return *m_window.commands; }
+    COvuDoc& Doc() { return *m_window.doc; }
+
+    void Run(int command)
+    {
+        Frame().UpdateCommandStates();
+        EXPECT_TRUE(Frame().Commands().Execute(command)) << command;
+    }
+
+    int IndexOf(int kind)
+    {
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (Unit().GetSectionAt(i)->GetKind() == kind)
+                return i;
+        return -1;
+    }
+    CCamereMiscela& Box(int kind) { return *dynamic_cast<CCamereMiscela*>(Unit().GetSectionAt(IndexOf(kind))); }
+
+    // The damper dialog from the view of the box of `kind`.
+    void OpenDampers(int kind)
+    {
+        ASSERT_GE(IndexOf(kind), 0);
+        ASSERT_EQ(Frame().SendMessage(WM_OVU_SHOW_VIEW, IndexOf(kind), 0), 1);
+        auto* button = Frame().Workspace()->CurrentView()->PaneWidget()->findChild<QPushButton*>(QStringLiteral("dampers"));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The unit priced through the price command, its sheet accepted.
+    void Price()
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& sheet) { dynamic_cast<QDialog&>(sheet).accept(); });
+        Run(ID_CALC_PRICE);
+        EXPECT_EQ(driver.Pending(), 0u);
+        ASSERT_TRUE(Unit().HasPrice()) << Sink().shown.join("; ").toStdString();
+    }
+
+    // The dialog opened, `step` run on it, then ended with Cancel.
+    void Drive(const std::function<void(QWidget&)>& step)
+    {
+        ModalDriver driver;
+        if (!GetParam().modeless)
+            driver.Then(step);
+        GetParam().open(*this);
+        if (GetParam().modeless) {
+            QPointer<QWidget> dialog = GetParam().modeless(*this);
+            ASSERT_TRUE(dialog) << "the dialog did not open";
+            step(*dialog);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(dialog && dialog->isVisible()) << "the dialog stayed open";
+        }
+        EXPECT_EQ(driver.Pending(), 0u) << "the dialog did not open";
+        EXPECT_EQ(driver.Unexpected(), 0);
+    }
+
+    PanelDivisionInfo sized;   // a damper as the program sized it, kept by a case's edit
+    double typed = 0.0;        // a value a case's edit typed
+
+private:
+    SampleOfferWindow m_window;
+};
+
+void ClickButton(QWidget& dialog, QDialogButtonBox::StandardButton which)
+{
+    QDialogButtonBox* buttons = nullptr;
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (box->button(which))
+            buttons = box;
+    ASSERT_NE(buttons, nullptr);
+    QTest::mouseClick(buttons->button(which), Qt::LeftButton);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// The first damper page set by hand 100 mm lower and narrower than the program sized it.
+void SetFirstDamperByHand(DialogCancelFlowTest& t, int kind, QWidget& dialog)
+{
+    t.sized = t.Box(kind).GetPanelDivision();
+    ASSERT_GT(t.sized.m_dFirstSize, 300.0);
+    QWidget* page = dialog.findChild<QTabWidget*>(QStringLiteral("damperPages"))->widget(0);
+    page->findChild<QCheckBox*>(QStringLiteral("byHand"))->setChecked(true);
+    page->findChild<QSpinBox*>(QStringLiteral("count"))->setValue(1);
+    page->findChild<QDoubleSpinBox*>(QStringLiteral("height"))->setValue(t.sized.m_dFirstSize - 100.0);
+    page->findChild<QDoubleSpinBox*>(QStringLiteral("width"))->setValue(t.sized.m_dSecondSize - 100.0);
+}
+
+void ExpectFirstDamperByHand(DialogCancelFlowTest& t, int kind)
+{
+    const CCamereMiscela& box = t.Box(kind);
+    EXPECT_TRUE(box.IsDamperSetByHand());
+    EXPECT_DOUBLE_EQ(box.GetPanelDivision().m_dFirstSize, t.sized.m_dFirstSize - 100.0);
+    EXPECT_DOUBLE_EQ(box.GetPanelDivision().m_dSecondSize, t.sized.m_dSecondSize - 100.0);
+}
+
+DialogCase DamperCase(const char* name, int unit, int kind)
+{
+    return {name,
+            unit,
+            nullptr,
+            [kind](DialogCancelFlowTest& t) { t.OpenDampers(kind); },
+            [kind](DialogCancelFlowTest& t, QWidget& dialog) { SetFirstDamperByHand(t, kind, dialog); },
+            [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+            [kind](DialogCancelFlowTest& t) { ExpectFirstDamperByHand(t, kind); },
+            nullptr};
+}
+
+const DialogCase kCases[] = {
+    DamperCase("DampersOfAOneDamperBox", kUta4, kMixingBox1),
+    DamperCase("DampersOfATwoDamperBox", kUta3, kMixingBox2),
+    {"AirTreatmentSheet", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_AIR_TREATMENT); },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         auto& sheet = dynamic_cast<CDlgTratSheet&>(dialog);
+         TypeInto(sheet.WinterPage()->Edit(QStringLiteral("TEMPINVESTERNA")), QStringLiteral("-25"));
+         sheet.WinterPage()->CalculateButton()->click();
+         sheet.Tabs()->setCurrentIndex(2);   // the chart of the preview
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         t.Sink().answers = {true};   // re-rate what the new states change
+         ClickButton(dialog, QDialogButtonBox::Ok);
+     },
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().GetWinterOutdoor().dTemp, -25.0); },
+     [](DialogCancelFlowTest& t) -> QWidget* { return t.Frame().findChild<CDlgTratSheet*>(); }},
+    {"SizingSheet", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_SELECT_SIZE); },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         auto* roof = Child<QComboBox>(*dynamic_cast<CSelAHUDlgSheet&>(dialog).SizingPage(), "roof");
+         ASSERT_NE(roof, nullptr);
+         const int next = (roof->currentIndex() + 1) % roof->count();
+         roof->setCurrentIndex(next);
+         emit roof->activated(next);   // as a person's choice
+         t.typed = roof->currentData().toInt();
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) { EXPECT_EQ(t.Unit().Row().Costruzione, static_cast<int>(t.typed)); }, nullptr},
+    {"SizingSheetTreatmentPage", kUta3, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_SELECT_SIZE_TREATMENT); },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         Type(*dynamic_cast<CSelAHUDlgSheet&>(dialog).TreatmentPage(), "winterOutdoor0", QStringLiteral("-10"));
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().GetWinterOutdoor().dTemp, -10.0); }, nullptr},
+    {"PriceSheet", kUta2, [](DialogCancelFlowTest& t) { t.Price(); }, [](DialogCancelFlowTest& t) { t.Run(ID_CALC_PRICE); },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         Type(dialog, "discount2", QStringLiteral("5"));
+         Click(dialog, "compute");
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().sconto1.value_or(0.0), 5.0); }, nullptr},
+    {"AtomiserOfASteamSection", kUta1,
+     [](DialogCancelFlowTest& t) {   // the sample's steam humidifier made a compressed-air atomiser
+         ASSERT_GE(t.IndexOf(kSteamHumidifier), 0);
+         t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))->SetAccessoryValue(CUmidifVapore::kTypeAccessory,
+                                                                                CUmidifVapore::kCompressedAir);
+         ASSERT_EQ(t.Frame().SendMessage(WM_OVU_SHOW_VIEW, t.IndexOf(kSteamHumidifier), 0), 1);
+     },
+     [](DialogCancelFlowTest& t) {
+         auto* calculate =
+             t.Frame().Workspace()->CurrentView()->PaneWidget()->findChild<QPushButton*>(QStringLiteral("calcola"));
+         ASSERT_NE(calculate, nullptr);
+         QTest::mouseClick(calculate, Qt::LeftButton);
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgUmAriaComp"));
+         dialog.findChild<QDoubleSpinBox*>(QStringLiteral("tempin"))->setValue(15.0);
+         Click(dialog, "calcola");   // the dialog's own preview
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_DOUBLE_EQ(dynamic_cast<CUmidifVapore&>(*t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))).tempin, 15.0);
+     }, nullptr},
+    {"PrintSheetWithItsDrawingPage", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_PRINT); },
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         auto* drawing = dialog.findChild<CInfoOfferPage3*>();
+         ASSERT_NE(drawing, nullptr);
+         QSlider* zoom = drawing->findChildren<QSlider*>().value(0);   // the zoom, above the ratio
+         ASSERT_NE(zoom, nullptr);
+         zoom->setValue(zoom->value() == zoom->minimum() ? zoom->maximum() : zoom->minimum());   // the preview follows
+         Type(dialog, "unitReference", QStringLiteral("UTA 2 stampata"));
+     },
+     nullptr, nullptr, nullptr},
+    {"ProductionUnitSize", kUta2, [](DialogCancelFlowTest& t) { ASSERT_TRUE(t.Commands().OnToggleProductionMode()); },
+     [](DialogCancelFlowTest& t) {
+         auto* button = t.Frame().findChild<QPushButton*>(QStringLiteral("unitSize"));
+         ASSERT_NE(button, nullptr);
+         QTest::mouseClick(button, Qt::LeftButton);
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         auto* base = dialog.findChild<QLineEdit*>(QStringLiteral("supplyBase"));
+         ASSERT_NE(base, nullptr);
+         t.typed = base->text().toDouble() - 10.0;
+         base->clear();
+         QTest::keyClicks(base, QString::number(t.typed, 'f', 0));
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         t.Sink().answers = {true};   // keep a size some section does not fit
+         ClickButton(dialog, QDialogButtonBox::Ok);
+     },
+     [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().BASE, t.Unit().InnerFromOuter(t.typed)); }, nullptr},
+    {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
+     [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_EQ(t.Unit().Row().Riferimento, QStringLiteral("UTA 2 rinominata"));
+         EXPECT_FALSE(t.Doc().IsModified()) << "and saved";
+     }, nullptr},
+};
+
+TEST_P(DialogCancelFlowTest, CancelLeavesTheUnitAsItWas)
+{
+    const QStringList before = StoredFields::Of(Unit());
+    const quint64 revision = Unit().GetRevision();
+    const bool modified = Doc().IsModified();
+    const bool priced = Unit().HasPrice();
+    Drive([this](QWidget& dialog) {
+        GetParam().edit(*this, dialog);
+        ClickButton(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(Unit().GetRevision(), revision);
+    EXPECT_EQ(Doc().IsModified(), modified);
+    EXPECT_EQ(Unit().HasPrice(), priced);
+    EXPECT_EQ(StoredFields::Of(Unit()), before);
+}
+
+// The cases whose OK only applies (a print sheet's OK prints).
+std::vector<DialogCase> ApplyingCases()
+{
+    std::vector<DialogCase> cases;
+    for (const DialogCase& c : kCases)
+        if (c.ok)
+            cases.push_back(c);
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(UnitDialogs, DialogCancelFlowTest, ::testing::ValuesIn(kCases), CaseName);
+
+class DialogOkFlowTest : public DialogCancelFlowTest {};
+
+TEST_P(DialogOkFlowTest, OkAppliesWhatWasTyped)
+{
+    const quint64 revision = Unit().GetRevision();
+    Drive([this](QWidget& dialog) {
+        GetParam().edit(*this, dialog);
+        GetParam().ok(*this, dialog);
+    });
+    EXPECT_GT(Unit().GetRevision(), revision);
+    GetParam().applied(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitDialogs, DialogOkFlowTest, ::testing::ValuesIn(ApplyingCases()), CaseName);
+
+} // namespace
