@@ -606,6 +606,7 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
         ASSERT_EQ(summary.size(), 5u);
         EXPECT_EQ(summary[0].label, g_Language.GetText(70000));
         EXPECT_EQ(summary[0].value, QString::number(section.GetLength(), 'f', 1));
+        EXPECT_EQ(summary[1].label, g_Language.GetText(217013));
         EXPECT_EQ(summary[1].value, QStringLiteral("%1 x %2").arg(QString::number(frameWidth, 'f', 1),
                                                                  QString::number(section.GetDimensionByUnitKind(), 'f', 1)));
         EXPECT_EQ(summary[2].label, g_Language.GetText(70020));
