@@ -390,8 +390,9 @@ TEST_P(ReturnPathModulesTest, AModuleOfTheReturnAirIsAReturnPartModule)
         found.push_back(module.returnPart);
     EXPECT_EQ(found, c.returnPart);
     for (const infoPannelliSezione& module : modules) {
-        if (module.returnPart)
+        if (module.returnPart) {
             EXPECT_EQ(module.sections.front()->GetPosition(), 1);
+        }
     }
 }
 

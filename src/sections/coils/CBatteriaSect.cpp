@@ -1415,10 +1415,13 @@ void CBatteriaSect::AddProductionEntities(IPanelModule& module)
         CadEntityWriter out(module, m_nPosition);
         CoilDrawing(*this, *m_pUnitGeometry).Add(out, module.GetSectionStart());
     }
+    if (!m_pUnitGeometry)
+        return;
+    const CoilBlockRules block(*this, *m_pUnitGeometry);
     std::optional<TreatmentEntities::Separator> separator;
-    if (m_nModo == kCoolingMode && m_row.Separatore != 0 && m_pUnitGeometry)
-        separator = TreatmentEntities::Separator{CoilBlockRules(*this, *m_pUnitGeometry).SeparatorX(), GetComponentDepth()};
-    TreatmentEntities::Add(module, *this, separator);
+    if (m_nModo == kCoolingMode && m_row.Separatore != 0)
+        separator = TreatmentEntities::Separator{block.SeparatorX(), GetComponentDepth()};
+    TreatmentEntities::Add(module, *this, separator, block.PanLength());
 }
 
 QString CBatteriaSect::GetPictureBaseName(const QString& kindBaseName) const

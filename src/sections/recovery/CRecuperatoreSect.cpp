@@ -371,7 +371,7 @@ void CRecuperatoreSect::CollectResultInputs(ResultInputs& inputs) const
     inputs.Add({RecoveryTextIds::kTextReturnPartFlowInput}, PartFlow(PartValue::kReturnPart));
     CBaseSect::CollectResultInputs(inputs);
     if (m_pUnitGeometry) {
-        for (const auto [part, position] : {std::pair{0, PartValue::kSupplyPart}, std::pair{1, PartValue::kReturnPart}}) {
+        for (const auto& [part, position] : {std::pair{0, PartValue::kSupplyPart}, std::pair{1, PartValue::kReturnPart}}) {
             inputs.Add({RecoveryTextIds::kTextCasingWidthInput, part}, m_pUnitGeometry->GetInnerWidth(position));
             inputs.Add({RecoveryTextIds::kTextCasingHeightInput, part}, m_pUnitGeometry->GetInnerHeight(position));
         }
