@@ -10,6 +10,7 @@
 #include "sections/coils/CoilDrawing.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -243,4 +244,56 @@ TEST_F(CoilDrawingTest, ACoolingCoilStandsOnTheRailOfItsSizeClass)
     EXPECT_EQ(rail->wall, kElevation);
     EXPECT_DOUBLE_EQ(rail->x, module.start + coil->GetComponentOffset() + 2.0);
     EXPECT_EQ(CoilDrawing::CoolingRailBlock(50.0), QStringLiteral("GUIDA_BATTERIA_FR50"));
+}
+
+// A steam humidifier behind a coil without a drop eliminator stands in the coil's block: the coil
+// draws one drain pan under both, as long as the two sections together, and the humidifier draws
+// none. A coil with an eliminator, or a high-pressure atomiser behind the coil, forms no block:
+// each section draws its own pan, as long as itself. The pan is read from its outline across the
+// unit (view 4), a band from the section's component offset, the pan's length wide.
+TEST_F(CoilDrawingTest, ASteamHumidifierInTheCoilsBlockStandsOverTheCoilsPan)
+{
+    const struct
+    {
+        const char* name;
+        bool eliminator;
+        int type;
+        bool oneBlock;
+    } cases[] = {{"coil and steam producer", false, CUmidifVapore::kProducer, true},
+                 {"coil with a drop eliminator", true, CUmidifVapore::kProducer, false},
+                 {"high-pressure atomiser behind the coil", false, CUmidifVapore::kHighPressure, false}};
+    const auto panWidths = [](const RecordingModule& m, double x) {
+        std::vector<double> widths;
+        for (const infoOggettiCad& e : m.Of(kPlan, kBand))
+            if (e.Coord1 == x)
+                widths.push_back(e.Coord2);
+        return widths;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBatteriaSect* coil = AddRated(kCoolingCoil);
+        ASSERT_NE(coil, nullptr);
+        CoilSectionRow row = coil->Row();
+        row.Separatore = c.eliminator ? 1 : 0;
+        coil->AdoptRating(row, coil->Product());
+        auto* steam = dynamic_cast<CUmidifVapore*>(m_unit.AddSection(kSteamHumidifier, -1));
+        ASSERT_NE(steam, nullptr);
+        ASSERT_EQ(steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, c.type), 0);
+        ASSERT_EQ(steam->SetAccessoryValue(CUmidifVapore::kSeparatorAccessory, CUmidifVapore::kNoSeparator), 0);
+
+        const RecordingModule coilModule = Draw(*coil);
+        RecordingModule steamModule;
+        steamModule.start = coilModule.start + coil->GetLength();
+        steam->AddProductionEntities(steamModule);
+        const double coilPan = c.oneBlock ? coil->GetLength() + steam->GetLength() : coil->GetLength();
+        EXPECT_EQ(panWidths(coilModule, coilModule.start + coil->GetComponentOffset()), std::vector<double>{coilPan});
+        const std::vector<double> steamPan = panWidths(steamModule, steamModule.start + steam->GetComponentOffset());
+        if (c.oneBlock)
+            EXPECT_TRUE(steamPan.empty());
+        else
+            EXPECT_EQ(steamPan, std::vector<double>{steam->GetLength()});
+
+        ASSERT_TRUE(m_unit.RemoveSection(steam->GetPosition() - 1));
+        ASSERT_TRUE(m_unit.RemoveSection(coil->GetPosition() - 1));
+    }
 }

@@ -5,7 +5,8 @@
 // offers the print options and no save choice; the print-all dialog's discounts go to the
 // printed units only; the standard print command prints the last preview again; the price
 // detail button recalculates and prices the unit, then previews its price detail; a stacked
-// unit's wheel prints in both of its modules.
+// unit's wheel prints in both of its modules; the Options name the file when asked to and give
+// the page margins.
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
@@ -24,6 +25,7 @@
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/CPrintOptionsBox.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -36,10 +38,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -130,6 +134,47 @@ TEST_F(PrintCommandsTest, PreviewShowsTheReportAndWritesNoFile)
     EXPECT_TRUE(m_asked.at(0).second);
     EXPECT_GT(m_previewRows, 0);
     EXPECT_TRUE(m_print->LastFile().isEmpty());
+}
+
+// With the Options' "ask the file name" the user names the file, the proposed name offered, and
+// the print goes where the user said; the preview takes the Options' page margins.
+TEST_F(PrintCommandsTest, TheOptionsAskTheFileNameAndGiveThePageMargins)
+{
+    MakeRatedUnit(QStringLiteral("Roof unit"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("Named by the user.PDF"));
+    QStringList proposed;
+    m_print->SetFileNameDialog([&](const QString& name, QWidget*) {
+        proposed << name;
+        return chosen;
+    });
+    Profile& profile = Profile::App();
+    const QString options = QStringLiteral("Options");
+    profile.WriteProfileInt(options, QStringLiteral("ASKNAME"), 1);
+    const bool printed = m_frame->Commands().Execute(ID_FILE_PRINT);
+    profile.Remove(options, QStringLiteral("ASKNAME"));
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(proposed.size(), 1);
+    EXPECT_TRUE(proposed[0].endsWith(QStringLiteral("Roof unit.PDF"))) << proposed[0].toStdString();
+    EXPECT_EQ(m_print->LastFile(), chosen);
+    EXPECT_TRUE(QFileInfo(chosen).size() > 0);
+
+    ReportDocument::Margins shown;
+    m_print->SetPreview([&shown](const ReportDocument& doc, QWidget*) { shown = doc.margins; });
+    const std::array<QString, 4> keys{QStringLiteral("TopMargin"), QStringLiteral("LeftMargin"),
+                                      QStringLiteral("BottomMargin"), QStringLiteral("RightMargin")};
+    for (size_t i = 0; i < keys.size(); ++i)
+        profile.WriteProfileInt(options, keys[i], 11 + static_cast<int>(i));
+    const bool previewed = m_frame->Commands().Execute(ID_FILE_PRINT_PREVIEW);
+    for (const QString& key : keys)
+        profile.Remove(options, key);
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(shown.top, 11.0);
+    EXPECT_EQ(shown.left, 12.0);
+    EXPECT_EQ(shown.bottom, 13.0);
+    EXPECT_EQ(shown.right, 14.0);
+    EXPECT_EQ(proposed.size(), 1);   // nobody is asked for a preview's file name
 }
 
 TEST_F(PrintCommandsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)

@@ -17,6 +17,7 @@
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar.h"
+#include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "sections/core/PanelDivisionInfo.h"
@@ -37,6 +38,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kDamperTooLargeText = 212003;   // a damper set by hand larger than its opening
 
 class DamperDialogFlowTest : public ::testing::Test
 {
@@ -234,7 +237,12 @@ TEST_F(DamperDialogFlowTest, ARefusedPageLeavesEveryPageUnapplied)
         Press(dialog, QDialogButtonBox::Ok);
         EXPECT_TRUE(dialog.isVisible()) << "a refused page keeps the dialog open";
         EXPECT_EQ(pages->currentIndex(), 1) << "on the refused page";
-        EXPECT_TRUE(m_sink.Said(QStringLiteral("4900"))) << m_sink.shown.join("; ").toStdString();
+        // The refusal is the interface language's text, with the typed sizes in it.
+        const QString refusal = g_Language.GetText(kDamperTooLargeText);
+        ASSERT_TRUE(refusal.contains(QStringLiteral("%4"))) << refusal.toStdString();
+        const QString typed = refusal.arg(QStringLiteral("4900"), QStringLiteral("4900"));
+        EXPECT_TRUE(m_sink.Said(typed.left(typed.indexOf(QStringLiteral("%3")))))
+            << m_sink.shown.join("; ").toStdString();
         EXPECT_FALSE(Box().IsDamperSetByHand()) << "the first page was applied";
         EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, own.m_dFirstSize);
         EXPECT_EQ(Box().GetRevision(), boxRevision);

@@ -2,13 +2,16 @@
 // sample offer and driven as a person would: inputs changed and, where the dialog has one, its
 // preview run ("Calcola"). Cancel leaves the unit as it was: every stored field (the unit saved
 // into a fresh archive and compared row for row), its revision and its modified state. OK
-// applies the values typed (the print sheet, whose OK prints, is left with Cancel only).
+// applies the values typed (the print sheet, whose OK prints, and the machining dialog of a
+// production panel, whose layout is not the unit's stored rows, are left with Cancel only).
 #include "ModalDriver.h"
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
 #include "offer_wizard/WizardDriving.h"
 
 #include "app/views/CWorkspaceBar.h"
+#include "production/UnitProductionData.h"
+#include "production/views/CProduzioneInfoView.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -142,6 +146,7 @@ public:
 
     PanelDivisionInfo sized;   // a damper as the program sized it, kept by a case's edit
     double typed = 0.0;        // a value a case's edit typed
+    int module = -1, wall = 0; // a production module's end wall without panels
 
 private:
     SampleOfferWindow m_window;
@@ -196,6 +201,38 @@ DialogCase DamperCase(const char* name, int unit, int kind)
             [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
             [kind](DialogCancelFlowTest& t) { ExpectFirstDamperByHand(t, kind); },
             nullptr};
+}
+
+constexpr int kInletWall = 1, kOutletWall = 3;   // a production module's end walls
+
+// In production mode, the first module end wall that has no panels.
+void FindBareEndWall(DialogCancelFlowTest& t)
+{
+    ASSERT_TRUE(t.Commands().OnToggleProductionMode());
+    const UnitProductionData& data = UnitProductionData::Of(t.Unit());
+    for (size_t m = 0; m < data.modules.size() && t.module < 0; ++m)
+        for (int wall : {kInletWall, kOutletWall})
+            if (t.module < 0 && !data.modules[m].IsWallShown(wall)) {
+                t.module = static_cast<int>(m);
+                t.wall = wall;
+            }
+    ASSERT_GE(t.module, 0) << "every end wall has its panels";
+}
+
+// The machining dialog of a bare end wall: the wall gets panels for the dialog and keeps them
+// only on OK, so a cancelled dialog leaves the wall bare and the panel list as it was.
+void EditBareEndWall(DialogCancelFlowTest& t)
+{
+    auto* pane = t.Frame().findChild<CProduzioneInfoView*>();
+    ASSERT_NE(pane, nullptr);
+    const UnitProductionData& data = UnitProductionData::Of(t.Unit());
+    const size_t listed = data.panelList.size();
+    const bool edited = data.stored.edited;
+    if (pane->EditEndWallPanel(t.module, t.wall))
+        return;
+    EXPECT_FALSE(data.modules[size_t(t.module)].IsWallShown(t.wall));
+    EXPECT_EQ(data.panelList.size(), listed);
+    EXPECT_EQ(data.stored.edited, edited);
 }
 
 const DialogCase kCases[] = {
@@ -288,6 +325,14 @@ const DialogCase kCases[] = {
          ClickButton(dialog, QDialogButtonBox::Ok);
      },
      [](DialogCancelFlowTest& t) { EXPECT_DOUBLE_EQ(t.Unit().Row().BASE, t.Unit().InnerFromOuter(t.typed)); }, nullptr},
+    {"MachiningOfABareEndWall", kUta2, FindBareEndWall, EditBareEndWall,
+     [](DialogCancelFlowTest&, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgLavorazioni"));
+         auto* door = dialog.findChild<QRadioButton*>(QStringLiteral("door"));
+         ASSERT_NE(door, nullptr);
+         door->setChecked(true);
+     },
+     nullptr, nullptr, nullptr},
     {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
      [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },

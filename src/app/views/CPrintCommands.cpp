@@ -302,10 +302,12 @@ bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoice
         return true;
     }
     const QString path = job.OutputPath(*units.front(), wholeOffer, choices, g_strUserName);
-    return WriteFile(path, [&](QString& writeError) { return OfferPrintJob::Write(doc, choices, path, writeError); });
+    return WriteFile(path, [&](const QString& target, QString& writeError) {
+        return OfferPrintJob::Write(doc, choices, target, writeError);
+    });
 }
 
-bool CPrintCommands::WriteFile(const QString& proposed, const std::function<bool(QString& error)>& write)
+bool CPrintCommands::WriteFile(const QString& proposed, const std::function<bool(const QString& path, QString& error)>& write)
 {
     m_lastFile.clear();
     if (proposed.isEmpty()) {
@@ -320,7 +322,7 @@ bool CPrintCommands::WriteFile(const QString& proposed, const std::function<bool
     if (QFileInfo::exists(path) && !MessageSink::Current().Ask(QString(), g_Language.GetText(kTextFileExists).arg(shown), false))
         return false;
     QString error;
-    if (!write(error)) {
+    if (!write(path, error)) {
         ShowError(error);
         return false;
     }
@@ -354,7 +356,7 @@ bool CPrintCommands::ShowPriceDetail(bool preview)
         return true;
     }
     const QString path = report.OutputPath(PriceDetailReport::Format::Pdf);
-    return WriteFile(path, [&](QString& writeError) {
-        return PriceDetailReport::Write(PriceDetailReport::Format::Pdf, doc, path, writeError);
+    return WriteFile(path, [&](const QString& target, QString& writeError) {
+        return PriceDetailReport::Write(PriceDetailReport::Format::Pdf, doc, target, writeError);
     });
 }

@@ -74,9 +74,10 @@ private:
     bool LoadOtherUnits(const PrintChoices& choices, std::vector<std::unique_ptr<COffer>>& units);
     bool PrintAllPriced(COffer& current, const PrintChoices& choices);
     bool Output(const std::vector<COffer*>& units, const PrintChoices& choices, bool wholeOffer);
-    // Writes a report file at `path` by `write`, after asking before an existing file is
-    // replaced; false (reported) when the path is unusable, the user declined or writing failed.
-    bool WriteFile(const QString& path, const std::function<bool(QString& error)>& write);
+    // Writes a report file by `write` at `proposed`, or where the user names it when the Options
+    // ask for the file name, after asking before an existing file is replaced; false (reported)
+    // when the path is unusable, the user declined or writing failed.
+    bool WriteFile(const QString& proposed, const std::function<bool(const QString& path, QString& error)>& write);
     bool BuildReport(OfferPrintJob& job, const std::vector<COffer*>& units, const PrintChoices& choices,
                      ReportDocument& doc, QString& error);
 

@@ -24,6 +24,11 @@ public:
     bool HasPartition() const;
     // mm from the section start to the drop eliminator behind the coil.
     double SeparatorX() const;
+    // The steam humidifier behind the coil stands in its block.
+    bool JoinsSteamBehind() const { return JoinsSteam(NextInModule()); }
+    // mm of the drain pan the coil draws: the block's when a steam humidifier stands in it (the
+    // humidifier then draws none), else 0, as long as the coil draws.
+    double PanLength() const { return JoinsSteamBehind() ? BlockLength() : 0.0; }
 
 private:
     // The section after the coil in its module on the same deck; null at the end of the module.

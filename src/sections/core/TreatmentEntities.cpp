@@ -8,7 +8,7 @@
 #include "sections/core/SeparatorEntities.h"
 
 void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator,
-                            double panLength)
+                            std::optional<double> panLength)
 {
     const IUnitGeometry* unit = section.GetUnitGeometry();
     if (!unit)
@@ -18,6 +18,6 @@ void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std:
         const double x = module.GetSectionStart() + separator->x;
         SeparatorEntities::BuildSeparators(out, section, *unit, CDatabases::App().m_dbMacchine, x, separator->depth, false);
     }
-    if (DrainPanOutline::IsDrainPanKind(section.GetKind()))
-        DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, panLength);
+    if (panLength && DrainPanOutline::IsDrainPanKind(section.GetKind()))
+        DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, *panLength);
 }

@@ -16,8 +16,8 @@ public:
         double depth = 0.0;   // mm along the air flow
     };
     // Adds the entities of `section` to `module`; `separator` when the section has one; the drain
-    // pan `panLength` mm long (0: as long as the section draws). Nothing for a section without
-    // its unit's geometry.
+    // pan `panLength` mm long (0: as long as the section draws; none: the section stands over the
+    // pan of the section before it). Nothing for a section without its unit's geometry.
     static void Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator,
-                    double panLength = 0.0);
+                    std::optional<double> panLength = 0.0);
 };

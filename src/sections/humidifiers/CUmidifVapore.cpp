@@ -1,5 +1,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/core/IPanelModule.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilBlockRules.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/CDamperDivisions.h"
 
@@ -937,7 +939,10 @@ void CUmidifVapore::CalcPanelDivisions(IPanelModule& module)
 void CUmidifVapore::AddProductionEntities(IPanelModule& module)
 {
     constexpr double kAtomiserMargin = 30.0;      // mm of the atomiser's box from the walls
-    CUmidificatore::AddProductionEntities(module);
+    if (StandsInCoilBlock())
+        AddSeparatorAndPan(module, GetSeparatorPosition(), std::nullopt);
+    else
+        CUmidificatore::AddProductionEntities(module);
     if (!IsValid() || !m_pUnitGeometry || Type() == kPrepared)
         return;
     const IUnitGeometry& unit = *m_pUnitGeometry;
@@ -957,6 +962,14 @@ bool CUmidifVapore::FollowsCoil() const
 {
     const CBaseSect* twoBack = m_pUnitGeometry && m_nPosition > 2 ? m_pUnitGeometry->GetSectionAt(m_nPosition - 3) : nullptr;
     return twoBack && IsCoilKind(twoBack);
+}
+
+bool CUmidifVapore::StandsInCoilBlock() const
+{
+    if (!m_pUnitGeometry)
+        return false;
+    const auto* coil = dynamic_cast<const CBatteriaSect*>(m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1));
+    return coil && CoilBlockRules(*coil, *m_pUnitGeometry).JoinsSteamBehind();
 }
 
 double CUmidifVapore::DistributorStart() const

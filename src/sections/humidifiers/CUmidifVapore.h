@@ -196,7 +196,8 @@ public:
     // engine chose (mains steam, a listed producer's distributor), whether the part takes them
     // still: they are among the distributors that carry the steam across the part as it is now.
     void CollectResultInputs(ResultInputs& inputs) const override;
-    // The production drawing: the separator (as every humidifier), then the chosen lances
+    // The production drawing: the separator (as every humidifier) and the drain pan, unless the
+    // coil before it forms one block with it and draws the block's pan; then the chosen lances
     // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
     // humidifier draws no lances.
     void AddProductionEntities(IPanelModule& module) override;
@@ -291,6 +292,8 @@ private:
     // small allowance, or further back towards a coil two sections before, mm.
     double DistributorStart() const;
     bool FollowsCoil() const;
+    // The coil before it on its deck holds it in one block (CoilBlockRules) and draws the pan under both.
+    bool StandsInCoilBlock() const;
     static constexpr double kStartAllowance = 20.0;       // mm after the wall offset
     static constexpr double kAfterCoilAllowance = -80.0;  // mm: the lances move towards a coil two sections back
     double PartWidth() const;    // mm, the section's part, as the selection's request takes it

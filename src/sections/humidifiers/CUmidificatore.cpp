@@ -451,7 +451,7 @@ void CUmidificatore::AddProductionEntities(IPanelModule& module)
     AddSeparatorAndPan(module, GetSeparatorPosition());
 }
 
-void CUmidificatore::AddSeparatorAndPan(IPanelModule& module, double separatorAt, double panLength) const
+void CUmidificatore::AddSeparatorAndPan(IPanelModule& module, double separatorAt, std::optional<double> panLength) const
 {
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
     std::optional<TreatmentEntities::Separator> drawn;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 class CUmidificatore : public CBaseSectGrid
@@ -142,8 +143,9 @@ protected:
     double TrayArea();
     double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;
     // The droplet separator, when the section has one, `separatorAt` mm from the section's start,
-    // and the drain pan, `panLength` mm long (0: as long as the section draws).
-    void AddSeparatorAndPan(IPanelModule& module, double separatorAt, double panLength = 0.0) const;
+    // and the drain pan, `panLength` mm long (0: as long as the section draws; none: the section
+    // stands over the pan of the coil before it).
+    void AddSeparatorAndPan(IPanelModule& module, double separatorAt, std::optional<double> panLength = 0.0) const;
     // Price items of the separator and the tray appended to `items`; the separator by the unit's
     // separator price, its bill-of-materials row linked.
     void AddSeparatorAndTrayItems();

@@ -58,6 +58,10 @@ constexpr double kSerrVelocity = 2.75;     // m/s
 constexpr double kSerrShare = 0.55;
 constexpr double kDamperKgPerM2 = 16.0;
 constexpr double kBoxDrop = 50.0;          // Pa
+constexpr int kNotOwnDamperText = 212000;       // refusals of a damper set by hand
+constexpr int kUnsizedOpeningText = 212001;
+constexpr int kDamperSizesText = 212002;
+constexpr int kDamperTooLargeText = 212003;
 constexpr double kTwoDamperDrop = 75.0;    // Pa
 
 // Sets `field` to `value`; true when that changed it.
@@ -258,7 +262,7 @@ std::optional<PanelDivisionInfo> CCamereMiscela::PlanDamperByHand(const CCamereM
 {
     const std::optional<DamperCall> call = DamperCallOf(part);
     if (!call || !m_pUnitGeometry) {
-        error = QStringLiteral("The damper is not one of the mixing box's.");
+        error = g_Language.GetText(kNotOwnDamperText);
         return std::nullopt;
     }
     PanelDivisionInfo record = part.m_panelDivision;
@@ -268,7 +272,7 @@ std::optional<PanelDivisionInfo> CCamereMiscela::PlanDamperByHand(const CCamereM
         record.m_adOpeningWidths = sized.m_adOpeningWidths;
         record.m_adOpeningHeights = sized.m_adOpeningHeights;
         if (record.m_adOpeningWidths.empty() || record.m_adOpeningHeights.empty()) {
-            error = QStringLiteral("The damper's opening cannot be sized.");
+            error = g_Language.GetText(kUnsizedOpeningText);
             return std::nullopt;
         }
     }
@@ -276,11 +280,11 @@ std::optional<PanelDivisionInfo> CCamereMiscela::PlanDamperByHand(const CCamereM
     const double acrossOpening = side ? record.m_adOpeningHeights.front() : record.m_adOpeningWidths.front();
     const double alongOpening = side ? record.m_adOpeningWidths.front() : record.m_adOpeningHeights.front();
     if (damper.count < 1 || damper.height <= 0.0 || damper.width <= 0.0) {
-        error = QStringLiteral("A damper needs a count and two sizes above 0.");
+        error = g_Language.GetText(kDamperSizesText);
         return std::nullopt;
     }
     if (damper.height > acrossOpening || damper.width > alongOpening) {
-        error = QStringLiteral("A damper of %1 x %2 mm does not fit its opening of %3 x %4 mm.")
+        error = g_Language.GetText(kDamperTooLargeText)
                     .arg(damper.height, 0, 'f', 0).arg(damper.width, 0, 'f', 0)
                     .arg(acrossOpening, 0, 'f', 0).arg(alongOpening, 0, 'f', 0);
         return std::nullopt;
