@@ -707,8 +707,6 @@ protected:
     QString m_szPictureFile;
     std::array<QString, 10> m_aszPictureParts;
     double m_dClosingOffset = 0.0;
-    int m_nPictureOffsetX = 0;
-    int m_nPictureOffsetY = 0;
     bool m_bOpening = true;
     bool m_bClosing = true;
     bool m_bFanEnd = false;
