@@ -2,6 +2,7 @@
 
 #include "app/ProductionSheetSetup.h"
 #include "app/WorkingFolders.h"
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/DiagLog.h"
 #include "platform/ScopedDefaultLocale.h"
@@ -29,6 +30,11 @@ namespace {
 constexpr int kSheetPictureWidth = 2200;
 constexpr int kSheetPictureHeight = 1550;
 constexpr double kSheetPictureMargin = 10.0;
+// what the user is told of a unit's production sheet that the printed offer goes without
+constexpr int kTextSheetNotMade = 216000;     // unit, reason
+constexpr int kTextSheetNotSaved = 216001;    // unit, file, reason
+constexpr int kTextFolderNotMade = 216002;
+constexpr int kTextFileNotWritten = 216003;
 
 bool WritePicture(const CadDrawing& drawing, const QString& path)
 {
@@ -85,7 +91,7 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
         UnitPanelisation(unit).CompleteDrawingRecords(error) ? sheet.Build(error) : nullptr;
     if (!drawing) {
         // the offer prints without it; the user is told which unit's sheet is missing and why
-        m_problems << QStringLiteral("The production sheet of unit %1 could not be made: %2").arg(unit.Row().Riferimento, error);
+        m_problems << g_Language.GetText(kTextSheetNotMade).arg(unit.Row().Riferimento, error);
         return QString();
     }
     for (const QString& problem : sheet.Problems()) {
@@ -99,11 +105,11 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
             unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder, m_user);
         QString saveError;
         if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()))
-            saveError = QStringLiteral("the folder cannot be made");
+            saveError = g_Language.GetText(kTextFolderNotMade);
         else if (!DxfWriter::Write(*drawing, path, saveError) && saveError.isEmpty())
-            saveError = QStringLiteral("the file cannot be written");
+            saveError = g_Language.GetText(kTextFileNotWritten);
         if (!saveError.isEmpty())
-            m_problems << QStringLiteral("The production sheet of unit %1 could not be saved as %2: %3")
+            m_problems << g_Language.GetText(kTextSheetNotSaved)
                               .arg(unit.Row().Riferimento, QDir::toNativeSeparators(path), saveError);
     }
     if (!picture || !m_drawings.isValid())

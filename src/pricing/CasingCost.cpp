@@ -104,8 +104,7 @@ CasingCost::Frame CasingCost::CalcFrame(int serie, bool techCompartment, const s
     }
     if (n1 + n3 + n65 > 0) {
         const double metres = kGasketSides * (l1 + l3 + l65);
-        frame.quantity[kGasketRow] = metres;
-        frame.cost[kGasketRow] = MultiplyCurrency(rows[kGasketRow].Prezzo, metres);
+        CountRow(frame, kGasketRow, rows[kGasketRow], metres);   // its row's kg per metre
     }
     int corners = 0;
     for (const Module& module : modules)

@@ -93,7 +93,7 @@ void UnitCasingPrice::ClearCasingRows()
         if (row.index == StructurePrices::kCarpentryEntry)
             continue;   // the roof block keeps its own row
         structure.StructureComponents[static_cast<size_t>(row.index)].Qta = 0.0;
-        structure.StructureWeights[static_cast<size_t>(row.index)] = 0.0;
+        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(row.index))] = 0.0;
     }
 }
 
@@ -117,7 +117,7 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
         const auto i = static_cast<size_t>(index);
         infoCompStrut& component = structure.StructureComponents[i];
         component.Qta = frame.quantity[i];
-        structure.StructureWeights[i] = frame.weight[i];
+        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(index))] = frame.weight[i];
         if (frame.quantity[i] <= 0.0)
             continue;
         const QString label = RowLabel(index, component);
@@ -261,6 +261,11 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
         return BaseFrameCost::Row{c.Prezzo, c.Valore1, t.Tempo1, t.Tempo3};
     };
     in.profile = rowOf(BaseFrameCost::kProfileRow);
+    // The profile row holds the price this costing priced it at (the sheet's per kg by weight),
+    // so the profiles by the metre read their catalogue price afresh, never an earlier costing's.
+    double kgPerMetre = 0.0;
+    if (!ComponentRow(structure.CodeBaseProfile, in.profile.price, kgPerMetre))
+        in.profile.price = Currency::Invalid();
     in.corner = rowOf(BaseFrameCost::kCornerRow);
     in.bracket = rowOf(BaseFrameCost::kBracketRow);
     in.minutesPerReinforcement = CasingTime(kColumnPerReinforcement);
@@ -269,8 +274,8 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
     result.minutes += frame.structureMinutes;
     result.baseFrameMinutes = frame.structureMinutes;
     result.extraMinutes += frame.extraMinutes;
-    if (!in.byMetre && frame.quantity[0] > 0.0)
-        structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo = frame.sheetPrice;   // per kg of sheet
+    structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo =
+        !in.byMetre && frame.quantity[0] > 0.0 ? frame.sheetPrice : in.profile.price;
     if (frame.missingMaterial)
         FailOnce(result, RowLabel(BaseFrameCost::kProfileRow, structure.StructureComponents[BaseFrameCost::kProfileRow]) +
                              QStringLiteral(" ") + SheetPrices::PriceCode(frame.sheetThickness, *frame.missingMaterial) +

@@ -380,12 +380,14 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         return ComputeHere(progress);
     const int total = static_cast<int>(m_jobs.size());
     const std::vector<int> order = StartOrder(m_jobs);
+    // The workers take jobs by an atomic index and write each result into the job's own slot, so
+    // that no worker waits for another between units; the lock only guards the end of the run.
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
+    std::atomic<int> done{0};
+    std::atomic<int> last{-1};   // the job started last, for the progress text
     std::mutex lock;
     std::condition_variable changed;
-    int done = 0;
-    int last = -1;              // the job started last, for the progress text
     QStringList openErrors;
 
     auto work = [&](RegressionWorkers::Sessions* sessions, const QString& openError) {
@@ -401,19 +403,17 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             if (taken >= total)
                 break;
             const int job = order[static_cast<size_t>(taken)];
-            {
-                const std::lock_guard<std::mutex> hold(lock);
-                last = job;
-            }
-            JobResult result = worker->Compute(m_jobs[static_cast<size_t>(job)]);
+            last.store(job);
+            JobResult& result = m_results[static_cast<size_t>(job)];
+            result = worker->Compute(m_jobs[static_cast<size_t>(job)]);
             if (!result.error.isEmpty())
                 stop.store(true);
-            const std::lock_guard<std::mutex> hold(lock);
-            m_results[static_cast<size_t>(job)] = std::move(result);
             // The progress is looked at every 50 ms; only the end of the run is told at once,
             // so that a worker does not wake the caller's thread at every unit.
-            if (++done == total || stop.load())
+            if (done.fetch_add(1) + 1 == total || stop.load()) {
+                const std::lock_guard<std::mutex> hold(lock);
                 changed.notify_all();
+            }
         }
         if (worker)
             worker->Install(false);
@@ -431,16 +431,15 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
 
     bool cancelled = false;
     for (;;) {
-        int seen = 0;
-        QString text;
         {
             std::unique_lock<std::mutex> hold(lock);
-            changed.wait_for(hold, std::chrono::milliseconds(50));
-            seen = done;
-            if (last >= 0)
-                text = QStringLiteral("ID %1-%2").arg(m_jobs[static_cast<size_t>(last)].idOffer)
-                           .arg(m_jobs[static_cast<size_t>(last)].idRow);
+            changed.wait_for(hold, std::chrono::milliseconds(50), [&] { return done.load() >= total || stop.load(); });
         }
+        const int seen = done.load();
+        QString text;
+        if (const int started = last.load(); started >= 0)
+            text = QStringLiteral("ID %1-%2").arg(m_jobs[static_cast<size_t>(started)].idOffer)
+                       .arg(m_jobs[static_cast<size_t>(started)].idRow);
         if (progress && !progress(seen, total, text) && !cancelled) {
             cancelled = true;
             stop.store(true);

@@ -207,11 +207,11 @@ TEST_F(StructurePricesTest, CarpentrySheetIsPricedByItsArea)
 {
     // Material 6 counts as zinc; size 16 takes the large-size sheet LAMZN1 at 20.00 per m².
     EXPECT_EQ(m_prices.CalcCarpentrySheetPrice(16, 6, false, 1.5), Money(30.0));
-    EXPECT_NEAR(m_prices.StructureWeights[8], 1.5 * 7.85, 1e-9);
+    EXPECT_NEAR(m_prices.StructureWeights[StructurePrices::kCarpentryWeightEntry], 1.5 * 7.85, 1e-9);
     EXPECT_EQ(m_prices.CarpentrySheetLength, 1000);
     // Aluminium on size 3: LAMALL at 32.00, 2 m² x 2.7 kg/dm³ added to the former mass.
     EXPECT_EQ(m_prices.CalcCarpentrySheetPrice(3, 2, true, 2.0), Money(64.0));
-    EXPECT_NEAR(m_prices.StructureWeights[8], 1.5 * 7.85 + 2.0 * 2.7, 1e-9);
+    EXPECT_NEAR(m_prices.StructureWeights[StructurePrices::kCarpentryWeightEntry], 1.5 * 7.85 + 2.0 * 2.7, 1e-9);
     EXPECT_EQ(m_prices.StructureComponents[9].Testo3, "mq");
     EXPECT_EQ(m_prices.StructureComponents[9].Qta, 2.0);
 }

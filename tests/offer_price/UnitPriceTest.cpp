@@ -39,6 +39,8 @@
 #include "app/views/CMainFrame.h"
 #include "pricing/UnitPartPrices.h"
 #include "data/CLanguage.h"
+#include "pricing/BaseFrameCost.h"
+#include "pricing/CasingCost.h"
 #include "production/ProductionCasing.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -689,9 +691,10 @@ TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)
         sections += Unit().GetSectionAt(i)->GetWeight();
     const auto& weights = Unit().GetStructurePrices().StructureWeights;
     double casing = 0.0;
-    for (int row : {0, 14, 1, 2, 15, 3, 4, 5, 6, 7})
+    for (int row : {0, 14, 1, 2, 15, 3, 4, 5, 6, 7, CasingCost::kGasketWeightEntry})
         casing += weights[static_cast<size_t>(row)];
     EXPECT_GT(weights[StructurePrices::kPanelEntry], 0.0) << "the panels weigh";
+    EXPECT_GT(weights[CasingCost::kGasketWeightEntry], 0.0) << "the gasket weighs";
     EXPECT_GT(weights[5], 0.0) << "the base frame weighs";
     EXPECT_GT(sections, 0.0);
     EXPECT_NEAR(Unit().GetUnitPrice().weight, sections + casing, 1e-6);
@@ -762,6 +765,76 @@ TEST_F(UnitPriceTest, BaseFramePricedFromTheModulesPieces)
     EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[5], kg, 1e-9);
 }
 
+// Metres of gasket the hand way: twice every frame, short and second frame profile of the cut
+// list (series 2: no clearance comes off).
+double GasketMetres(const UnitProductionData& data)
+{
+    double metres = 0.0;
+    for (const ProfiliDim& line : data.cutList)
+        if (line.kind == 1 || line.kind == 3 || line.kind == 13 || line.kind == 23 || line.kind == 65)
+            metres += 2.0 * line.total / 1000.0 * line.count;
+    return metres;
+}
+
+// The gasket weighs 0.05 kg per metre (demo row "GUARN", db/demo/prezzi/40_structure.sql) over
+// its metres; a zinc roof (1 mm, 7.85 kg/dm³) keeps its own mass beside it, and the unit weighs both.
+TEST_F(UnitPriceTest, GasketAndRoofEachKeepTheirOwnWeight)
+{
+    ASSERT_EQ(Unit().Row().Serie, 2);
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitProductionData* data = UnitProductionData::Find(Unit());
+    ASSERT_NE(data, nullptr);
+    const double gasket = 0.05 * GasketMetres(*data);
+    ASSERT_GT(gasket, 0.0);
+    const auto& weights = Unit().GetStructurePrices().StructureWeights;
+    EXPECT_NEAR(weights[CasingCost::kGasketWeightEntry], gasket, 1e-9);
+    const double indoor = Unit().GetUnitPrice().weight;
+
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Costruzione = 1; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const int first = Unit().GetSectionAt(0)->GetPosition();
+    const double roof =
+        (Unit().m_dLength + 100) * (Unit().GetGeometry().GetFrameWidth(first) + 100) / 1e6 * 7.85;
+    EXPECT_NEAR(weights[CasingCost::kGasketWeightEntry], gasket, 1e-9) << "the roof leaves the gasket's weight";
+    EXPECT_NEAR(weights[StructurePrices::kCarpentryWeightEntry], roof, 1e-9);
+    EXPECT_NEAR(Unit().GetUnitPrice().weight, indoor + roof, 1e-6);
+}
+
+const UnitPrice::Line* ProfileLine(const COffer& unit) { return FindLine(unit.GetUnitPrice(), 155050); }
+
+// The base frame's profiles by the metre cost the catalogue's price (demo "PB100", 9.50 per m)
+// whatever was priced before: by the sheet the row holds the sheet's 1.60 per kg, as its line,
+// the cost breakdown and the job order read it; switched to profiles by the metre they cost
+// 9.50 per m, and switched back the figures of the first pricing.
+TEST_F(UnitPriceTest, BaseFrameProfileRowPriceDoesNotDependOnTheEarlierPricing)
+{
+    const Currency perMetre(9, 5000);
+    const infoCompStrut& profileRow = Unit().GetStructurePrices().StructureComponents[BaseFrameCost::kProfileRow];
+    ASSERT_EQ(profileRow.Prezzo, perMetre);
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    ASSERT_NE(ProfileLine(Unit()), nullptr);
+    const UnitPrice::Line bySheet = *ProfileLine(Unit());
+    EXPECT_EQ(bySheet.unitPrice, Currency(1, 6000)) << "the line shows the sheet's price per kg";
+    EXPECT_EQ(profileRow.Prezzo, bySheet.unitPrice);
+
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.matbasamento = 2; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    Currency profiles;   // each piece priced on its own, cut to cents
+    for (const infoPannelliSezione& module : UnitProductionData::Find(Unit())->modules)
+        for (const infoBasamento& piece : module.baseFrame)
+            profiles += MultiplyCurrency(perMetre, piece.Misura);
+    ASSERT_GT(profiles, Currency());
+    ASSERT_NE(ProfileLine(Unit()), nullptr);
+    EXPECT_EQ(ProfileLine(Unit())->price, profiles);
+    EXPECT_EQ(ProfileLine(Unit())->unitPrice, perMetre);
+    EXPECT_EQ(profileRow.Prezzo, perMetre);
+
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.matbasamento = 1; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    EXPECT_EQ(ProfileLine(Unit())->price, bySheet.price);
+    EXPECT_EQ(ProfileLine(Unit())->unitPrice, bySheet.unitPrice);
+}
+
 // A technical compartment (code 11: the small 620 mm module) is closed with the zinc sheet
 // "LAMZN" of the demo price list (18.00 per m², 1 mm) over W (2 p - d + L) + 2 W H, takes the
 // [PLENUM] hours of size 5 (4 h + 4 x 0.25 h, db/demo/macchine/77_plenum_hours.sql) and shows
@@ -818,7 +891,7 @@ TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
                                Currency(35, 0));
     // 1 mm of zinc sheet at 7.85 kg/dm³ over both areas.
     const double roofWeight = (unitRoof + compartmentRoof) * 7.85;
-    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[8], roofWeight, 1e-9);
+    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[StructurePrices::kCarpentryWeightEntry], roofWeight, 1e-9);
     // The modules under the roof carry its weight in even shares; the compartment carries its sheet.
     std::vector<double> withRoof;
     for (const infoPannelliSezione& module : data->modules)

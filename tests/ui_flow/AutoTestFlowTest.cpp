@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QApplication>
@@ -226,6 +227,29 @@ TEST_F(AutoTestFlowTest, TheCurrentUnitSizedFromItsCoilGivesTheCoilItsDefaultTar
     EXPECT_EQ(coil->Row().TipoPotenza, 2);
     EXPECT_FALSE(Unit().m_bAutoSizing);
     EXPECT_FALSE(Unit().m_bAutoTest);
+}
+
+// Sized from its coils, the sample offer's first unit cannot be priced (its plate exchanger must
+// be chosen again for the new flows): the dialog's run log names the unit and the reason beside
+// the results.
+TEST_F(AutoTestFlowTest, TheRunLogTellsWhyAUnitWasNotPriced)
+{
+    QString log;
+    ModalDriver driver;
+    driver.Then([&](QWidget& w) {
+        auto* dialog = qobject_cast<CDlgAutoTestCommon*>(&w);
+        ASSERT_NE(dialog, nullptr);
+        auto* flowFromCoil = dialog->findChild<QCheckBox*>(QStringLiteral("flowFromCoil"));
+        QTest::mouseClick(flowFromCoil, Qt::LeftButton, {}, QPoint(6, flowFromCoil->height() / 2));
+        ASSERT_TRUE(flowFromCoil->isChecked());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
+        log = dialog->findChild<QPlainTextEdit*>(QStringLiteral("runLog"))->toPlainText();
+        dialog->reject();
+    });
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_TRUE(log.contains(QStringLiteral("m³/h: ")) && log.contains(QStringLiteral("Plate heat exchanger")))
+        << log.toStdString();
 }
 
 TEST_F(AutoTestFlowTest, F9DoesNothingWithoutTheTestKey)

@@ -1,5 +1,6 @@
 #include "regression/views/CDlgAutoTestCommon.h"
 
+#include "data/CLanguage.h"
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "regression/FilterFrameCheck.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -34,6 +36,7 @@ const QString kCaption = QStringLiteral("Calcolo automatico progetti");
 const QString kPromotionTitle = QStringLiteral("Test valido");
 const QString kFilterTitle = QStringLiteral("Test telai filtri");
 const QString kFilterReport = QStringLiteral("testTelaiFiltri.txt");
+constexpr int kTextRunLog = 211000;   // "the messages of the test run appear here"
 
 QCheckBox* Check(const QString& text, const QString& name, QWidget* parent)
 {
@@ -169,6 +172,12 @@ void CDlgAutoTestCommon::BuildControls()
     labels->addWidget(m_unitLabel);
     labels->addWidget(m_elapsed);
     layout->addLayout(labels);
+    m_runLog = new QPlainTextEdit(this);
+    m_runLog->setObjectName(QStringLiteral("runLog"));
+    m_runLog->setReadOnly(true);
+    m_runLog->setPlaceholderText(g_Language.GetText(kTextRunLog));
+    m_runLog->setMaximumHeight(120);
+    layout->addWidget(m_runLog);
 
     m_validModel = new QStandardItemModel(this);
     m_validModel->setHorizontalHeaderLabels({"DATA", "VERSIONE", "SIGLA", "PREZZO", "PESO", "LUNGHEZZA", "NPANNELLI",
@@ -274,6 +283,7 @@ void CDlgAutoTestCommon::OnRunTest()
     m_nCurrentTestId = -1;
     if (m_modePrintDocs->isChecked() || m_modeCurrentUnit->isChecked()) {
         SetStatus(QStringLiteral("Test is running ..."));
+    m_runLog->clear();
         QElapsedTimer timer;
         timer.start();
         bool done = false;
@@ -325,6 +335,7 @@ void CDlgAutoTestCommon::RunRegression()
                                std::move(documents));
     }
     m_elapsed->setText(QString::asprintf("%.1f sec", timer.elapsed() / 1000.0));
+    m_runLog->setPlainText(report.messages.join(QLatin1Char('\n')));
     m_nCurrentTestId = report.idTest;
     m_nValidTestId = report.validTest;
     if (!report.error.isEmpty()) {

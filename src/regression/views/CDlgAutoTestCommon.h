@@ -18,6 +18,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStandardItemModel;
@@ -86,6 +87,7 @@ private:
     QLabel* m_status = nullptr;
     QLabel* m_elapsed = nullptr;
     QLabel* m_unitLabel = nullptr;
+    QPlainTextEdit* m_runLog = nullptr;   // the last run's messages: why a unit was not priced
     QPushButton* m_addOffer = nullptr;
     QTableView* m_validGrid = nullptr;
     QTableView* m_runList = nullptr;
