@@ -1,5 +1,6 @@
 #include "production/PanelModuleAdapter.h"
 
+#include "production/PanelMachiningForm.h"
 #include "production/ProductionCasing.h"
 #include "sections/core/CBaseSect.h"
 
@@ -13,6 +14,17 @@ namespace {
 constexpr int kFirstSideWall = 1;
 constexpr int kSecondSideWall = 3;
 constexpr short kDoor = 1;
+// The hinge side of a door whose section has chosen none: away from the panel's start, where
+// the drawing puts a door's hinge unless its side is 0.
+constexpr short kHingeAtEnd = 1;
+
+// The hinge side of a door panel: its section's, when it has chosen one.
+short HingeOf(const infoPannelliSezione& module, const svilPann& panel)
+{
+    const CBaseSect* section = PanelMachiningForm::SectionAt(module.sections, panel.posx);
+    const int inc = section ? section->Door().inc : -1;
+    return inc >= 0 ? static_cast<short>(inc) : kHingeAtEnd;
+}
 
 } // namespace
 
@@ -190,8 +202,10 @@ void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
     // A door mark on a side wall makes the panel its section's door: the panel list, the
     // drawing's door profiles and the 3D model read the door kind.
     const bool sideWall = wall == kFirstSideWall || wall == kSecondSideWall;
-    if (sideWall && (mark == CBaseSect::kDoorPanelMark || mark == CBaseSect::kOwnDoorPanelMark))
+    if (sideWall && (mark == CBaseSect::kDoorPanelMark || mark == CBaseSect::kOwnDoorPanelMark)) {
         panel.bDoor = kDoor;
+        panel.hinge = HingeOf(m_module, panel);
+    }
 }
 
 void PanelModuleAdapter::AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,
