@@ -19,6 +19,7 @@
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
+#include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/SampleUnits.h"
 #include "production_export3d/StepModelReader.h"
@@ -267,6 +268,25 @@ TEST_F(SampleUnitComponentsTest, TheHousedFanStandsOnItsBaseProfilesMountsAndSup
     const double d = std::min<double>(housed->GetChosenFan()->diameter, std::min<double>(width, height));
     ASSERT_GT(d, 0.0);
     EXPECT_NEAR(fans.front()->box.min[1] - profiles.front()->box.min[1], std::min(lift, room) + (height - d) / 2.0, 0.1);
+}
+
+// The plug supply fan's door: its door-side wall divided past the plug length and a corner,
+// the panel between the humidifier's end ring and that profile its door. Hand value: the plug
+// length (460 / 10 + 12) x 10 = 580 mm of the fan's 460 mm installation length, with the 30 mm
+// corner 610 mm from the fan's start; the panel 1.5 mm in from each profile, 607 x 927.
+TEST_F(SampleUnitComponentsTest, ThePlugFansDoorPanelIsADoorOfThePanelList)
+{
+    const CVentMandata* plug = nullptr;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const auto* fan = dynamic_cast<const CVentMandata*>(m_unit.GetSectionAt(i));
+        plug = fan && fan->GetChosenFan() && fan->GetFanType() == FanDutyPoint::kPlugFan ? fan : plug;
+    }
+    ASSERT_NE(plug, nullptr);
+    ASSERT_EQ(plug->GetChosenFan()->length, 460);
+    int doors = 0;
+    for (const PannelliDim& line : UnitProductionData::Find(m_unit)->panelList)
+        doors += line.bDoor != 0 && std::abs(line.x - 607.0) < 0.5 && std::abs(line.y - 927.0) < 0.5 ? line.count : 0;
+    EXPECT_EQ(doors, 1);
 }
 
 TEST_F(SampleUnitComponentsTest, DetailedModelsTurnThePlatePackAndRoundTheFanAndTheHeaders)
