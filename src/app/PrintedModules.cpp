@@ -22,6 +22,7 @@ std::vector<PrintedModule> PrintedModules::Of(const COffer& unit)
         printed.weight = module.weight;
         printed.upperLine = module.upperLine || (unit.Row().verticale != 0 && module.returnPart);
         printed.returnPart = module.returnPart;
+        printed.piece = module.piece;
         printed.techCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
         for (const CBaseSect* section : module.sections)
             printed.sections.push_back(section->GetPosition());

@@ -1,30 +1,19 @@
 #include "exchange/JobOrderSelection.h"
 
+#include "offer/UnitPlaceLetters.h"
+
 namespace {
-constexpr int kLetters = 26;
-constexpr int kFirstDoubled = 27;
 constexpr int kCentury = 2000;
 } // namespace
 
 namespace JobOrderSelection {
-
-QString UnitLetter(int place)
-{
-    if (place < 1)
-        return {};
-    if (place < kFirstDoubled)
-        return QString(QChar(u'A' + (place - 1)));
-    const int prefix = (place - kFirstDoubled) / kLetters + 1;
-    const int letter = (place - kFirstDoubled) % kLetters;
-    return QString(prefix, u'A') + QChar(u'A' + letter);
-}
 
 QString UnitNumber(const QString& offerNumber, int offerYear, int place)
 {
     return QStringLiteral("%1-%2/%3")
         .arg(offerNumber)
         .arg(offerYear - kCentury, 2, 10, QLatin1Char('0'))
-        .arg(UnitLetter(place));
+        .arg(UnitPlaceLetters::Of(place));
 }
 
 int PreselectedDestination(int offerDestination)

@@ -12,9 +12,6 @@ namespace JobOrderSelection {
 constexpr int kDefaultDestination = 3;
 constexpr int kNoDestination = 5;   // an offer whose order destination is 5 has none of its own
 
-// "A" to "Z" for places 1 to 26; from 27 on, (place - 27) / 26 + 1 letters "A" before the
-// letter (place - 27) mod 26 + 1: 27 "AA", 52 "AZ", 53 "AAA".
-QString UnitLetter(int place);
 QString UnitNumber(const QString& offerNumber, int offerYear, int place);
 // The destination to preselect for an offer whose order destination is `offerDestination`.
 int PreselectedDestination(int offerDestination);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "pricing/PrintedText.h"
@@ -20,6 +21,9 @@ constexpr int kFanKind = 21;
 constexpr int kTextTemplateMissing = 169010;
 constexpr int kTextFooterMissing = 207090;    // "Unable to open report footer"
 constexpr int kTextTitle = 169300;
+constexpr int kTextPricedInModule = 213000;     // "Description and price: see module %1"
+constexpr int kTextDescribedInModule = 213001;  // "Description: see module %1"
+constexpr int kNoModule = 0;                    // a section no module holds: printed after the modules
 // mm: the padding rows of the price summary, short enough that its 55 rows and the closing
 // block below them share one page.
 constexpr double kSummaryPaddingHeight = 4.5;
@@ -175,35 +179,77 @@ bool OfferReport::AppendLandscapePage(const QString& name, QString& error)
 }
 
 // The sections in unit order; a panelised unit prints each module's block before its sections,
-// and a section no module holds after the modules, so that none is left out.
+// and a section no module holds after the modules, so that none is left out. A section prints
+// once, in its home module; a heat recovery, which stands on both lines, prints in every module
+// that holds it, elsewhere with that module's sheet alone.
 bool OfferReport::AddSections(const COffer& unit, QString& error)
 {
-    std::vector<bool> printed(static_cast<size_t>(unit.GetSectionCount()), false);
-    const auto print = [&](int index) {
-        if (index < 0 || index >= unit.GetSectionCount() || printed[static_cast<size_t>(index)])
-            return true;
-        printed[static_cast<size_t>(index)] = true;
-        return AddSection(*unit.GetSectionAt(index), *m_values, error);
-    };
     const std::vector<PrintedModule>& modules = m_values->Modules();
     for (size_t m = 0; m < modules.size(); ++m) {
         m_values->SetSection(nullptr);
         m_values->SetCurrentModule(static_cast<int>(m));
         if (!Append(kModuleBlock, error))
             return false;
-        for (int position : modules[m].sections)
-            if (!print(position - 1))
+        for (int position : modules[m].sections) {
+            if (position < 1 || position > unit.GetSectionCount())
+                continue;
+            const CBaseSect& section = *unit.GetSectionAt(position - 1);
+            const int home = HomeModule(section, modules);
+            const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(&section);
+            if (home == modules[m].number) {
+                if (!AddSection(section, &modules[m], *m_values, error))
+                    return false;
+            } else if (recovery && !AddRecoveryPiece(*recovery, modules[m], home, error)) {
                 return false;
+            }
+        }
     }
     m_values->SetCurrentModule(-1);
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (!print(i))
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& section = *unit.GetSectionAt(i);
+        if (HomeModule(section, modules) == kNoModule && !AddSection(section, nullptr, *m_values, error))
             return false;
+    }
     m_values->SetSection(nullptr);
     return true;
 }
 
-bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values, QString& error)
+// The number of the module that prints the section's description, price and further pages: the
+// first that holds it, for a heat recovery the first that prints its whole sheet (else the
+// first that holds it); kNoModule when no module holds it.
+int OfferReport::HomeModule(const CBaseSect& section, const std::vector<PrintedModule>& modules)
+{
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(&section);
+    int first = kNoModule;
+    for (const PrintedModule& module : modules) {
+        if (std::find(module.sections.begin(), module.sections.end(), section.GetPosition()) == module.sections.end())
+            continue;
+        if (!recovery || recovery->PrintLayout(module.upperLine, module.piece) == recovery->PrintLayout(false, 0))
+            return module.number;
+        if (first == kNoModule)
+            first = module.number;
+    }
+    return first;
+}
+
+// A heat recovery in a module other than its home: its head without its price (the unit prices
+// it once), a line naming the home module, and the sheet of this module.
+bool OfferReport::AddRecoveryPiece(const CRecuperatoreSect& recovery, const PrintedModule& module, int homeModule,
+                                   QString& error)
+{
+    m_values->SetSection(&recovery, false);
+    if (!Append(kSectionHead, error))
+        return false;
+    const int note = m_options.printPrices ? kTextPricedInModule : kTextDescribedInModule;
+    m_values->SetLine(g_PrintLanguage.GetText(note).arg(homeModule));
+    if (!Append(kSectionLine, error))
+        return false;
+    m_values->SetLine(QString());
+    return AppendSectionSheet(recovery, TemplateName(recovery.PrintLayout(module.upperLine, module.piece)), error);
+}
+
+bool OfferReport::AddSection(const CBaseSect& section, const PrintedModule* module, OfferReportValues& values,
+                             QString& error)
 {
     values.SetSection(&section);
     if (!Append(kSectionHead, error))
@@ -218,7 +264,14 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
             return false;
     }
     values.SetLine(QString());
-    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error) || !AppendPartSheets(section, error))
+    if (const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(&section)) {
+        const QString layout = module ? recovery->PrintLayout(module->upperLine, module->piece) : recovery->PrintLayout(false, 0);
+        if (!AppendSectionSheet(section, TemplateName(layout), error))
+            return false;
+    } else if (!AppendDataSheet(section, error)) {
+        return false;
+    }
+    if (!AppendExtraDataSheets(section, error) || !AppendPartSheets(section, error))
         return false;
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves, 0).control)
         return Append(kFanCurves, error);
@@ -264,13 +317,18 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
 // them, so a missing one stops the report like any other template.
 bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error)
 {
-    for (QString name : section.GetExtraDataSheetLayouts()) {
-        if (name.endsWith(kLayoutSuffix, Qt::CaseInsensitive))
-            name = name.chopped(kLayoutSuffix.size()) + kTemplateSuffix;
-        if (!AppendSectionSheet(section, name, error))
+    for (const QString& name : section.GetExtraDataSheetLayouts())
+        if (!AppendSectionSheet(section, TemplateName(name), error))
             return false;
-    }
     return true;
+}
+
+// A layout the section names, as our template of that name.
+QString OfferReport::TemplateName(QString layout)
+{
+    if (layout.endsWith(kLayoutSuffix, Qt::CaseInsensitive))
+        layout = layout.chopped(kLayoutSuffix.size()) + kTemplateSuffix;
+    return layout;
 }
 
 // A heat recovery's fitted dampers print the damper sheet and its fitted filter banks their own

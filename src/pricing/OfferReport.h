@@ -6,7 +6,8 @@
 // panels, sheets, base frame, drain trays, site and design climate), the sound page (octave spectra and
 // dB(A) totals), the module blocks of a panelised unit (number, length, weight), one block per section (position and name, its description lines and its
 // sale price when prices are printed, its data sheet where its kind has one and the further
-// sheets it names, a fan section with its fan curves), with prices the casing and its assembly
+// sheets it names, a fan section with its fan curves; a heat recovery in every module it stands
+// in, with that module's sheet, described and priced in the module of its whole sheet), with prices the casing and its assembly
 // at their sale price, the extra price lines and glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
 // SFPint and limit, heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape), the production sheet page ("DWG.json", landscape) when the unit has
@@ -25,6 +26,7 @@
 #include <vector>
 
 class COffer;
+class CRecuperatoreSect;
 
 class OfferReport
 {
@@ -66,7 +68,12 @@ public:
 
 private:
     bool AddSections(const COffer& unit, QString& error);
-    bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
+    // `module` the module it prints in, null after the modules.
+    bool AddSection(const CBaseSect& section, const PrintedModule* module, OfferReportValues& values, QString& error);
+    static int HomeModule(const CBaseSect& section, const std::vector<PrintedModule>& modules);
+    bool AddRecoveryPiece(const CRecuperatoreSect& recovery, const PrintedModule& module, int homeModule,
+                          QString& error);
+    static QString TemplateName(QString layout);
     bool AppendDataSheet(const CBaseSect& section, QString& error);
     bool AppendExtraDataSheets(const CBaseSect& section, QString& error);
     bool AppendPartSheets(const CBaseSect& section, QString& error);

@@ -384,6 +384,8 @@ QString OfferReportValues::SectionValue(int code) const
         return QString();
     if (code == kValueSectionTitle)
         return QStringLiteral("%1 - %2").arg(m_section->GetPosition()).arg(m_section->GetStoredText());
+    if (!m_sectionPriced)
+        return QString();
     for (int i = 0; i < m_unit.GetSectionCount(); ++i)
         if (m_unit.GetSectionAt(i) == m_section)
             return sale(m_sale.Section(static_cast<size_t>(i)));

@@ -114,8 +114,13 @@ public:
     // spectrum n (1 to 5, the groups of the sound values).
     ChartCell Chart(ChartKind kind, int number) const override;
 
-    // The section, line and summary the templates read now (null / empty / -1: none).
-    void SetSection(const CBaseSect* section) { m_section = section; }
+    // The section, line and summary the templates read now (null / empty / -1: none); a section
+    // printed again shows no price.
+    void SetSection(const CBaseSect* section, bool priced = true)
+    {
+        m_section = section;
+        m_sectionPriced = priced;
+    }
     void SetLine(const QString& line, const Currency& price = Currency::Invalid())
     {
         m_line = line;
@@ -162,6 +167,7 @@ private:
     Options m_options;
     SalePrices m_sale;
     const CBaseSect* m_section = nullptr;
+    bool m_sectionPriced = true;
     QString m_line;
     Currency m_linePrice = Currency::Invalid();
     const std::vector<cip1>* m_summaries = nullptr;

@@ -1,26 +1,15 @@
 #include "pricing/ReportFileName.h"
 
 #include "offer/COffer.h"
+#include "offer/UnitPlaceLetters.h"
 
 #include <QDir>
 
 namespace {
-constexpr int kLetters = 26;
-constexpr char16_t kFirstLetter = u'A';
 const QString kSummarySuffix = QStringLiteral("PRZ");
 const QString kTestPdfFolder = QStringLiteral("PDF");
 const QString kTestDrawingFolder = QStringLiteral("DWG");
 } // namespace
-
-QString ReportFileName::UnitLetter(int position)
-{
-    if (position < 1)
-        return QString();
-    if (position <= kLetters)
-        return QString(QChar(kFirstLetter + position - 1));
-    const int extra = position - kLetters - 1;
-    return QString(extra / kLetters + 1, QChar(kFirstLetter)) + QChar(kFirstLetter + extra % kLetters);
-}
 
 QString ReportFileName::PriceDetail(const QString& folder, QString user, QString offerNumber, int position,
                                     int machineId, const QString& extension)
@@ -28,7 +17,7 @@ QString ReportFileName::PriceDetail(const QString& folder, QString user, QString
     COffer::MakeFileNameSafe(user, false);
     COffer::MakeFileNameSafe(offerNumber, false);
     return Inside(folder, QStringLiteral("%1%2%3DettaglioPrezzi-%4.%5")
-                              .arg(user, offerNumber, UnitLetter(position)).arg(machineId).arg(extension));
+                              .arg(user, offerNumber, UnitPlaceLetters::Of(position)).arg(machineId).arg(extension));
 }
 
 QString ReportFileName::UnitSheet(const QString& folder, QString user, QString offerNumber, QString reference,
@@ -80,7 +69,7 @@ QString ReportFileName::TestCadSheet(const QString& testFolder, QString user, in
 {
     COffer::MakeFileNameSafe(user, false);
     return Inside(QDir(testFolder).filePath(kTestDrawingFolder), QStringLiteral("%1%2CAD%3-%4-%5.dxf")
-                                                               .arg(user, UnitLetter(position))
+                                                               .arg(user, UnitPlaceLetters::Of(position))
                                                                .arg(idOffer)
                                                                .arg(idRow)
                                                                .arg(airFlow));

@@ -8,10 +8,6 @@
 class ReportFileName
 {
 public:
-    // The letter of the unit at position `position` of its offer: "A" to "Z" for 1 to 26;
-    // above 26, (p - 27) / 26 + 1 letters "A" followed by the letter of (p - 27) mod 26
-    // (27 "AA", 52 "AZ", 53 "AAA"). Empty for a position below 1.
-    static QString UnitLetter(int position);
     // The price detail of a unit: folder + user + offer number + unit letter +
     // "DettaglioPrezzi-" + machine id + "." + extension. Empty when the name would leave
     // `folder`.

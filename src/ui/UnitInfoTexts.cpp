@@ -2,6 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "offer/UnitPlaceLetters.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/PartValueCodes.h"
 #include "ui/CInfoBarModel.h"
@@ -68,16 +69,6 @@ QString UnitInfoTexts::DimensionsText(const COffer& unit)
              FormatMinDecimals(1, unit.GetLength()));
 }
 
-QString UnitInfoTexts::UnitLetters(int position)
-{
-    if (position < 1)
-        return {};
-    if (position <= 26)
-        return QString(QChar(u'A' + (position - 1)));
-    const int leading = (position - 27) / 26 + 1;
-    return QString(leading, QLatin1Char('A')) + QChar(u'A' + (position - 27) % 26);
-}
-
 std::vector<UnitInfoTexts::ComboEntry> UnitInfoTexts::ComboEntries(const COffer& unit, int& selected)
 {
     std::vector<ComboEntry> entries;
@@ -87,7 +78,7 @@ std::vector<UnitInfoTexts::ComboEntry> UnitInfoTexts::ComboEntries(const COffer&
         const QString text = unit.m_bTemplateMode
                                  ? QStringLiteral("TMP%1 - %2").arg(i).arg(row.Riferimento)
                                  : QStringLiteral("%1/%2 - %3")
-                                       .arg(unit.Header().PROGRS, UnitLetters(row.POSMACCHINA), row.Riferimento);
+                                       .arg(unit.Header().PROGRS, UnitPlaceLetters::Of(row.POSMACCHINA), row.Riferimento);
         if (row.IDOFFERRIGHE == unit.Row().IDOfferRighe)
             selected = static_cast<int>(i);
         entries.push_back({text, row.IDOFFERRIGHE});

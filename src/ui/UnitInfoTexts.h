@@ -27,9 +27,6 @@ public:
     static QString DimensionsText(const COffer& unit);
     // "<kg>kg" of a priced unit, whole kilograms; empty without a price.
     static QString WeightText(const COffer& unit);
-    // The letters of the unit at 1-based place `position` in its offer: "A" to "Z", then "AA"
-    // to "AZ", "AAA" to "AAZ" and so on; empty below 1.
-    static QString UnitLetters(int position);
     // One entry per unit of the offer, in list order; `selected` becomes the entry of the unit
     // being edited, -1 when none matches.
     static std::vector<ComboEntry> ComboEntries(const COffer& unit, int& selected);

@@ -9,8 +9,10 @@
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
+#include "support/RecoveryModulePages.h"
 
 #include "app/OfferPrintJob.h"
+#include "app/PrintedModules.h"
 #include "makers/CMakerEngines.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -79,14 +81,7 @@ protected:
 
     void StoreSampleOffer()
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT"))) {
-                ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
-            }
-        }
+        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
     }
 
     // Each unit as the print-all command reads it; coils without a stored rating take the demo one.
@@ -394,6 +389,40 @@ TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
     }
     ASSERT_GT(damperPages, 0) << "the sample's recoveries fit a damper";
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), damperPages);
+}
+
+// UTA 1 joins its parts in line at its plate: the plate stands in the return part's module and
+// in its own upper piece above it. It prints in both: in the return part's module its whole
+// sheet with its description and price, in the upper piece its reduced sheet with a note naming
+// that module, and no second price (the offer's totals are those of the sale prices test).
+TEST_P(SampleOfferPrintTest, TheJoiningPlatePrintsInBothOfItsModules)
+{
+    const auto unit = std::find_if(m_units.begin(), m_units.end(), [](const auto& u) {
+        return u->Row().Riferimento.startsWith(QLatin1String("UTA 1"));
+    });
+    ASSERT_NE(unit, m_units.end());
+    const CRecuperatoreSect* plate = nullptr;
+    for (int i = 0; i < (*unit)->GetSectionCount() && !plate; ++i)
+        plate = dynamic_cast<const CRecuperatoreSect*>((*unit)->GetSectionAt(i));
+    ASSERT_NE(plate, nullptr);
+    std::vector<PrintedModule> holding;
+    for (const PrintedModule& module : PrintedModules::Of(**unit))
+        if (std::count(module.sections.begin(), module.sections.end(), plate->GetPosition()) > 0)
+            holding.push_back(module);
+    ASSERT_EQ(holding.size(), 2u);
+    EXPECT_FALSE(holding[0].upperLine);
+    EXPECT_TRUE(holding[1].upperLine);
+    EXPECT_EQ(holding[1].piece, 1);
+
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const RecoveryModulePages pages = RecoveryModulePages::In(text, *plate, holding[0].number);
+    EXPECT_EQ(pages.titles, 2);
+    EXPECT_EQ(pages.pricedTitles, 1);
+    EXPECT_EQ(pages.wholeSheets, 1);
+    EXPECT_EQ(pages.reducedSheets, 1);
+    EXPECT_EQ(pages.notes, 1);
 }
 
 // A report folder without the Ecodesign blocks: the user is told that the block cannot be read

@@ -1,4 +1,3 @@
-#include "exchange/JobOrderSelection.h"
 #include "exchange/views/CDlgCommessa.h"
 #include "pricing/OrderCode.h"
 #include "support/RecordingSink.h"
@@ -109,25 +108,6 @@ TEST_F(CDlgCommessaTest, SelectAllAndDeselectAllTickEveryRow)
     for (const RigheOffertaS& unit : m_units)
         EXPECT_FALSE(unit.Flag);   // OK with nothing ticked: the transfer writes nothing
 }
-
-struct LetterCase
-{
-    int place;
-    const char* letter;
-};
-
-void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.place << " " << (c.letter ? c.letter : "null"); }
-
-class UnitLetterTest : public ::testing::TestWithParam<LetterCase> {};
-
-TEST_P(UnitLetterTest, FollowsThePlace)
-{
-    EXPECT_EQ(JobOrderSelection::UnitLetter(GetParam().place), QString::fromLatin1(GetParam().letter));
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, UnitLetterTest,
-                         ::testing::Values(LetterCase{1, "A"}, LetterCase{26, "Z"}, LetterCase{27, "AA"},
-                                           LetterCase{28, "AB"}, LetterCase{52, "AZ"}, LetterCase{53, "AAA"}));
 
 } // namespace
 

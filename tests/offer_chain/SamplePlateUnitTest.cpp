@@ -24,7 +24,6 @@
 #include "support/DemoUnitSize.h"
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,14 +40,7 @@ protected:
         ASSERT_TRUE(CoilEngine::Load());
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), QDir::tempPath());
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT"))) {
-                ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
-            }
-        }
+        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
         COfferStore store(m_archive.Databases());
         COffer first;
         ASSERT_TRUE(store.LoadUnit(first, kSampleOffer, -1, true));

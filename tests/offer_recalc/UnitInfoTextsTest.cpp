@@ -7,28 +7,6 @@
 
 namespace {
 
-struct LetterCase
-{
-    int position;
-    const char* letters;
-};
-
-std::ostream& operator<<(std::ostream& os, const LetterCase& c) { return os << "position " << c.position; }
-
-class UnitLettersTest : public ::testing::TestWithParam<LetterCase>
-{
-};
-
-TEST_P(UnitLettersTest, NamesThePlaceOfTheUnit)
-{
-    EXPECT_EQ(UnitInfoTexts::UnitLetters(GetParam().position), QString::fromLatin1(GetParam().letters));
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, UnitLettersTest,
-                         ::testing::Values(LetterCase{0, ""}, LetterCase{1, "A"}, LetterCase{26, "Z"},
-                                           LetterCase{27, "AA"}, LetterCase{30, "AD"}, LetterCase{52, "AZ"},
-                                           LetterCase{53, "AAA"}, LetterCase{79, "AAAA"}));
-
 TEST(UnitInfoTextsTest, ComboListsTheUnitsAndSelectsTheOneEdited)
 {
     COffer unit;

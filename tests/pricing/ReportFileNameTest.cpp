@@ -1,34 +1,11 @@
-// Names of the files the printed documents go to: the unit letter of the offer position and
-// the price-detail file, whose parts from the offer and the user are cleaned and kept inside
-// the output folder.
+// Names of the files the printed documents go to: the price-detail file, whose parts from the
+// offer and the user are cleaned and kept inside the output folder.
 #include "pricing/ReportFileName.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
-
-struct LetterCase
-{
-    int position;
-    const char* letter;
-};
-
-void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.position << " " << (c.letter ? c.letter : "null"); }
-
-class UnitLetterTest : public ::testing::TestWithParam<LetterCase>
-{
-};
-
-TEST_P(UnitLetterTest, FollowsTheOffersLettering)
-{
-    EXPECT_EQ(ReportFileName::UnitLetter(GetParam().position), QString::fromLatin1(GetParam().letter));
-}
-
-INSTANTIATE_TEST_SUITE_P(Positions, UnitLetterTest,
-                         ::testing::Values(LetterCase{1, "A"}, LetterCase{26, "Z"}, LetterCase{27, "AA"},
-                                           LetterCase{52, "AZ"}, LetterCase{53, "AAA"}, LetterCase{79, "AAAA"},
-                                           LetterCase{0, ""}));
 
 struct NameCase
 {

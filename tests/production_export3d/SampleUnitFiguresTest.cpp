@@ -37,7 +37,6 @@
 #include "regression/UnitTestFigures.h"
 #include "sizing/UnitSizeReload.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,14 +70,7 @@ protected:
         ASSERT_TRUE(CoilEngine::Load());
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT"))) {
-                ASSERT_TRUE(offers.ExecuteSQL(line));
-            }
-        }
+        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
     }
 
     // Unit `row` of the sample offer opened, recalculated in full and priced.

@@ -12,7 +12,6 @@
 #include "production/ProductionSheet.h"
 #include "sizing/UnitSizeReload.h"
 
-#include <QFile>
 
 namespace SampleUnits {
 
@@ -22,13 +21,8 @@ QString Open(CatalogueArchive& archive, COffer& unit, int row, const QString& ch
         return QStringLiteral("the coil data cannot be read");
     const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
     CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), chartsDir);
-    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-    if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
-        return sample.errorString();
-    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("INSERT")) && !archive.Databases().m_dbOfferte.ExecuteSQL(line))
-            return archive.Databases().m_dbOfferte.LastError();
-    }
+    if (const QString error = archive.StoreSampleOffer(); !error.isEmpty())
+        return error;
     if (!COfferStore(archive.Databases()).LoadUnit(unit, kSampleOffer, row, true))
         return QStringLiteral("the sample unit %1 cannot be read").arg(row);
     QString error;

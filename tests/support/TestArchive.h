@@ -19,6 +19,10 @@ public:
     QString File(const QString& database) const;
     CDatabases& Databases() { return *m_databases; }
     const QString& Error() const { return m_error; }
+    // Writes the stored sample offer (db/sample/offerte/10_sample_offer.sql) into this copy's
+    // offer database, as the program's demo archive holds it; the reason when a line fails,
+    // else empty.
+    QString StoreSampleOffer();
 
 protected:
     // For archives that prepare more than the copy: not ready, for `error`.

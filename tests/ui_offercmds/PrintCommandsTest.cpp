@@ -180,12 +180,7 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
 TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopened)
 {
     ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
-    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("INSERT")))
-            ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
+    ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
     m_choices->summary = true;
     const auto printed = [this] {
         m_doc->ReplaceOffer(nullptr);

@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -66,12 +65,8 @@ protected:
     // The sample offer written into the archive and opened on its first unit with a one-damper box.
     bool OpenUnitWithBox()
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!m_archive.StoreSampleOffer().isEmpty())
             return false;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("INSERT")) && !m_archive.Databases().m_dbOfferte.ExecuteSQL(line))
-                return false;
         m_doc->ReplaceOffer(nullptr);
         if (!m_commands->OnFileOpen(1))
             return false;

@@ -59,7 +59,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QDate>
-#include <QFile>
 #include <QDateTime>
 #include <map>
 #include <set>
@@ -762,14 +761,7 @@ namespace {
 TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPricedAndPricesTheSameOnceSavedAndReopened)
 {
     ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
-    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
-    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("INSERT"))) {
-            ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString() << line.left(200).toStdString();
-        }
-    }
+    ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
     ASSERT_NO_FATAL_FAILURE(Reopen(1));
     QComboBox* units = m_frame->OfferCombo();
     ASSERT_EQ(units->count(), 4);

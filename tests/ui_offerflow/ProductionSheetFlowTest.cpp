@@ -128,14 +128,8 @@ protected:
     // The sample offer written into the archive and opened on its first unit that `wanted` takes.
     bool OpenSampleUnit(const std::function<bool(const COffer&)>& wanted)
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!m_archive.StoreSampleOffer().isEmpty())
             return false;
-        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT")) && !offers.ExecuteSQL(line))
-                return false;
-        }
         m_doc->ReplaceOffer(nullptr);
         if (!m_commands->OnFileOpen(1))
             return false;

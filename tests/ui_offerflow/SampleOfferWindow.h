@@ -14,7 +14,6 @@
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,13 +74,8 @@ public:
 private:
     bool WriteSample()
     {
-        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
-        if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+        if (!m_archive.StoreSampleOffer().isEmpty())
             return false;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("INSERT")) && !m_archive.Databases().m_dbOfferte.ExecuteSQL(line))
-                return false;
-        }
         m_written = true;
         return true;
     }

@@ -212,6 +212,13 @@ void CRecupRotativoSect::SetImposedSizes(const std::vector<RecoveryImposedSize>&
     DIAM = sizes[0].size;
 }
 
+QString CRecupRotativoSect::PrintLayout(bool upperLine, int /*piece*/) const
+{
+    if (upperLine)
+        return QStringLiteral("RecRotativo1.ogl");
+    return PrintsSummerCheck() ? QStringLiteral("RecRotativoVer.ogl") : QStringLiteral("RecRotativo.ogl");
+}
+
 RecoverySummerFigures CRecupRotativoSect::SummerFigures() const
 {
     if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)

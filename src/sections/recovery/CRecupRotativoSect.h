@@ -68,6 +68,9 @@ public:
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
+    // On the upper line the reduced sheet (outdoor and exhaust air), else the whole sheet, with the
+    // summer check when it is rated.
+    QString PrintLayout(bool upperLine, int piece) const override;
     double DataSheetFigure() const override { return m_bCalculated ? m_winter.DataSheetFigure : 0.0; }
     // The condensate (or frost) of the extract side at the design state, kg/h.
     QString ExtractSideRemark() const override;

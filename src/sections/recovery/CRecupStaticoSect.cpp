@@ -59,6 +59,8 @@ constexpr double kTallReturnPart = 1260.0;     // mm; over a taller return part 
 constexpr double kLongestUnsplit = 2400.0;     // mm
 constexpr double kTallestUnsplit = 2600.0;     // mm of section height
 constexpr double kDamperSplitAllowance = 100.0;
+// The casing piece of a split pack on the other line, after the split.
+constexpr int kPieceAfterSplit = 3;
 
 } // namespace
 
@@ -248,6 +250,15 @@ void CRecupStaticoSect::FindTableRow(int key, bool)
     CBaseSect::FindTableRow(key, false);
     if (GetAccessoryValue(kLiningAccessory) == kLinedChamber)
         CBaseSect::FindTableRow(kLiningAttenuationRow, true);
+}
+
+QString CRecupStaticoSect::PrintLayout(bool upperLine, int piece) const
+{
+    if (upperLine)
+        return QStringLiteral("RecStatico1.ogl");
+    if (piece == kPieceAfterSplit)
+        return QStringLiteral("RecStatico2.ogl");
+    return PrintsSummerCheck() ? QStringLiteral("RecStaticoVer.ogl") : QStringLiteral("RecStatico.ogl");
 }
 
 RecoverySummerFigures CRecupStaticoSect::SummerFigures() const

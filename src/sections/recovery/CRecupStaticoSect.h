@@ -87,6 +87,9 @@ public:
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     int GetBypassWidth() const override { return m_bCalculated ? m_winter.rLUNGHBYPASS : 0; }
     RecoverySummerFigures SummerFigures() const override;
+    // On the upper line the reduced sheet (outdoor and exhaust air), in the piece after the split the
+    // sheet of that piece, else the whole sheet, with the summer check when it is rated.
+    QString PrintLayout(bool upperLine, int piece) const override;
     // The casing formulas' names of the pack and its dampers: TAMPSX and TAMPSUP (the filler
     // panels beside and above the turned pack, mm), LATOREC and LUNGREC (the pack's side and
     // length), HSERRn/LSERRn (height and width of the outdoor, recirculation and exhaust damper)

@@ -935,12 +935,10 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
     }
 }
 
-QStringList CRecuperatoreSect::GetExtraDataSheetLayouts() const
+bool CRecuperatoreSect::PrintsSummerCheck() const
 {
-    // The summer sheet prints only figures the engine rated; without them it is left out.
-    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0 || !SummerFigures().Rated())
-        return {};
-    return {QStringLiteral("RecuperoVerifica.ogl")};
+    // The summer figures print only when the engine rated them.
+    return m_bCalculated && m_inputs.STAMPAVERIFICA != 0 && SummerFigures().Rated();
 }
 
 double CRecuperatoreSect::PathExtraDrop(bool supply) const

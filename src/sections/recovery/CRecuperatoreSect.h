@@ -230,8 +230,13 @@ public:
     // options and its control, and the filter banks, at the prices of the last price
     // calculation; texts in the print language.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
-    // With the summer check on a chosen exchanger, its summer data sheet.
-    QStringList GetExtraDataSheetLayouts() const override;
+    // The data sheet the section prints in one module of the printed offer: `upperLine` the
+    // module stands on the upper line, `piece` the casing piece of the section the module is
+    // (0 the ordinary one). A layout name of the report folder, with ".ogl" for its extension.
+    virtual QString PrintLayout(bool upperLine, int piece) const = 0;
+    // The summer check is on and the chosen exchanger was rated at its states: its sheet carries
+    // the summer figures.
+    bool PrintsSummerCheck() const;
     // The description in the print language: model and Ecodesign efficiency, or "not calculated".
     QString Description() const;
     void GetShortDescription(QStringList& lines) const override;

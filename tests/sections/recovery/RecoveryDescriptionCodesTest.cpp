@@ -1,10 +1,12 @@
 // The data-sheet values of both recovery kinds by their code, on a fresh demo archive (DEMO 10,
 // 5000 m³/h with 4000 m³/h of return air), each exchanger as its engine chose it: the formats of
 // the streams' figures, the wheel's count, drive and rotor speed, the plate's materials, by-pass
-// and frost lines, and the summer-check sheet that the summer check adds.
+// and frost lines, and the sheet each module of the printed offer takes.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportBuilder.h"
+#include "pricing/SectionSheetValues.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -14,6 +16,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/SelectedRecoveries.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -93,17 +96,74 @@ TEST_F(RecoveryDescriptionCodesTest, ThePlatesCodesGiveItsPlatesBypassAndFrost)
     EXPECT_TRUE(Value(*plate, 1).contains(g_PrintLanguage.GetText(98187)));
 }
 
-TEST_F(RecoveryDescriptionCodesTest, TheSummerCheckAddsItsSheet)
+// The sheet each kind prints in a module of the printed offer, by the module's line and casing
+// piece: the reduced sheet on the upper line, the plate's piece after the split its own, else
+// the whole sheet, which carries the summer check once the exchanger is rated at its states.
+TEST_F(RecoveryDescriptionCodesTest, EachModuleTakesTheLayoutOfItsLineAndPiece)
 {
+    struct LayoutCase { bool upperLine; int piece; const char* plate; const char* wheel; };
+    const LayoutCase cases[] = {
+        {false, 0, "RecStatico", "RecRotativo"},  {false, 1, "RecStatico", "RecRotativo"},
+        {false, 3, "RecStatico2", "RecRotativo"}, {true, 0, "RecStatico1", "RecRotativo1"},
+        {true, 1, "RecStatico1", "RecRotativo1"}, {true, 3, "RecStatico1", "RecRotativo1"},
+    };
     auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    auto* wheel = Chosen<CRecupRotativoSect>(kRotaryRecovery);
     ASSERT_NE(plate, nullptr);
-    EXPECT_TRUE(plate->GetExtraDataSheetLayouts().isEmpty());
+    ASSERT_NE(wheel, nullptr);
+    for (bool summer : {false, true}) {
+        for (CRecuperatoreSect* recovery : std::initializer_list<CRecuperatoreSect*>{plate, wheel}) {
+            RecoveryInputs in = recovery->GetInputs();
+            in.STAMPAVERIFICA = summer ? 1 : 0;
+            recovery->SetInputs(in);
+            EXPECT_EQ(recovery->PrintsSummerCheck(), summer && recovery->SummerFigures().Rated());
+        }
+        ASSERT_EQ(plate->SummerFigures().Rated(), summer);
+        for (const LayoutCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "summer " << summer << " upper " << c.upperLine << " piece " << c.piece);
+            const auto expected = [summer, &c](const char* name) {
+                const bool whole = !c.upperLine && !QString::fromLatin1(name).endsWith(QLatin1Char('2'));
+                return QString::fromLatin1(name) + (summer && whole ? QStringLiteral("Ver.ogl") : QStringLiteral(".ogl"));
+            };
+            EXPECT_EQ(plate->PrintLayout(c.upperLine, c.piece), expected(c.plate));
+            EXPECT_EQ(wheel->PrintLayout(c.upperLine, c.piece), expected(c.wheel));
+        }
+    }
     RecoveryInputs in = plate->GetInputs();
-    in.STAMPAVERIFICA = 1;
-    plate->SetInputs(in);
-    EXPECT_EQ(plate->GetExtraDataSheetLayouts(), QStringList{QStringLiteral("RecuperoVerifica.ogl")});
     EXPECT_EQ(Value(*plate, 52), FormatMinDecimals(2, in.TEMPESTE));
     EXPECT_EQ(Value(*plate, 58), QString::asprintf("%.0f", in.UMESTR));
+}
+
+// Every sheet a module can take loads from the shipped templates with each of its codes filled
+// by the section: its model stands in it and no code is left.
+TEST_F(RecoveryDescriptionCodesTest, EveryModuleSheetLoadsWithItsCodesFilled)
+{
+    auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    auto* wheel = Chosen<CRecupRotativoSect>(kRotaryRecovery);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    for (CRecuperatoreSect* recovery : std::initializer_list<CRecuperatoreSect*>{plate, wheel}) {
+        RecoveryInputs in = recovery->GetInputs();
+        in.STAMPAVERIFICA = 1;
+        recovery->SetInputs(in);
+        QStringList layouts{recovery->PrintLayout(true, 0), recovery->PrintLayout(false, 3), recovery->PrintLayout(false, 0)};
+        layouts.removeDuplicates();
+        for (const QString& layout : layouts) {
+            SCOPED_TRACE(layout.toStdString());
+            const SectionSheetValues values(*recovery);
+            ReportBuilder builder(QStringLiteral(OVU_SOURCE_DIR "/share/rpt"), values);
+            ReportGrid grid;
+            QString error;
+            ASSERT_TRUE(builder.LoadExpanded(layout.chopped(4) + QStringLiteral(".json"), grid, error)) << error.toStdString();
+            QStringList texts;
+            for (int r = 0; r < grid.RowCount(); ++r)
+                for (int c = 0; c < grid.ColumnCount(); ++c)
+                    texts << grid.Text(r, c);
+            const QString sheet = texts.join(u'|');
+            EXPECT_TRUE(sheet.contains(Value(*recovery, 17).trimmed()));
+            EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("/[vdn]\\d")))) << sheet.toStdString();
+        }
+    }
 }
 
 // The frost protection (123) and the pack's frame (284) print the text of their chosen value; at
