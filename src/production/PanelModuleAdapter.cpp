@@ -14,16 +14,12 @@ namespace {
 constexpr int kFirstSideWall = 1;
 constexpr int kSecondSideWall = 3;
 constexpr short kDoor = 1;
-// The hinge side of a door whose section has chosen none: away from the panel's start, where
-// the drawing puts a door's hinge unless its side is 0.
-constexpr short kHingeAtEnd = 1;
 
-// The hinge side of a door panel: its section's, when it has chosen one.
+// The hinge side of a door panel: its section's door's.
 short HingeOf(const infoPannelliSezione& module, const svilPann& panel)
 {
     const CBaseSect* section = PanelMachiningForm::SectionAt(module.sections, panel.posx);
-    const int inc = section ? section->Door().inc : -1;
-    return inc >= 0 ? static_cast<short>(inc) : kHingeAtEnd;
+    return svilPann::HingeOf(true, section ? section->Door().inc : -1);
 }
 
 } // namespace

@@ -117,10 +117,12 @@ TEST_P(SampleUnitDoorsTest, EachSectionsDoorReachesThePanelListTheDrawingAndTheM
 // the walls are panelised again, and its frame profile's jamb stands at the door's start: UTA 3's
 // inspection door from 1750 mm, the profile at 1750 mm past the module's start profile; the fan's door,
 // whose section chose none, stays hinged at its end.
-TEST_P(SampleUnitDoorsTest, ADoorTakesItsSectionsHingeSide)
+class SampleUnitDoorHingeTest : public SampleUnitDoorsTest
 {
-    if (GetParam().row != 3)
-        GTEST_SKIP() << "one unit shows it";
+};
+
+TEST_P(SampleUnitDoorHingeTest, ADoorTakesItsSectionsHingeSide)
+{
     CBaseSect* inspection = nullptr;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i)
         inspection = m_unit.GetSectionAt(i)->GetKind() == kInspection ? m_unit.GetSectionAt(i) : inspection;
@@ -146,5 +148,6 @@ INSTANTIATE_TEST_SUITE_P(SampleUnits, SampleUnitDoorsTest,
                                            DoorCase{2, {{277.0, 787.0}, {577.0, 787.0}}},
                                            DoorCase{3, {{467.0, 787.0}, {577.0, 787.0}}},
                                            DoorCase{4, {{467.0, 787.0}, {577.0, 787.0}}}));
+INSTANTIATE_TEST_SUITE_P(SampleUnits, SampleUnitDoorHingeTest, ::testing::Values(DoorCase{3, {{467.0, 787.0}, {577.0, 787.0}}}));
 
 } // namespace
