@@ -21,10 +21,12 @@ IEC_FRAME = {0.37: 71, 0.55: 80, 0.75: 80, 1.1: 90, 1.5: 90, 2.2: 100, 3.0: 100,
 # outlet area / D^2 (plug fans: the impeller disc, pi/4 D^2; housed fans: the outlet flange).
 # The housed family's limits let the largest housed fan a unit size takes deliver the size's nominal
 # flow (2.5 m/s on its face) at 700 Pa: 75 m/s at the tip, up to 7000 rpm for the small wheels.
+# The forward-curved family is built for the second pressure class (32 m/s at the tip), so that the
+# wheel each size up to 20 takes for its size test delivers that duty too.
 FAMILIES = {
     "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.80, eta=0.70, xmin=0.30, u=62.0, nmax=4200, ks=21.0, aout=0.785),
     "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.80, eta=0.76, xmin=0.28, u=75.0, nmax=7000, ks=19.0, aout=1.29),
-    "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=26.0, nmax=4200, ks=24.0, aout=1.05),
+    "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=32.0, nmax=4200, ks=24.0, aout=1.05),
 }
 SPECTRUM = {  # unweighted octave levels 63 ... 8000 Hz relative to each other, dB
     "plug": [-4.0, -3.0, -4.5, -6.5, -9.0, -12.0, -16.0, -22.0],
@@ -213,7 +215,7 @@ GEB_SIZE_CODE = {288: "2528", 323: "2831", 363: "3135", 406: "3540", 455: "4045"
                  640: "5663", 718: "6371", 808: "7180", 905: "8090", 1000: "9010", 1120: "1011", 1250: "1112"}
 HOUSED = {"RDH 00": (["E2", "E4", "E6", "R", "K", "K1"], [160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000], "housed"),
           "RDA 00": (["E2", "E6", "E7", "K2"], [315, 355, 400, 450, 500, 560, 630, 710, 800], "housed"),
-          "ADH 00": (["E2", "E4", "R", "K1"], [253, 283, 333, 393, 470, 500, 560, 630], "forward")}
+          "ADH 00": (["E2", "E4", "R", "K1"], [253, 283, 333, 393, 470, 500, 560, 630, 710, 800, 900, 1000], "forward")}
 
 
 # The "RDP" demo fans take motor powers and top speeds of the program's own table for that series

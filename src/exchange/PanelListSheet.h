@@ -58,7 +58,8 @@ public:
     // "PAN<user>-<number>-<reference>.xlsx" inside `folder`; empty when it would leave it.
     QString OutputPath(const QString& folder) const;
 
-    // The sheet material of a material code; empty for a code the sheet does not name.
+    // The sheet material of a material code, the factory's designation in every language; empty
+    // for a code the sheet does not name.
     static QString MaterialWord(int code);
 
 private:

@@ -42,7 +42,7 @@ struct UnitPrice
         std::vector<Line> parts{};
     };
     // What the costing priced, as the cost detail heads it: the unit's size, customer, supply
-    // flow (m³/h), reference and overall width, height and length (mm).
+    // flow (m³/h), reference, overall width, height and length (mm) and the unit's note.
     struct Heading
     {
         QString sigla;
@@ -52,6 +52,7 @@ struct UnitPrice
         double width = 0.0;
         double height = 0.0;
         double length = 0.0;
+        QString note;
     };
 
     // The casing blocks of the cost detail as the costing found them: the fixing sheet (the
@@ -66,6 +67,11 @@ struct UnitPrice
         Currency cost;         // its sheet
         double hours = 0.0;    // of its assembly
     };
+    struct RoofSheet
+    {
+        double width = 0.0;    // mm, across the unit
+        double length = 0.0;   // mm
+    };
     struct RoofDetail
     {
         int material = 0;      // Costruzione
@@ -73,6 +79,8 @@ struct UnitPrice
         double area = 0.0;     // m², the technical compartment's roof included
         double weight = 0.0;   // kg
         double minutes = 0.0;  // the pallets' further work
+        std::vector<RoofSheet> sheets;   // the unit's, then the technical compartment's
+        int pallets = 0;
     };
     struct CasingDetail
     {
@@ -101,6 +109,7 @@ struct UnitPrice
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)
+    double carpentryArea = 0.0;         // m² of the sections' sheet-metal parts, whose cost is categoryCosts[kCarpentry]
     double casingHours = 0.0;           // h of the casing's assembly, within labourHours
     Currency labourRate;                // price of one hour of labour
     double labourFactor = 0.0;          // the hours are priced times this factor

@@ -26,6 +26,9 @@ constexpr int kTextProfileTotals = 207082;  // "Profili"
 constexpr int kTextProfileLine = 207083;    // "(V1)  N° (V2)  (V3) mm"
 constexpr int kTextPanelTotals = 207084;    // "Pannelli"
 constexpr int kTextPanelLine = 207085;      // "N° (V1)  (V2) x (V3) mm  (V4) (V5)"
+constexpr int kTextRoof = 217010;           // "Copertura"
+constexpr int kTextRoofSheet = 217011;      // "N° (V1)  lamiera di copertura (V2) x (V3) mm"
+constexpr int kTextPallets = 217012;        // "N° (V1)  pallet"
 constexpr int kCornerPieces = 8;
 constexpr int kProfilesPerEdge = 4;
 constexpr int kBaseFrameCorners = 4;
@@ -110,9 +113,19 @@ void AddModule(std::vector<ComponentList::Row>& rows, const COffer& unit, const 
                                {QString::number(piece.Numero), Number(piece.Lunghezza, 0)}),
                         {}});
 }
+// The roof's sheets and pallets, one sheet over the unit's modules and one over its technical
+// compartment, as the costing priced them.
+void AddRoof(std::vector<ComponentList::Row>& rows, const UnitPrice::RoofDetail& roof)
+{
+    rows.push_back({g_Language.GetText(kTextRoof), {}});
+    for (const UnitPrice::RoofSheet& sheet : roof.sheets)
+        rows.push_back({Filled(kTextRoofSheet, {QString::number(1), Number(sheet.width, 0), Number(sheet.length, 0)}), {}});
+    if (roof.pallets > 0)
+        rows.push_back({Filled(kTextPallets, {QString::number(roof.pallets)}), {}});
+}
 } // namespace
 
-std::vector<ComponentList::Row> ComponentList::Of(const COffer& unit)
+std::vector<ComponentList::Row> ComponentList::Of(const COffer& unit, const UnitPrice& price)
 {
     std::vector<Row> rows;
     const UnitProductionData* data = UnitProductionData::Find(unit);
@@ -120,6 +133,8 @@ std::vector<ComponentList::Row> ComponentList::Of(const COffer& unit)
         return rows;
     for (size_t m = 0; m < data->modules.size(); ++m)
         AddModule(rows, unit, *data, m);
+    if (price.casingDetail.roof)
+        AddRoof(rows, *price.casingDetail.roof);
     const int units = std::max<int>(1, unit.Row().NMACCHINE);
     rows.push_back({g_Language.GetText(kTextProfileTotals), {}});
     for (const ProfiliDim& line : data->cutList)

@@ -22,7 +22,6 @@ constexpr int kTextCasingLabour = 201007;
 constexpr int kTextSectionLabour = 201008;
 constexpr int kTextHours = 201009;
 constexpr int kTextHourlyRate = 201010;
-constexpr int kTextLabourFactor = 201011;
 constexpr int kTextListAndExtras = 201012;
 constexpr int kTextDiscounts = 201013;
 constexpr int kTextSections = 168002;
@@ -74,6 +73,16 @@ constexpr int kTextStainless304 = 207065;
 constexpr int kTextStainless316 = 207066;
 constexpr double kMinutesPerHour = 60.0;
 constexpr int kTextComponentList = 207069;
+constexpr int kTextNotes = 217001;
+constexpr int kTextUnitNote = 217002;
+constexpr int kTextCarpentry = 217003;
+constexpr int kTextArea = 217004;                    // "(V1)": m²
+constexpr int kTextMaterialsAndCasingLabour = 217005;
+constexpr int kTextOtherSectionCosts = 217006;
+constexpr int kTextSectionLabourShare = 217007;
+constexpr int kTextWeightedHours = 217008;
+constexpr int kTextHoursTimesFactor = 217009;        // "(V1)" hours, "(V2)" the factor
+const QString kRemarkStyle = QStringLiteral("remark");
 
 void AddRow(SheetGrid& grid, const QString& text, const QString& value)
 {
@@ -186,6 +195,18 @@ void AddMinutes(SheetGrid& grid, const UnitPrice& price)
            Number(price.labourHours * kMinutesPerHour - detail.structureMinutes - detail.extraMinutes, 2));
 }
 
+// The unit's note under its caption, one row per line of it, highlighted in the remark style.
+void AddNote(SheetGrid& grid, const QString& note)
+{
+    AddRow(grid, g_Language.GetText(kTextNotes), QString());
+    const QStringList lines = note.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        AddRow(grid, i == 0 ? g_Language.GetText(kTextUnitNote) : QString(), QString());
+        grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, lines[i].trimmed());
+        grid.SetRowStyle(grid.RowCount() - 1, kRemarkStyle);
+    }
+}
+
 void AddHeading(SheetGrid& grid, const UnitPrice::Heading& heading)
 {
     AddRow(grid, heading.sigla, g_Language.GetText(kTextCustomer).arg(heading.customer));
@@ -194,21 +215,42 @@ void AddHeading(SheetGrid& grid, const UnitPrice::Heading& heading)
     AddRow(grid, g_Language.GetText(kTextDimensions).arg(Number(heading.width, 0), Number(heading.height, 1),
                                                          Number(heading.length, 1)),
            QString());
+    AddNote(grid, heading.note.trimmed());
 }
 
-// The labour as the casing's and the sections' hours at the hourly rate and factor: the two
-// shares add up to the labour of the price.
+// The labour as the casing's and the sections' hours at the hourly rate and factor (the two
+// shares add up to the labour of the price), then the cost built up from the sections' sheet
+// metal, the casing's materials with its labour, the rest of the sections' costs and their
+// labour (the roof and pallet stand in their own block), and the hours weighted by the factor.
 void AddLabour(SheetGrid& grid, const UnitPrice& price)
 {
     const Currency casing = MultiplyCurrency(price.labourRate, price.labourFactor * price.casingHours);
+    const Currency sectionLabour = price.labour - casing;
     const QString hours = g_Language.GetText(kTextHours);
-    AddRow(grid, g_Language.GetText(kTextCasingLabour), CostDetailGrid::AmountText(casing));
-    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, hours.arg(Number(price.casingHours, 2)));
-    AddRow(grid, g_Language.GetText(kTextSectionLabour), CostDetailGrid::AmountText(price.labour - casing));
-    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, hours.arg(Number(price.labourHours - price.casingHours, 2)));
+    const QString casingHours = hours.arg(Number(price.casingHours, 2));
+    const QString sectionHours = hours.arg(Number(price.labourHours - price.casingHours, 2));
+    const QString rate = g_Language.GetText(kTextHourlyRate).arg(CostDetailGrid::AmountText(price.labourRate));
+    const auto addShare = [&grid](int id, const Currency& amount, const QString& quantity, const QString& unitPrice) {
+        AddRow(grid, g_Language.GetText(id), CostDetailGrid::AmountText(amount));
+        grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, quantity);
+        grid.SetText(grid.RowCount() - 1, CostDetailGrid::kUnitPriceColumn, unitPrice);
+    };
+    addShare(kTextCasingLabour, casing, casingHours, QString());
+    addShare(kTextSectionLabour, sectionLabour, sectionHours, rate);
+    addShare(kTextLabour, price.labour, hours.arg(Number(price.labourHours, 2)), QString());
+    const auto& costs = price.categoryCosts;
+    const Currency& carpentry = costs[CostCategory::kCarpentry];
+    const Currency& materials = costs[UnitPrice::kMaterialsCategory];
+    const Currency rest = price.cost - price.labour - carpentry - costs[UnitPrice::kRoofCategory] - materials;
+    addShare(kTextCarpentry, carpentry, Filled(kTextArea, {Number(price.carpentryArea, 2)}), QString());
+    addShare(kTextMaterialsAndCasingLabour, materials + casing, casingHours, QString());
+    addShare(kTextOtherSectionCosts, rest, sectionHours, QString());
+    addShare(kTextSectionLabourShare, sectionLabour, sectionHours, rate);
+    AddRow(grid, g_Language.GetText(kTextCost), CostDetailGrid::AmountText(price.cost));
+    AddRow(grid, g_Language.GetText(kTextWeightedHours), QString());
+    grid.SetText(grid.RowCount() - 1, CostDetailGrid::kQuantityColumn, Number(RoundTo(1, price.labourHours * price.labourFactor), 1));
     grid.SetText(grid.RowCount() - 1, CostDetailGrid::kUnitPriceColumn,
-                 g_Language.GetText(kTextHourlyRate).arg(CostDetailGrid::AmountText(price.labourRate)));
-    AddRow(grid, g_Language.GetText(kTextLabourFactor), Number(price.labourFactor, 2));
+                 Filled(kTextHoursTimesFactor, {Number(price.labourHours, 2), Number(price.labourFactor, 2)}));
 }
 
 void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>& lines)
@@ -255,8 +297,6 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     if (price.heading)
         AddMinutes(grid, price);
     AddLabour(grid, price);
-    AddRow(grid, g_Language.GetText(kTextLabour), AmountText(price.labour));
-    AddRow(grid, g_Language.GetText(kTextCost), AmountText(price.cost));
     AddRow(grid, g_Language.GetText(kTextMultiplier), Number(price.multiplier, 4));
     AddRow(grid, g_Language.GetText(kTextListPrice), AmountText(price.listPrice));
     for (const UnitPrice::Line& extra : price.extraLines)
@@ -316,12 +356,13 @@ void CostDetailGrid::AddQuotationRows(SheetGrid& grid, const COffer& unit)
     }
 }
 
-void CostDetailGrid::AddComponentList(SheetGrid& grid, const COffer& unit)
+void CostDetailGrid::AddComponentList(SheetGrid& grid, const COffer& unit, const UnitPrice& price)
 {
-    const std::vector<ComponentList::Row> rows = ComponentList::Of(unit);
+    const std::vector<ComponentList::Row> rows = ComponentList::Of(unit, price);
     if (rows.empty())
         return;
     AddRow(grid, g_Language.GetText(kTextComponentList), QString());
+    grid.SetPageBreak(grid.RowCount() - 1);
     for (const ComponentList::Row& row : rows) {
         AddRow(grid, row.text, QString());
         grid.SetText(grid.RowCount() - 1, kCodeColumn, row.code);

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <set>
 
 namespace {
 constexpr int kFirstColumn = 1;   // column 0 of the grid is not written
@@ -19,22 +20,40 @@ const QString kNotCreated = QStringLiteral("Dettaglio non creato. Operazione ann
 
 constexpr int kFirstValueColumn = 2;   // the texts stand in column 1, the figures after it
 
-QJsonArray CellsOf(const SheetGrid& grid, int row)
+const QString kPageBreaks = QStringLiteral("pageBreaks");
+
+QString StyleOf(const SheetGrid& grid, int row, int column)
 {
+    if (const QString own = grid.RowStyle(row); !own.isEmpty())
+        return own;
     bool caption = true;
     for (int c = kFirstValueColumn; c < grid.ColumnCount(); ++c)
         caption = caption && grid.Text(row, c).isEmpty();
+    return caption                        ? QStringLiteral("heading")
+           : column >= kFirstValueColumn ? QStringLiteral("value")
+                                         : QStringLiteral("text");
+}
+
+QJsonArray CellsOf(const SheetGrid& grid, int row)
+{
     QJsonArray cells;
-    for (int c = kFirstColumn; c < grid.ColumnCount(); ++c) {
-        const bool value = c >= kFirstValueColumn;
-        QJsonObject cell{{QStringLiteral("col"), c},
-                         {QStringLiteral("text"), grid.Text(row, c)},
-                         {QStringLiteral("style"), caption ? QStringLiteral("heading")
-                                                   : value ? QStringLiteral("value")
-                                                           : QStringLiteral("text")}};
-        cells.append(cell);
-    }
+    for (int c = kFirstColumn; c < grid.ColumnCount(); ++c)
+        cells.append(QJsonObject{{QStringLiteral("col"), c},
+                                 {QStringLiteral("text"), grid.Text(row, c)},
+                                 {QStringLiteral("style"), StyleOf(grid, row, c)}});
     return cells;
+}
+
+// The rows that begin a new page, as the layout file keeps them; none from a file without them.
+std::set<int> PageBreaksOf(const QString& path)
+{
+    QFile file(path);
+    std::set<int> breaks;
+    if (!file.open(QIODevice::ReadOnly))
+        return breaks;
+    for (const QJsonValue& row : QJsonDocument::fromJson(file.readAll()).object().value(kPageBreaks).toArray())
+        breaks.insert(row.toInt());
+    return breaks;
 }
 } // namespace
 
@@ -55,6 +74,10 @@ bool DetailLayoutFile::Save(const SheetGrid& grid, const QString& templatePath, 
     for (int r = 0; r < grid.RowCount(); ++r)
         rows.append(QJsonObject{{QStringLiteral("height"), kRowHeight}, {QStringLiteral("cells"), CellsOf(grid, r)}});
     layout.insert(QStringLiteral("rows"), rows);
+    QJsonArray breaks;
+    for (int row : grid.PageBreaks())
+        breaks.append(row);
+    layout.insert(kPageBreaks, breaks);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0 || !file.commit()) {
         error = QStringLiteral("File %1 could not be opened!").arg(path);
@@ -70,6 +93,7 @@ bool DetailLayoutFile::Load(const QString& path, ReportDocument& doc, QString& e
         error = kNotCreated;
         return false;
     }
+    doc.pageBreaks = PageBreaksOf(path);
     return true;
 }
 

@@ -178,7 +178,7 @@ bool PriceDetailReport::Write(Format format, const ReportDocument& doc, const QS
     else if (format == Format::Rtf)
         written = ReportRtfWriter(doc).Write(path, detail);
     else if (format == Format::Xlsx)
-        written = XlsxGridWriter::Write(doc.grid, g_PrintLanguage.GetText(kTextCaption), path, detail);
+        written = XlsxGridWriter::Write(doc, g_PrintLanguage.GetText(kTextCaption), path, detail);
     else
         written = ReportTextWriter::Write(doc, path, detail);
     if (!written)

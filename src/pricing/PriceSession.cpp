@@ -1,7 +1,7 @@
 #include "pricing/PriceSession.h"
 
 #include "offer/COffer.h"
-#include "pricing/CostDetailGrid.h"
+#include "pricing/CostDetailReport.h"
 #include "pricing/DetailDumpFile.h"
 #include "pricing/UnitCosting.h"
 
@@ -34,13 +34,16 @@ bool PriceSession::Commit(const PriceTerms& terms, QString& error)
 
 const UnitPrice& PriceSession::CurrentPrice() const { return m_unit.GetUnitPrice(); }
 
+bool PriceSession::BuildDetail(const UnitPrice& price, const QString& templateFolder, ReportDocument& doc,
+                               QString& error) const
+{
+    return CostDetailReport::Build(m_unit, price, templateFolder, m_dumpFolder, doc, error);
+}
+
 QString PriceSession::WriteDetail(const UnitPrice& price) const
 {
     const int idOffer = m_unit.Header().IDOffer;
-    SheetGrid grid = CostDetailGrid::Build(price);
-    CostDetailGrid::AddQuotationRows(grid, m_unit);
-    CostDetailGrid::AddComponentList(grid, m_unit);
-    if (!DetailDumpFile::Save(grid, idOffer, m_dumpFolder))
+    if (!DetailDumpFile::Save(CostDetailReport::Grid(m_unit, price), idOffer, m_dumpFolder))
         return {};
     return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));
 }

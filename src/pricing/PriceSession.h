@@ -10,6 +10,7 @@
 #include <QString>
 
 class COffer;
+struct ReportDocument;
 
 class PriceSession
 {
@@ -29,6 +30,8 @@ public:
     // Writes the cost detail of `price` into the dump folder; the file, or empty (after the user
     // was told why) when it could not be written.
     QString WriteDetail(const UnitPrice& price) const;
+    // The printed cost detail of `price` on the templates of `templateFolder`; false with the reason.
+    bool BuildDetail(const UnitPrice& price, const QString& templateFolder, ReportDocument& doc, QString& error) const;
 
 private:
     COffer& m_unit;

@@ -41,6 +41,9 @@ public:
     explicit UnitCasingPrice(COffer& unit) : m_unit(unit) {}
 
     Result Calc();
+    // Empties the casing rows' quantities and weights, so that nothing of an earlier costing is
+    // read where this one does not price the casing (the roof row keeps its own quantity).
+    void ClearCasingRows();
 
 private:
     void PriceFrame(const UnitProductionData& data, Result& result);
@@ -55,7 +58,6 @@ private:
     // The [COMPONENTI STRUTTURA] row of `code` (price column 15, column 7: kg per m² of a panel or
     // thickness of a sheet), read once per call.
     bool ComponentRow(const QString& code, Currency& price, double& weight);
-    void ClearCasingRows();
     // Minutes of column `column` (1-based) of the unit size's casing times ([DATISEZIONI] kind 100).
     double CasingTime(int column) const;
 

@@ -92,6 +92,9 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_casingMinutes = 0.0;
     m_techCompartmentHours = m_techCompartmentWeight = 0.0;
     m_materials = m_roofAndPallet = m_carpentry = Currency();
+    // The casing's quantities and weights are this costing's: a unit that cannot be panelised
+    // or priced now weighs and counts no casing of an earlier state.
+    UnitCasingPrice(m_unit).ClearCasingRows();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
@@ -154,8 +157,9 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 UnitPrice::Heading UnitCosting::Heading() const
 {
     const COfferteRigheRowAccessor& row = m_unit.Row();
-    return {row.Sigla, m_unit.Header().Cliente, static_cast<double>(row.Portata), row.Riferimento, static_cast<double>(m_unit.GetMachineWidth()),
-            row.AltezzaMacchina, m_unit.GetLength()};
+    return {row.Sigla,          m_unit.Header().Cliente, static_cast<double>(row.Portata),
+            row.Riferimento,    static_cast<double>(m_unit.GetMachineWidth()), row.AltezzaMacchina,
+            m_unit.GetLength(), row.Note.value_or(QString())};
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
@@ -190,6 +194,10 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
         if (!section.EvaluatePriceFormula()) {
             work.Forget();
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+        } else if (!section.CalcSheetMetalWeight()) {
+            // The parts are weighed as now sized: their carpentry rows count these weights.
+            work.Forget();
+            Fail(price, SectionLabel(section) + QStringLiteral(": the materials of its sheet-metal parts cannot be evaluated"));
         }
     }
 }
@@ -276,8 +284,10 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         const bool kept = static_cast<size_t>(i) < m_kept.size() && m_kept[static_cast<size_t>(i)];
         const SectionPriceWork::Outcome work = SectionWork(section, kept);
         line.price = work.price;
-        if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
+        if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice()) {
             m_carpentry += section.GetCarpentryTotal();
+            price.carpentryArea += section.GetSheetMetalTotal();
+        }
         const std::optional<double>& hours = work.hours;
         if (!hours)
             line.price = Currency::Invalid();
@@ -354,12 +364,11 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         Add(price, price.structure, {label, Currency::Invalid()});
         return;
     }
-    int palletCount = *pallets;
-    double roofArea = area;
-    roof = AddCompartmentRoof(roof, palletCount, roofArea);
-    UnitPrice::RoofDetail detail{row.Costruzione, Currency(), roofArea, 0.0, 0.0};
+    UnitPrice::RoofDetail detail{row.Costruzione, Currency(), area, 0.0, 0.0, {}, *pallets};
+    detail.sheets.push_back({geometry.GetFrameWidth(first) + kRoofAllowance, m_unit.m_dLength + kRoofAllowance});
+    roof = AddCompartmentRoof(roof, detail);
     if (geometry.GetInnerWidth(first) < kNarrowUnitWidth)
-        detail.minutes = structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
+        detail.minutes = structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * detail.pallets;
     m_extraMinutes += detail.minutes;
     const PriceRow* pallet = CCatalogue::Instance().Prezzi().Seek(kPalletCode);
     if (!pallet)
@@ -389,20 +398,22 @@ void UnitCosting::ShareRoofWeight(double roofWeight)
         modules[m].weight += roofWeight / static_cast<double>(covered);
 }
 
-Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets, double& area)
+Currency UnitCosting::AddCompartmentRoof(const Currency& roof, UnitPrice::RoofDetail& detail)
 {
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!m_unit.HasTechnicalCompartment() || !data || data->modules.empty())
         return roof;
     const infoPannelliSezione& compartment = data->modules.back();
     const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
-    const double compartmentArea = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
-    area += compartmentArea;
+    const UnitPrice::RoofSheet sheet{width + kRoofAllowance, compartment.length + kRoofAllowance};
+    const double compartmentArea = sheet.width * sheet.length / kSquareMmPerSquareMetre;
+    detail.area += compartmentArea;
+    detail.sheets.push_back(sheet);
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency sheet =
+    const Currency price =
         structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, compartmentArea);
-    pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
-    return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
+    detail.pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
+    return roof.IsInvalidPrice() || price.IsInvalidPrice() ? Currency::Invalid() : roof + price;
 }
 
 void UnitCosting::PriceCasing(UnitPrice& price)

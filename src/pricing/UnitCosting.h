@@ -61,8 +61,8 @@ private:
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
     void PriceRoofAndPallet(UnitPrice& price);
     // `roof` with the sheet over the technical compartment added, for a unit that has one; its
-    // pallets are added to `pallets`, its area (m²) to `area`.
-    Currency AddCompartmentRoof(const Currency& roof, int& pallets, double& area);
+    // sheet, pallets and area (m²) are added to `detail`'s.
+    Currency AddCompartmentRoof(const Currency& roof, UnitPrice::RoofDetail& detail);
     // Shares the roof's `roofWeight` kg out evenly over the modules it covers (all but the
     // technical compartment), as their production weights.
     void ShareRoofWeight(double roofWeight);

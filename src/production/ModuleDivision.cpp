@@ -208,6 +208,16 @@ void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione
     section.CalcPanelDivisions(divisions);
     if (module.piece == 0 && (m_bDrawingRecords || section.GetKind() == kPlateRecovery))
         AddProductionEntities(section, divisions, start);
+    else if (module.piece > 0 && module.completed && m_bDrawingRecords && DrawsInLaterPieces(section))
+        AddProductionEntities(section, divisions, start);
+}
+
+// A plate recovery stands in up to four casing pieces: what stands in a later piece (the
+// recirculation damper at the end of a long section, after its split) is drawn in that piece. A
+// wheel keeps no piece after a split and draws all it has in its first piece.
+bool ModuleDivision::DrawsInLaterPieces(const CBaseSect& section)
+{
+    return section.GetKind() == kPlateRecovery;
 }
 
 // Every piece notes the deck's running length and takes the section; a piece above 0 is

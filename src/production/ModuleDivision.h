@@ -69,9 +69,11 @@ private:
     void AppendTechCompartment();
     // Lets `section` (at 1-based `position`, `start` mm into `module`) add its panel divisions
     // and production-drawing entities to `module`.
-    // `fixedIndex` is the fixed module the piece becomes; only piece 0 adds drawing entities.
+    // `fixedIndex` is the fixed module the piece becomes. Piece 0 adds the drawing entities, a
+    // later piece that the section keeps active those of a heat recovery (DrawsInLaterPieces).
     void AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position,
                              size_t fixedIndex);
+    static bool DrawsInLaterPieces(const CBaseSect& section);
     // Hands the section its drawing rectangles at `start` (mm into the module) and lets it add
     // its production-drawing entities to `module`.
     void AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const;

@@ -37,7 +37,6 @@ constexpr int kShortFrameModel = 350;  // models up to this one have folded base
 constexpr double kFoldedEnd = 50.0;     // mm: the folded end's length
 constexpr double kFoldedLip = 13.0;     // mm: its lips
 constexpr double kRowTolerance = 0.5;   // mm: panels and profiles this close to the edge touch it
-constexpr int kVerticalSideCode = 2;    // the vertical dimension's line right of its points
 
 double InnerOffset(const ProductionCasing& casing) { return casing.serie >= 3 ? kInnerOffsetSerie34 : 0.0; }
 
@@ -425,15 +424,41 @@ void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int vie
         DrawNeighbour(module, viewFace, n, frame, clearance);
 }
 
-double ModuleFaceDrawer::ChainDistance(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const
+std::optional<ChainPlace> ModuleFaceDrawer::ChainOf(const infoPannelliSezione& module, int viewFace,
+                                                   ModuleFace::Edge edge, ChainClearance clearance) const
 {
     using ModuleFace::Edge;
-    if (ModuleFace::IsPlan(viewFace) || edge == Edge::Start || edge == Edge::End)
-        return m_casing.doublePanel / 2.0 + kChainOffset;
-    if (edge == Edge::Above)
-        return kRoofChainOffset;
-    const double underFrame = module.upperLine ? 0.0 : m_unit.baseFrameHeight + m_unit.bottomDimensionOffset;
-    return m_casing.profileOffset + m_casing.clearance + kFloorChainGap + underFrame;
+    if (ModuleFace::IsFront(viewFace) || edge == Edge::Start || edge == Edge::End)
+        return std::nullopt;
+    if (edge == Edge::Above) {
+        const double distance = ModuleFace::IsPlan(viewFace) ? clearance.above
+                                                             : RoofChainDistance(module, clearance.above);
+        return ChainPlace{distance, ProductionDrawingBuilder::kChainAbove};
+    }
+    const double distance =
+        ModuleFace::IsPlan(viewFace)
+            ? kChainOffset
+            : m_casing.profileOffset + m_casing.clearance + kFloorChainGap +
+                  (module.upperLine ? 0.0 : m_unit.baseFrameHeight + m_unit.bottomDimensionOffset);
+    return ChainPlace{distance + clearance.below, ProductionDrawingBuilder::kChainBelow};
+}
+
+std::optional<double> ModuleFaceDrawer::ChainY(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
+                                               const FaceFrame& f, ChainClearance clearance) const
+{
+    const std::optional<ChainPlace> chain = ChainOf(module, viewFace, edge, clearance);
+    if (!chain)
+        return std::nullopt;
+    return edge == ModuleFace::Edge::Above ? Top(f, viewFace) + chain->distance : f.y - chain->distance;
+}
+
+// Close above a module standing on another or reaching above the supply part, where nothing of
+// its sections stands above the roof; else beyond the sections' reach.
+double ModuleFaceDrawer::RoofChainDistance(const infoPannelliSezione& module, double reach) const
+{
+    constexpr double kTolerance = 0.5;   // mm
+    const bool higher = module.startY > 0.0 || module.height > m_unit.supplyHeight + kTolerance;
+    return reach == 0.0 && higher ? kRoofChainNear : kRoofChainOffset + reach;
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
@@ -509,24 +534,20 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
                                   below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
-    // the chain: the outer start, each profile, the outer end of the edge
-    const double edgeLength = horizontal ? f.length : f.span + 2.0 * FrameClearance(m_casing, f.p1);
+    const std::optional<ChainPlace> chain = ChainOf(module, viewFace, n.edge, clearance);
+    if (!chain)
+        return;
+    // the chain along the row: the outer start, each profile, the outer end
     std::sort(breaks.begin(), breaks.end());
-    breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
-    breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
-    if (horizontal && f.mirrorAxis)
+    breaks.insert(breaks.begin(), -f.p1);
+    breaks.push_back(f.length + f.p2);
+    if (f.mirrorAxis)
         std::reverse(breaks.begin(), breaks.end());   // the chain still runs left to right on the sheet
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
-    const double line = ChainDistance(module, viewFace, n.edge) + (n.edge == Edge::Above   ? clearance.above
-                                                                   : n.edge == Edge::Below ? clearance.below
-                                                                                           : 0.0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const QPointF a = at(breaks[i], line);
-        const QPointF b = at(breaks[i + 1], line);
-        if (horizontal)
-            m_builder.AddHorizontalDimension(a.x(), a.y(), b.x(), b.y(), -1.0, layer, QString());
-        else
-            m_builder.AddVerticalDimension(a.x(), a.y(), b.x(), b.y(), kVerticalSideCode, -1.0, layer, QString());
+        const QPointF a = at(breaks[i], chain->distance);
+        const QPointF b = at(breaks[i + 1], chain->distance);
+        m_builder.AddPlacedDimension(a.x(), a.y(), b.x(), b.y(), chain->code, -1.0, layer, QString());
     }
 }
 

@@ -42,11 +42,21 @@ struct FaceFrame
 };
 
 // How much further out the panel chains above and below a face stand: beyond the sections'
-// drawings that reach past the module there, mm.
+// drawings that reach past the module there (and, in the plan views, beside the technical
+// compartment), mm.
 struct ChainClearance
 {
     double above = 0.0;
     double below = 0.0;
+};
+
+// Where the panel chain of a face drawn edge-on stands: the y given to its dimensions, as a
+// distance out from the viewed face's edge, and their placement code
+// (ProductionDrawingBuilder::kChainBelow or kChainAbove).
+struct ChainPlace
+{
+    double distance = 0.0;
+    int code = 0;
 };
 
 struct ModuleFaceUnit
@@ -64,6 +74,9 @@ struct ModuleFaceUnit
     // How far below the base frame the bottom face's chain stands, mm: more when the sheet is
     // rendered for print (ProductionSheet::GetBottomDimensionOffset).
     double bottomDimensionOffset = 0.0;
+    // The height of the supply part's modules on the lower row, mm: a taller module keeps its
+    // roof chain close above it.
+    double supplyHeight = 0.0;
 };
 
 class ModuleFaceDrawer
@@ -71,11 +84,22 @@ class ModuleFaceDrawer
 public:
     using Report = std::function<void(const QString& message)>;
 
-    static constexpr double kChainOffset = 300.0;      // panel chains beyond the strips, mm
-    // Outside the plan views the roof's chain stands this far above the module's top, and the
-    // floor's the profile offset, the clearance and this far below the module's bottom (with
-    // the base frame and the bottom dimension offset below a lower module), mm.
+    // The panel chains run along the rows only: the roof's above and the floor's below a side
+    // view, the left side's above and the right side's below a plan view. The end walls of the
+    // side and plan views and the walls around a front view are seen cut and carry none.
+    // A chain above gives its points this far out and has its line one placement offset further
+    // (kChainAbove); a chain below has its line this far out and its extension lines reaching
+    // one placement offset back towards the face (kChainBelow), mm:
+    // - plan views: the left side's points at the wall (beyond the sections' reach), the right
+    //   side's line one chain offset below it;
+    // - side views: the roof's points the roof chain offset above the module's top (beyond the
+    //   sections' reach and one spacing); only the near offset above a module standing on
+    //   another, or one taller than the supply part, when no section reaches above it; the
+    //   floor's line the profile offset, the clearance and the floor gap below the module's
+    //   bottom, and the base frame and the bottom dimension offset below a lower module.
+    static constexpr double kChainOffset = 300.0;
     static constexpr double kRoofChainOffset = 350.0;
+    static constexpr double kRoofChainNear = 25.0;
     static constexpr double kFloorChainGap = 50.0;
 
     ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
@@ -110,6 +134,10 @@ public:
     // Half the double panel less the clearance in the faces 0 to 3 of series 1 and 2, else the
     // profile width (the start profile in the plan faces): the frame's corner offset.
     static double CornerOffset(const ProductionCasing& casing, int face, double p1);
+    // The y the panel chain of the face at `edge` is given: its points above the viewed face,
+    // its line below it; none where that face carries no chain.
+    std::optional<double> ChainY(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
+                                 const FaceFrame& f, ChainClearance clearance) const;
     static double OuterEnd(const FaceFrame& f) { return f.x0 + f.p1 + f.length + f.p2; }
     double Top(const FaceFrame& f, int face) const;
 
@@ -122,9 +150,11 @@ private:
     void DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame);
     void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin, const FaceFrame& frame);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
-    // How far out from the viewed face's edge the chain of the neighbour at `edge` stands
-    // before the sections' reach, mm.
-    double ChainDistance(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const;
+    // Where the chain of the neighbour at `edge` stands (kChainOffset and the rest above); none
+    // where the face carries no chain.
+    std::optional<ChainPlace> ChainOf(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
+                                      ChainClearance clearance) const;
+    double RoofChainDistance(const infoPannelliSezione& module, double reach) const;
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

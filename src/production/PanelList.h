@@ -36,6 +36,8 @@ public:
     QString Code(int matEsterno, int matInterno, double thicknessCode, int isolamento, double letter) const;
     // "%d%c": module number from 1 and the wall letter "A" + wall index.
     static QString WallLabel(int moduleIndex, int wallIndex);
+    // The factory's own designations of the sheet materials and the insulation, written alike
+    // in every language: the panel list and the job order's panel articles carry them as codes.
     static QString InnerSheetWord(int code);
     static QString OuterSheetWord(int code);
     static QString InsulationWord(int code);

@@ -20,8 +20,6 @@ constexpr double kLinePenScale = 0.5;
 constexpr double kRectanglePenScale = 0.2;
 constexpr int kPenByLayer = -3;
 constexpr int kSideRight = 2;
-constexpr int kPlacedAbove = 3;
-constexpr int kPlacedPanel = 4;
 constexpr const char* kPanelDimensionLayer = "QUOTEPANNELLI";
 constexpr double kDefaultTextHeight = 50.0;
 constexpr int kEllipseSegments = 72;
@@ -171,14 +169,14 @@ CadEntity* ProductionDrawingBuilder::AddPlacedDimension(double x1, double y1, do
     if (length == 0.0 || SkipsLength(length))
         return nullptr;
     const bool panelLayer = layer.compare(QLatin1String(kPanelDimensionLayer), Qt::CaseInsensitive) == 0;
-    if (m_context.upperLine && panelLayer && (code == kPlacedPanel || (code == kPlacedAbove && y1 > 0.0)) &&
+    if (m_context.upperLine && panelLayer && (code == kChainAbove || (code == kChainBelow && y1 > 0.0)) &&
         y1 < m_context.upperDeckLevel)
         return nullptr;
     const auto offset = [&](int c, double y) { return m_context.dimensionOffset ? m_context.dimensionOffset(c, layer, y) : 0.0; };
     const double s = m_context.yShift;
     const double ya = y1 + s + offset(code, y1);
     const double yb = y2 + s + offset(code, y2);
-    const double line = code == kPlacedAbove ? yb - offset(kPlacedAbove, y1) : yb + offset(code + 10, y2);
+    const double line = code == kChainBelow ? yb - offset(kChainBelow, y1) : yb + offset(code + 10, y2);
     return AddDimension({x1, ya}, {x2, yb}, {x2, line}, 0.0, length, shown, layer, prefix);
 }
 

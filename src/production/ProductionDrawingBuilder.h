@@ -37,6 +37,12 @@ public:
     static constexpr const char* kDimensionLayer = "quote";
     // The dimension line and the leader's path and text sit this far above the points given, mm.
     static constexpr double kTextLine = 150.0;
+    // Placement codes of AddPlacedDimension used by the panel chains on "QUOTEPANNELLI": the
+    // dimension line on the y given, its extension lines reaching up from it by the placement
+    // offset (a chain below what it measures); or the line one offset above the points given,
+    // its extension lines reaching up to it (a chain above).
+    static constexpr int kChainBelow = 3;
+    static constexpr int kChainAbove = 4;
 
     ProductionDrawingBuilder(CadDrawing& drawing, ProductionDrawingContext& context);
 

@@ -34,8 +34,6 @@ constexpr const char* kModuleDimensionLayer = "QUOTEPANNELLI";
 constexpr const char* kLabelLayer = "SEZIONI";
 constexpr int kTextNoCasing = 171000;
 constexpr int kTextNotPanelised = 171007;
-constexpr int kPlacedBelow = 3;
-constexpr int kPlacedPanel = 4;
 constexpr int kVerticalSideCode = 2;
 constexpr double kLabelArrow = 30.0;
 constexpr double kLabelClearance = 60.0;   // mm between the lowest chain and a label's point
@@ -156,7 +154,8 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
                            {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
                             ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
-                            GetBottomDimensionOffset(m_sources.printRendering)},
+                            GetBottomDimensionOffset(m_sources.printRendering),
+                            SupplyHeight()},
                            report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
@@ -204,16 +203,16 @@ ProductionDrawingContext ProductionSheet::Context(int face)
     context.dimensionOffset = [plan, baseFrame](int code, const QString& layer, double y) {
         if (layer.compare(QLatin1String(kModuleDimensionLayer), Qt::CaseInsensitive) != 0)
             return kOtherLayerOffset;
-        if (code == kPlacedPanel)
+        if (code == ProductionDrawingBuilder::kChainAbove)
             return 0.0;
-        if (code == kPlacedBelow && !plan && y < 0.0)
+        if (code == ProductionDrawingBuilder::kChainBelow && !plan && y < 0.0)
             return baseFrame + kPanelLayerOffset;
         return kPanelLayerOffset;
     };
     // a stacked unit, or one with upper-deck sections, leaves out the placed panel dimensions
-    // that fall within its two decks
+    // that fall within its two decks; the plan views show the decks as rows a view gap apart
     const UnitGeometry& geometry = m_unit.GetGeometry();
-    context.upperLine = geometry.IsStacked() || geometry.HasUpperDeck();
+    context.upperLine = (geometry.IsStacked() || geometry.HasUpperDeck()) && !plan;
     context.upperDeckLevel = 2.0 * geometry.GetInnerHeight(PartValue::kSupplyPart);
     context.report = [this](const QString& m) { Problem(m); };
     return context;
@@ -228,6 +227,17 @@ double ProductionSheet::BaseFrameHeight() const
             return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.Row().matbasamento.value_or(0));
     }
     return 0.0;
+}
+
+// The height of the supply part's casing: its tallest module on the lower row.
+double ProductionSheet::SupplyHeight() const
+{
+    double height = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!m.upperLine && !m.returnPart && !IsCompartment(m))
+            height = std::max(height, m.height);
+    }
+    return height;
 }
 
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
@@ -284,16 +294,26 @@ double ProductionSheet::FaceHeight(int face) const
 
 void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbours)
 {
-    if (m_sources.techCompartmentOnly && m_unit.HasTechnicalCompartment()) {
-        // the compartment alone, without the unit's labels, base line and overall dimensions
+    const bool compartmentOnly = m_sources.techCompartmentOnly && m_unit.HasTechnicalCompartment();
+    std::vector<int> shown;
+    if (compartmentOnly) {
         for (size_t m = 0; m < m_modules->size(); ++m)
             if (IsCompartment((*m_modules)[m]))
-                DrawModule(pass, (*m_modules)[m], static_cast<int>(m), face, sheetY, neighbours);
-        return;
+                shown.push_back(static_cast<int>(m));
+    } else {
+        shown = ModulesShown(face);
     }
     const int first = m_drawing->Count();
-    for (const int m : ModulesShown(face))
-        DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
+    m_lowestChainY = std::numeric_limits<double>::infinity();
+    std::vector<DrawnModule> drawn;
+    for (const int m : shown)
+        if (std::optional<DrawnModule> module = DrawModule(pass, m, face, sheetY))
+            drawn.push_back(*module);
+    ShareRowReach(drawn);
+    for (const DrawnModule& module : drawn)
+        DrawChains(pass, module, face, neighbours);
+    if (compartmentOnly)
+        return;   // the compartment alone, without the unit's labels, base line and overall dimensions
     if (ModuleFace::IsFront(face))
         DrawBaseLine({0.0, m_unit.GetGeometry().GetFrameWidth(PartValue::kSupplyPart), std::nullopt, BaseLineLayout::kOpenBoth},
                      sheetY);
@@ -302,6 +322,41 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
     DrawUnitDimensions(pass.builder, face, sheetY);
     if (ModuleFace::IsSide(face))
         DrawSectionLabels(pass.builder, face, sheetY, first);
+}
+
+// The panel chains of a row stand on one line along it: every module of the row (the lower
+// row, the upper row, the technical compartment) takes the row's farthest reach of the
+// sections' drawings above and below.
+void ProductionSheet::ShareRowReach(std::vector<DrawnModule>& drawn) const
+{
+    const auto row = [this](const DrawnModule& d) {
+        const infoPannelliSezione& m = (*m_modules)[static_cast<size_t>(d.index)];
+        return IsCompartment(m) ? 2 : m.upperLine ? 1 : 0;
+    };
+    for (DrawnModule& module : drawn) {
+        for (const DrawnModule& other : drawn) {
+            if (row(other) != row(module))
+                continue;
+            module.reach.above = std::max(module.reach.above, other.reach.above);
+            module.reach.below = std::max(module.reach.below, other.reach.below);
+        }
+    }
+}
+
+// The faces around the viewed one with their panel chains (not on the sheet of all faces),
+// then the module's chains beyond them.
+void ProductionSheet::DrawChains(Pass& pass, const DrawnModule& drawn, int face, bool neighbours)
+{
+    const infoPannelliSezione& module = (*m_modules)[static_cast<size_t>(drawn.index)];
+    PanelChainLines panelChains;
+    if (neighbours) {
+        ChainClearance clearance = drawn.reach;
+        if (ModuleFace::IsPlan(face) && m_unit.HasTechnicalCompartment())
+            CompartmentClearance(module, drawn.frame, clearance);
+        pass.faces.DrawNeighbours(module, face, drawn.frame, clearance);
+        panelChains = PanelChainLinesOf(pass.faces, module, face, drawn.frame, clearance);
+    }
+    DrawDimensionChain(pass.builder, module, drawn.index, face, drawn.frame, panelChains);
 }
 
 double ProductionSheet::CrossOffset(const infoPannelliSezione& module) const
@@ -391,7 +446,8 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
 }
 
 // The overall dimensions beyond the module chains: the unit's length (more than one module in
-// the lower row) and, for a stacked unit in the side views, its height beside the end.
+// the lower row) one spacing below the lowest module chain, and, for a stacked unit in the side
+// views, its height beside the end.
 void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY)
 {
     if (ModuleFace::IsFront(face))
@@ -402,9 +458,11 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
         lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
     const double length = m_unit.GetLength();   // the casing's, the modules being the unit's
-    const double lowest = sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    const double lowest = std::min(sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering),
+                                   m_lowestChainY - s);
     if (lower > 1)
-        builder.AddHorizontalDimension(0.0, lowest, length, lowest, -1.0, layer, QString());
+        builder.AddPlacedDimension(0.0, lowest, length, lowest, ProductionDrawingBuilder::kChainBelow, -1.0, layer,
+                                   QString());
     if (ModuleFace::IsSide(face) && m_unit.GetGeometry().IsStacked()) {
         const double x = length + 2.0 * ModuleFaceDrawer::kChainOffset + s;
         builder.AddVerticalDimension(x, sheetY, x, sheetY + FaceHeight(face) - m_baseFrameHeight, kVerticalSideCode,
@@ -510,10 +568,10 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     return frame.span > 0.0 && frame.length > 0.0;
 }
 
-// Beyond the sections' drawings: above the side and front views one spacing past the highest;
-// in the plan views past their reach towards either side wall.
-ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                            const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
+// How far the sections' drawings reach beyond the module: above the side and front views one
+// spacing past the highest; in the plan views towards either side wall.
+ChainClearance ProductionSheet::ReachOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                        const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
 {
     const SectionExtents extents(module, face, {frame.x0, frame.y}, blocks);
     const double top = faces.Top(frame, face);
@@ -522,24 +580,49 @@ ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, i
     return {extents.Above(top, 0.0), extents.Below(frame.y)};
 }
 
-void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY,
-                                 bool neighbours)
+// The plan's side chains with a technical compartment: the chain on the compartment's side
+// (below the plan on connection side 1) one spacing further out, and a lower-row module beside
+// the compartment takes it beyond the compartment: twice its start profile, the compartment's
+// width and the compartment's own chain room further out than its wall.
+void ProductionSheet::CompartmentClearance(const infoPannelliSezione& module, const FaceFrame& frame,
+                                           ChainClearance& clearance) const
 {
+    constexpr double kCompartmentChainRoom = 480.0;   // mm
+    const bool below = TechCompartment::BelowThePlan(m_unit);
+    if (below)
+        clearance.below += kDimensionSpacing;
+    const auto compartment = std::find_if(m_modules->begin(), m_modules->end(), IsCompartment);
+    if (compartment == m_modules->end() || IsCompartment(module) || module.upperLine)
+        return;
+    FaceFrame beside;
+    if (!ModuleFrameOf(*compartment, ModuleFace::kTop, 0.0, beside) ||
+        ModuleFaceDrawer::OuterEnd(frame) <= beside.x0 || frame.x0 >= ModuleFaceDrawer::OuterEnd(beside))
+        return;
+    const double room = 2.0 * frame.p1 + compartment->width + kCompartmentChainRoom;
+    if (below)
+        clearance.below = kDimensionSpacing + room;
+    else
+        clearance.above = room;
+}
+
+// The module's viewed face, its sections' blocks and entities, its base frame; the chains
+// around it follow once every module of the face is drawn (DrawChains).
+std::optional<ProductionSheet::DrawnModule> ProductionSheet::DrawModule(Pass& pass, int index, int face, double sheetY)
+{
+    const infoPannelliSezione& module = (*m_modules)[static_cast<size_t>(index)];
     FaceFrame frame;
     if (!ModuleFrameOf(module, face, sheetY, frame))
-        return;
+        return std::nullopt;
     const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
     // the sections' library blocks first: the chains around the face stand clear of them too
     GraphicGroups groups(*m_drawing);
     const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y}, groups);
-    if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces, blocks));
+    const ChainClearance reach = ReachOf(module, face, frame, pass.faces, blocks);
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
-    DrawDimensionChain(pass.builder, module, index, face, frame);
     const CArrayCad doors =
         DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection,
                                 DoorFrameProfiles::RecordIdOf(IsCompartment(module), m_sources.techCompartmentOnly));
@@ -551,6 +634,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
                 groups.Add(entity.group, pass.builder.DrawEntity(entity, frame.x0, entityY));
     groups.MakeBlocks();
     MirrorSections(module, face, frame, first);
+    return DrawnModule{index, frame, reach};
 }
 
 // The sections drawn with their air the other way, then the return part's modules of a stacked
@@ -582,35 +666,59 @@ double ProductionSheet::ModuleAxis(const FaceFrame& frame) const
     return SectionMirroring::ModuleAxis(frame, m_unit.GetGeometry().GetSplitSectionIndex() >= 0, m_deck.upperRun);
 }
 
-// Below a lower-row module (above an upper-row one): the chain of its sections next to the
-// unit, then the module length with its prefix one spacing further out. The front views
-// dimension the module's width below it (above it on the upper row).
+// The dimension lines of the panel chains around the viewed face: the chain above has its line
+// one placement offset beyond the points it is given, the chain below on its given y.
+ProductionSheet::PanelChainLines ProductionSheet::PanelChainLinesOf(const ModuleFaceDrawer& faces,
+                                                                    const infoPannelliSezione& module, int face,
+                                                                    const FaceFrame& frame, ChainClearance clearance)
+{
+    PanelChainLines lines;
+    if (const std::optional<double> y = faces.ChainY(module, face, ModuleFace::Edge::Above, frame, clearance))
+        lines.above = *y + kPanelLayerOffset;
+    lines.below = faces.ChainY(module, face, ModuleFace::Edge::Below, frame, clearance);
+    return lines;
+}
+
+// Below a lower-row module (above an upper-row one, and above the technical compartment on
+// the connection side 0 of the plan views), beyond the panel chain on that side: the chain of
+// its sections, then the module length with its prefix one spacing further out. Below the unit
+// their extension lines reach up from the line, above it their line stands one placement
+// offset above the points (ProductionDrawingBuilder::kChainBelow, kChainAbove). The front
+// views dimension the module's width below it (above it on the upper row).
 void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module,
-                                         int index, int face, const FaceFrame& frame)
+                                         int index, int face, const FaceFrame& frame, const PanelChainLines& panelChains)
 {
     const double s = kDimensionSpacing;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
     const double end = ModuleFaceDrawer::OuterEnd(frame);
-    const double below = frame.y - m_baseFrameHeight - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    double below = frame.y - m_baseFrameHeight - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
     if (ModuleFace::IsFront(face)) {
         const double line = module.upperLine ? frame.y + module.height + s : below;
         builder.AddHorizontalDimension(frame.x0, line, end, line, -1.0, layer, QString());
         return;
     }
     const double top = frame.y + (ModuleFace::IsPlan(face) ? module.width : module.height);
-    const bool above = module.upperLine;
-    const double sectionLine = above ? top + s : below;
-    const double moduleLine = above ? sectionLine + s : sectionLine - s;
+    const bool above = module.upperLine || (ModuleFace::IsPlan(face) && IsCompartment(module) &&
+                                            !TechCompartment::BelowThePlan(m_unit));
+    if (panelChains.below)
+        below = std::min(below, *panelChains.below - s);
+    const double firstAbove = std::max(top + kPanelLayerOffset, panelChains.above.value_or(top) + s);
+    // the y each chain is given: its line below the unit, its line less the offset above it
+    const double sectionY = above ? firstAbove - kPanelLayerOffset : below;
+    const double moduleY = above ? sectionY + s : sectionY - s;
+    const int code = above ? ProductionDrawingBuilder::kChainAbove : ProductionDrawingBuilder::kChainBelow;
     double x = frame.x0 + frame.p1;
     for (const CBaseSect* section : module.sections) {
         const double length = section->GetLength();
-        builder.AddHorizontalDimension(x, sectionLine, x + length, sectionLine, -1.0, layer, QString());
+        builder.AddPlacedDimension(x, sectionY, x + length, sectionY, code, -1.0, layer, QString());
         x += length;
     }
     const QString prefix = module.name == infoPannelliSezione::kTechCompartmentName
                                ? module.name + QLatin1Char(' ')
                                : GetModuleDimensionPrefix(m_sources.moduleText, index, face);
-    builder.AddHorizontalDimension(frame.x0, moduleLine, end, moduleLine, -1.0, layer, prefix);
+    builder.AddPlacedDimension(frame.x0, moduleY, end, moduleY, code, -1.0, layer, prefix);
+    if (!above && !IsCompartment(module))
+        m_lowestChainY = std::min(m_lowestChainY, moduleY);
 }
 
 // The sources' values of a block; without them every code is left empty.

@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,7 @@ private:
     void DrawFace(Pass& pass, int face, double sheetY, bool neighbours);
     ProductionDrawingContext Context(int face);
     double BaseFrameHeight() const;
+    double SupplyHeight() const;
     double ViewGap() const;
     double LowerRowWidth() const;
     double UpperRowOffset() const;
@@ -110,16 +112,35 @@ private:
     std::vector<int> ModulesShown(int face) const;
     bool StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other, bool atStart) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
-    void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
+    // A module drawn on the face: where its frame stands and how far its sections reach.
+    struct DrawnModule
+    {
+        int index = 0;
+        FaceFrame frame;
+        ChainClearance reach;
+    };
+    std::optional<DrawnModule> DrawModule(Pass& pass, int index, int face, double sheetY);
+    void ShareRowReach(std::vector<DrawnModule>& drawn) const;
+    void DrawChains(Pass& pass, const DrawnModule& drawn, int face, bool neighbours);
     void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
     // The x a module of the return part turns about (its sections, and in a stacked unit its
     // panels, omega profiles and panel chains).
     double ModuleAxis(const FaceFrame& frame) const;
     bool IsLowerModule(const infoPannelliSezione& module, int face) const;
-    static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                      const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks);
+    static ChainClearance ReachOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                  const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks);
+    void CompartmentClearance(const infoPannelliSezione& module, const FaceFrame& frame,
+                              ChainClearance& clearance) const;
+    // The y of the panel chains' dimension lines above and below a module's viewed face.
+    struct PanelChainLines
+    {
+        std::optional<double> above;
+        std::optional<double> below;
+    };
+    static PanelChainLines PanelChainLinesOf(const ModuleFaceDrawer& faces, const infoPannelliSezione& module,
+                                             int face, const FaceFrame& frame, ChainClearance clearance);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
-                            const FaceFrame& frame);
+                            const FaceFrame& frame, const PanelChainLines& panelChains);
     void DrawSectionLabels(ProductionDrawingBuilder& builder, int face, double sheetY, int first);
     void DrawBaseLines(int face, double sheetY);
     void DrawBaseLine(const BaseLineSegment& segment, double sheetY);
@@ -140,5 +161,6 @@ private:
     double m_baseFrameHeight = 0.0;
     std::pair<double, double> m_rowStarts;   // where the lower and the upper row start (ModulePlacement::LineOrigins)
     DeckOffsets m_deck;                // the decks' runs, worked out before the faces and kept for the sheet
+    double m_lowestChainY = 0.0;       // the lowest module chain's line of the face being drawn
     QStringList m_problems;
 };

@@ -95,6 +95,7 @@ public:
         const int ownMachine = unit.Row().IDMacchina;
         for (double v = o.velocityFrom; v <= (o.flowFromCoil ? o.velocityTo : o.velocityFrom) + kVelocityTolerance;
              v += RegressionOptions::kVelocityStep) {
+            QStringList followUp;   // the sections that did not follow the size, each with its reason
             if (flowFromV && size) {
                 ApplySize(unit, *size, v, ownMachine);
                 // The coils are rated and the fans chosen again for the size and its flow; a unit
@@ -103,11 +104,12 @@ public:
                 // every worker: one unit at a time follows its size, so that its choices never
                 // depend on the threads' timing.
                 const std::lock_guard<std::mutex> engines(m_run.m_engineLock);
-                SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
-                                  {unit.m_bAutoSizing, size->idMacchina != ownMachine});
+                followUp = SizeFollowUp::Run(unit, AppCoilRatingEngine::Instance(), CMakerEngines::App(),
+                                             {unit.m_bAutoSizing, size->idMacchina != ownMachine});
             }
             Recompute(unit);
             result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
+            ExplainUnpriced(result.units.back(), followUp);
             if (m_run.m_documents && unit.AllSectionsValid())
                 m_run.m_documents(unit);
         }
@@ -158,8 +160,33 @@ private:
         unit.ValidateSections(true);
         UnitRecalculation(unit).RecalculateUnit();
         unit.UpdateAirStates();
-        if (!UnitCosting::PriceUnit(unit))
-            ShowWarning(unit.GetUnitPrice().error);
+        UnitCosting::PriceUnit(unit);
+    }
+
+    // A unit size left without a price says why, in its result and in the run's log: a section
+    // that did not follow the size gives the follow-up's reason in place of its own.
+    void ExplainUnpriced(TestUnitResult& r, const QStringList& followUp)
+    {
+        if (r.unpriced.isEmpty())
+            return;
+        // Sections are named "position name: reason"; the full recalculation may have moved a
+        // section since the follow-up named it, so the name finds its follow-up line.
+        const auto nameOf = [](const QString& line) { return line.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 1); };
+        QStringList untold = followUp;
+        for (QString& line : r.unpriced) {
+            const auto told = std::find_if(untold.begin(), untold.end(),
+                                           [&](const QString& f) { return nameOf(f) == nameOf(line); });
+            if (told == untold.end())
+                continue;
+            line = line.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') + told->section(QLatin1Char(':'), 1);
+            untold.erase(told);
+        }
+        m_sink.lines << QStringLiteral("ID %1-%2 %3, %4 m³/h: %5")
+                            .arg(r.idOffer)
+                            .arg(r.idRow)
+                            .arg(r.sigla.trimmed())
+                            .arg(r.airFlow)
+                            .arg(r.unpriced.join(QStringLiteral("; ")));
     }
 
     const RegressionRun& m_run;

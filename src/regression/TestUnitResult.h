@@ -6,6 +6,7 @@
 #include "sections/core/CBaseSect.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct TestSectionResult
@@ -59,6 +60,9 @@ struct TestUnitResult
     int width = 0;            // mm
     double hours = 0.0;       // labour hours
     double labourCost = 0.0;  // the hours at the labour price
+    // Why the unit has no price: each section that is not valid with its reason, or, with every
+    // section valid, the price's own reason; empty for a priced unit. Told in the run's log.
+    QStringList unpriced;
     std::vector<TestSectionResult> sections;
     std::vector<TestPanelResult> panelRows;
 };

@@ -77,6 +77,8 @@ TestUnitResult Take(COffer& unit, int idOffer, int idRow, int airFlow)
     const UnitPrice& price = unit.GetUnitPrice();
     r.price = price.IsValid() ? CurrencyToDouble(price.total) : -1.0;
     r.valid = unit.AllSectionsValid();
+    if (!price.IsValid())
+        r.unpriced = r.valid ? QStringList{price.error} : unit.DescribeInvalidSections();
     r.weight = price.weight;
     r.panelThickness = unit.Row().SpessorePannelli;
     r.length = unit.GetLength();

@@ -49,10 +49,11 @@ protected:
         ASSERT_TRUE(UnitCosting::PriceUnit(m_unit.unit));
     }
 
-    // The offer of the one unit as the print command writes it: its text.
-    QString PrintedText()
+    // The offer of the one unit as the print command writes it, with or without prices: its text.
+    QString PrintedText(bool prices = true)
     {
         PrintChoices choices;
+        choices.prices = prices;
         choices.language = QStringLiteral("English");
         choices.exportPdf = true;
         PriceDetailReport::Folders folders{QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), m_out.filePath(QStringLiteral("PDF/")),
@@ -102,6 +103,23 @@ TEST_P(WheelModulePrintTest, TheWheelPrintsInBothOfItsModulesAndIsPricedOnce)
     const qsizetype reduced = text.indexOf(g_PrintLanguage.GetText(213002));
     const qsizetype whole = text.indexOf(g_PrintLanguage.GetText(169862));
     EXPECT_EQ(reduced < whole, GetParam().reducedFirst);
+}
+
+// Printed without prices, the note of the further module sends the reader to the description alone.
+TEST_P(WheelModulePrintTest, WithoutPricesTheNoteNamesTheDescriptionAlone)
+{
+    int home = 0;
+    for (const PrintedModule& module : PrintedModules::Of(m_unit.unit))
+        if (!module.upperLine && std::count(module.sections.begin(), module.sections.end(), m_wheel->GetPosition()) > 0)
+            home = module.number;
+    ASSERT_GT(home, 0);
+    const QString text = PrintedText(false);
+    ASSERT_FALSE(text.isEmpty());
+    const RecoveryModulePages pages = RecoveryModulePages::In(text, *m_wheel, home);
+    EXPECT_EQ(pages.titles, 2);
+    EXPECT_EQ(pages.pricedTitles, 0);
+    EXPECT_EQ(pages.notes, 0);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(213001).arg(home)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, WheelModulePrintTest,

@@ -182,3 +182,46 @@ TEST_F(KeptPriceWorkTest, AChangedUnitPricesAsAFreshCostingOfItsCopy)
     }
     EXPECT_GE(compared, 12) << "the sample units offer too few of the changes";
 }
+
+// The price is the unit's, not its history's: a unit priced, changed and priced again gives,
+// figure for figure, the price of the same unit freshly opened, changed and priced once; and a
+// unit changed and changed back prices as it did before the change.
+TEST_F(KeptPriceWorkTest, TheSameUnitReachedTwoWaysPricesAlike)
+{
+    int compared = 0;
+    for (int row = 1; row <= 4; ++row) {
+        for (const Change& change : kChanges) {
+            SCOPED_TRACE(QStringLiteral("unit %1, %2").arg(row).arg(QLatin1String(change.what)).toStdString());
+            COffer priced;
+            Open(priced, row);
+            Price(priced);
+            ASSERT_TRUE(priced.HasPrice()) << priced.GetUnitPrice().error.toStdString();
+            if (!change.apply(priced))
+                continue;
+            Price(priced);
+            COffer once;
+            Open(once, row);
+            ASSERT_TRUE(change.apply(once));
+            Price(once);
+            EXPECT_EQ(Figures(priced).join(QLatin1Char('\n')).toStdString(), Figures(once).join(QLatin1Char('\n')).toStdString());
+            ++compared;
+        }
+        SCOPED_TRACE(QStringLiteral("unit %1, a section made longer and back").arg(row).toStdString());
+        COffer before;
+        Open(before, row);
+        Price(before);
+        const QStringList first = Figures(before);
+        const int index = LengthenedSection(before);
+        if (index < 0)
+            continue;
+        CBaseSect& section = *before.GetSectionAt(index);
+        const double length = section.GetStoredLength();
+        section.SetLength(length + kLonger);
+        Price(before);
+        section.SetLength(length);
+        Price(before);
+        EXPECT_EQ(Figures(before).join(QLatin1Char('\n')).toStdString(), first.join(QLatin1Char('\n')).toStdString());
+        ++compared;
+    }
+    EXPECT_GE(compared, 12) << "the sample units offer too few of the changes";
+}

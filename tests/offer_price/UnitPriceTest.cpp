@@ -14,6 +14,8 @@
 #include "offer/COffer.h"
 #include "data/SheetPrices.h"
 #include "pricing/CostDetailGrid.h"
+#include "pricing/CostDetailReport.h"
+#include "platform/report/ReportDocument.h"
 #include "pricing/SectionSummaryRows.h"
 #include "pricing/ListPriceRules.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -44,6 +46,7 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "support/GivenPrice.h"
 
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
 #include <QColor>
@@ -52,6 +55,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <ostream>
 
 namespace {
@@ -845,7 +849,7 @@ TEST_F(UnitPriceTest, TheCostDetailShowsTheCasingBlocksAndTheComponentList)
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     SheetGrid grid = CostDetailGrid::Build(price);
-    CostDetailGrid::AddComponentList(grid, Unit());
+    CostDetailGrid::AddComponentList(grid, Unit(), price);
     const auto rowOf = [&grid](const QString& text) {
         for (int r = 0; r < grid.RowCount(); ++r)
             if (grid.Text(r, CostDetailGrid::kTextColumn) == text)
@@ -906,6 +910,18 @@ TEST_F(UnitPriceTest, TheCostDetailShowsTheCasingBlocksAndTheComponentList)
     EXPECT_GT(builtPanels, 0);
     EXPECT_EQ(codedPanels, builtPanels);
     EXPECT_EQ(grid.Text(list + 2, CostDetailGrid::kCodeColumn).isEmpty(), true);   // the module's rows carry no code
+    // The roof's pieces as priced: the sheet over the unit, the one over the compartment (the
+    // areas of the roof block above), the pallets.
+    const int roofPieces = rowOf(QStringLiteral("ROOF"));
+    ASSERT_GT(roofPieces, list);
+    EXPECT_EQ(grid.Text(roofPieces + 1, CostDetailGrid::kTextColumn),
+              QStringLiteral("1 roof sheet %1 x %2 mm")
+                  .arg(Unit().GetGeometry().GetFrameWidth(first) + 100, 0, 'f', 0)
+                  .arg(Unit().m_dLength + 100, 0, 'f', 0));
+    EXPECT_EQ(grid.Text(roofPieces + 2, CostDetailGrid::kTextColumn),
+              QStringLiteral("1 roof sheet %1 x %2 mm").arg(std::trunc(module.width + 80) + 100, 0, 'f', 0).arg(module.length + 100, 0, 'f', 0));
+    ASSERT_GT(price.casingDetail.roof->pallets, 0);
+    EXPECT_EQ(grid.Text(roofPieces + 3, CostDetailGrid::kTextColumn), QStringLiteral("%1 pallets").arg(price.casingDetail.roof->pallets));
     int panels = list;
     while (panels < grid.RowCount() && grid.Text(panels, CostDetailGrid::kTextColumn) != QStringLiteral("Panels"))
         ++panels;
@@ -913,6 +929,54 @@ TEST_F(UnitPriceTest, TheCostDetailShowsTheCasingBlocksAndTheComponentList)
     ASSERT_FALSE(data.panelList.empty());
     EXPECT_TRUE(grid.Text(panels + 1, CostDetailGrid::kTextColumn)
                     .startsWith(QStringLiteral("%1 pieces").arg(2 * data.panelList.front().count)));
+}
+
+// The printed cost detail of a costing: under the demo notice, every page headed by the maker
+// and the caption, the unit's note after the heading, the component list on a page of its own;
+// its build-up (the sections' sheet metal, the casing's materials with its labour, the sections'
+// other costs and their labour) and the roof and pallet block add up to the cost.
+TEST_F(UnitPriceTest, TheCostDetailIsMarkedHeadedAndBuildsUpItsCost)
+{
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) {
+        row.Costruzione = 1;
+        row.Note = QStringLiteral("Door hinges on the left");
+    });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    QTemporaryDir dump;
+    ReportDocument doc;
+    QString error;
+    ASSERT_TRUE(CostDetailReport::Build(Unit(), price, QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), dump.path(), doc, error))
+        << error.toStdString();
+    EXPECT_EQ(doc.grid.Text(0, CostDetailGrid::kTextColumn), g_Language.GetText(169351));
+    EXPECT_EQ(doc.header.left, QStringLiteral("TESSORA S.p.a"));
+    EXPECT_EQ(doc.header.middle, g_Language.GetText(217000));
+    const auto rowOf = [&doc](const QString& text) {
+        for (int r = 0; r < doc.grid.RowCount(); ++r)
+            if (doc.grid.Text(r, CostDetailGrid::kTextColumn) == text)
+                return r;
+        return -1;
+    };
+    const int note = rowOf(g_Language.GetText(217002));
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(doc.grid.Text(note, CostDetailGrid::kQuantityColumn), QStringLiteral("Door hinges on the left"));
+    const int list = rowOf(QStringLiteral("COMPONENT LIST"));
+    ASSERT_GT(list, note);
+    EXPECT_EQ(doc.pageBreaks, std::set<int>{list});
+
+    ASSERT_GT(price.carpentryArea, 0.0);
+    double area = 0.0;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        area += Unit().GetSectionAt(i)->GetSheetMetalTotal();
+    EXPECT_NEAR(price.carpentryArea, area, 1e-9);
+    Currency built = price.categoryCosts[UnitPrice::kRoofCategory];
+    ASSERT_GT(built, Currency());
+    for (int id : {217003, 217005, 217006, 217007}) {
+        const int r = rowOf(g_Language.GetText(id));
+        ASSERT_GT(r, 0) << id;
+        built += DoubleToCurrency(doc.grid.Text(r, CostDetailGrid::kValueColumn).toDouble());
+    }
+    EXPECT_EQ(built, price.cost);
 }
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)

@@ -129,4 +129,68 @@ TEST_F(CostingDetailTest, ShowsItsUnitQuantitiesLabourAndDiscounts)
     EXPECT_EQ(grid.Text(discounts, CostDetailGrid::kValueColumn), QStringLiteral("10.0 + 5.0 + 0.0"));
 }
 
+// The cost built up by hand: a cost of 1000.00 with 165.00 labour (casing 2 h, sections 3 h at
+// 30.00 × 1.1), 120.00 of the sections' sheet metal on 3.5 m², 400.00 of casing materials and
+// 50.00 of roof and pallet leaves 1000 − 165 − 120 − 50 − 400 = 265.00 of other section costs;
+// the materials row carries the casing's labour, 400 + 66 = 466.00; with the section labour the
+// four rows give 120 + 466 + 265 + 99 = 950.00, the cost without the roof block. The weighted
+// hours are 5 h × 1.1 = 5.5. The unit's note follows the heading, one highlighted row a line.
+TEST_F(CostingDetailTest, BuildsTheCostUpAndShowsTheUnitsNote)
+{
+    UnitPrice price;
+    price.heading = UnitPrice::Heading{QStringLiteral("DEMO 10"), QStringLiteral("Rossi"), 4000.0, QStringLiteral("UTA 1"),
+                                       1490.0, 1827.5, 7020.0, QStringLiteral("Filters by the customer\nRAL 9002")};
+    price.labourRate = Currency(30, 0);
+    price.labourFactor = 1.1;
+    price.casingHours = 2.0;
+    price.labourHours = 5.0;
+    price.labour = Currency(165, 0);
+    price.cost = Currency(1000, 0);
+    price.carpentryArea = 3.5;
+    price.categoryCosts[CostCategory::kCarpentry] = Currency(120, 0);
+    price.categoryCosts[UnitPrice::kMaterialsCategory] = Currency(400, 0);
+    price.categoryCosts[UnitPrice::kRoofCategory] = Currency(50, 0);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    const auto rowOf = [&grid](int id) {
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.Text(r, CostDetailGrid::kTextColumn) == g_Language.GetText(id))
+                return r;
+        return -1;
+    };
+    struct Expected
+    {
+        int id;
+        const char* amount;
+        const char* quantity;
+    };
+    const Expected rows[] = {{217003, "120.00", "3.50 m²"}, {217005, "466.00", "2.00 h"},
+                             {217006, "265.00", "3.00 h"},  {217007, "99.00", "3.00 h"}};
+    int previous = rowOf(168039);   // the labour, before the build-up
+    ASSERT_GE(previous, 0);
+    EXPECT_EQ(grid.Text(previous, CostDetailGrid::kValueColumn), QStringLiteral("165.00"));
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(row.id);
+        const int r = rowOf(row.id);
+        ASSERT_EQ(r, previous + 1);
+        EXPECT_EQ(grid.Text(r, CostDetailGrid::kValueColumn), QString::fromUtf8(row.amount));
+        EXPECT_EQ(grid.Text(r, CostDetailGrid::kQuantityColumn), QString::fromUtf8(row.quantity));
+        previous = r;
+    }
+    EXPECT_TRUE(grid.Text(previous, CostDetailGrid::kUnitPriceColumn).contains(QStringLiteral("30.00")));
+    EXPECT_EQ(grid.Text(previous + 1, CostDetailGrid::kValueColumn), QStringLiteral("1000.00"));   // the cost
+    const int weighted = rowOf(217008);
+    ASSERT_EQ(weighted, previous + 2);
+    EXPECT_EQ(grid.Text(weighted, CostDetailGrid::kQuantityColumn), QStringLiteral("5.5"));
+    EXPECT_EQ(grid.Text(weighted, CostDetailGrid::kUnitPriceColumn), QStringLiteral("5.00 h * 1.10"));
+
+    const int notes = rowOf(217001);
+    ASSERT_EQ(notes, 3);   // after size, flow and dimensions
+    EXPECT_EQ(grid.Text(notes + 1, CostDetailGrid::kTextColumn), g_Language.GetText(217002));
+    EXPECT_EQ(grid.Text(notes + 1, CostDetailGrid::kQuantityColumn), QStringLiteral("Filters by the customer"));
+    EXPECT_EQ(grid.Text(notes + 2, CostDetailGrid::kQuantityColumn), QStringLiteral("RAL 9002"));
+    for (int r : {notes + 1, notes + 2})
+        EXPECT_EQ(grid.RowStyle(r), QStringLiteral("remark")) << r;
+    EXPECT_EQ(grid.RowStyle(notes + 3), QString());
+}
+
 } // namespace

@@ -32,9 +32,9 @@ constexpr double kJoint = 36.0;
 constexpr double kCornerOffset = 15.0;
 constexpr double kGap = 1.5;
 constexpr double kPanelThickness = 35.0;
-// The module chains lie between the panel chain of the bottom face (the panel thickness and
-// 300 mm below the unit) and the unit's overall length (four spacings and 200 mm below).
-constexpr double kFloorChain = -(kPanelThickness + 300.0);
+// The module chains' lines lie between the bottom face's panel chain (its line 36 + 20 + 50 +
+// 200 = 306 mm below the unit) and the unit's overall length (four spacings and 200 mm below).
+constexpr double kFloorChain = -(36.0 + 20.0 + 50.0 + 200.0);
 constexpr double kOverallLength = -(4 * 120.0 + 200.0);
 
 class ProductionSheetTest : public ::testing::Test
@@ -94,6 +94,25 @@ protected:
                 panels.push_back(p);
         }
         return panels;
+    }
+    // A horizontal dimension on "QUOTEPANNELLI": the y of its points and of its line.
+    using Chain = std::pair<double, double>;
+    std::set<Chain> Chains(int face, bool print)
+    {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.printRendering = print;
+        sources.viewFace = face;
+        QString error;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        EXPECT_TRUE(drawing) << error.toStdString();
+        std::set<Chain> chains;
+        if (!drawing)
+            return chains;
+        for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+            if (d->Points()[0].y() == d->Points()[1].y())
+                chains.insert({d->Points()[0].y(), d->Points()[2].y()});
+        return chains;
     }
     static bool HasPoint(const std::vector<const CadEntity*>& entities, QPointF p)
     {
@@ -202,7 +221,7 @@ TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
     QStringList prefixes;
     std::vector<double> lengths;
     for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension)) {
-        const double y = d->Points()[0].y();
+        const double y = d->Points()[2].y();   // its line
         if (y >= kFloorChain || y <= kOverallLength)
             continue;
         lengths.push_back(std::abs(d->Points()[1].x() - d->Points()[0].x()));
@@ -772,33 +791,144 @@ TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
     EXPECT_NEAR(highest(*wide) - highest(*even), 100.0, 1e-6);
 }
 
-// Outside the plan views the roof's panel chain stands 350 mm above the module's top and the
-// floor's below its bottom by the profile offset, the clearance, 50 mm, the base frame and the
-// bottom dimension offset. Series 2 without a base frame (hand values): top 998, so the roof
-// chain at 998 + 350 = 1348; the floor chain at -(36 + 20 + 50 + 0 + 200) = -306, 300 + 200
-// with the offer's dimensions rendered for print: -406.
-TEST_F(ProductionSheetTest, TheRoofAndFloorChainsStandAtTheirDistancesFromTheModule)
+// The panel chains run along the rows; the chain above a face is given its points and has its
+// line 300 mm beyond them, the chain below is given its line and has its extension lines reach
+// 300 mm back up (and the base frame's height more below the unit in the side views).
+// Series 2 without a base frame (hand values): profile 50, joint profile 36, profile offset 36,
+// clearance 20.
+// - side view: module tops at 998; the roof's points 350 above: 1348, line 1648; the floor's
+//   line -(36 + 20 + 50 + 0 + 200) = -306, points at -6; rendered for print the bottom offset
+//   is 300: -406, points at -106;
+// - plan view: the right side's line 300 below its wall at y 0: -300, points at 0; the left
+//   side's points on its wall, two start profiles and the inner width above y 0: 2 x 50 + 1540
+//   = 1640, line 1940 (the second module starts with the joint profile: 2 x 36 + 1540 = 1612);
+// - the module chains beyond them: sections at -440, the module length at -560, the unit's
+//   length at -680 (their lines), in both views.
+TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromTheModule)
 {
     QString error;
     FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
     ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
-    const auto chainLevels = [&](bool print) {
+    ASSERT_DOUBLE_EQ(UnitProductionData::Of(m_unit).modules.at(0).width, 1540.0);
+    struct Case
+    {
+        int face;
+        bool print;
+        std::vector<Chain> expected;
+    };
+    const Case cases[] = {
+        {ModuleFace::kRightSide, false, {{1348.0, 1648.0}, {-6.0, -306.0}, {-140.0, -440.0}, {-260.0, -560.0}, {-380.0, -680.0}}},
+        {ModuleFace::kRightSide, true, {{1348.0, 1648.0}, {-106.0, -406.0}}},
+        {ModuleFace::kTop, false, {{1640.0, 1940.0}, {1612.0, 1912.0}, {0.0, -300.0}, {-140.0, -440.0}, {-380.0, -680.0}}},
+    };
+    for (const Case& c : cases) {
+        const std::set<Chain> chains = Chains(c.face, c.print);
+        for (const Chain& expected : c.expected)
+            EXPECT_TRUE(chains.count(expected)) << "face " << c.face << (c.print ? " for print" : "") << ": points at "
+                                                << expected.first << ", line at " << expected.second;
+    }
+}
+
+// The roof chains of a row stand on one line: a drawing of the first module's filter reaching
+// 500 mm above its module (to 1040 + 500 = 1540, 542 above the top at 998) lifts both
+// modules' roof chains by that reach and one spacing: points at 998 + 350 + 542 + 120 = 2010,
+// line 2310.
+TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofChain)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    infoOggettiCad line;
+    line.Tipo = 2;
+    line.Num1 = ModuleFace::kRightSide;
+    line.Num4 = 1;   // the filter
+    line.Coord1 = line.Coord2 = 100.0;
+    line.Coord3 = 0.0;
+    line.Coord4 = modules[0].height + 500.0;
+    line.Testo = QStringLiteral("int");
+    modules[0].cadObjects.push_back(line);
+    std::set<double> starts;   // the roof chain's links, by where they start along the unit
+    for (const Chain& chain : Chains(ModuleFace::kRightSide, false))
+        EXPECT_NE(chain.first, 1348.0) << "a roof chain left at its height without the drawing";
+    ProductionSheetSources sources = Sources();
+    sources.titleBlock = false;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+        if (d->Points()[0].y() == 2010.0 && d->Points()[2].y() == 2310.0)
+            starts.insert(std::min(d->Points()[0].x(), d->Points()[1].x()));
+    EXPECT_TRUE(starts.count(0.0)) << "the first module's roof chain";
+    EXPECT_TRUE(starts.count(1186.0)) << "the second module's";
+}
+
+// The end walls of the side and plan views and the walls around a front view are seen cut:
+// none has a panel chain. The front view keeps only the module's width below it (1640 mm:
+// the inner width between two profiles of 50); the side and plan views dimension nothing
+// upright on "QUOTEPANNELLI".
+TEST_F(ProductionSheetTest, TheWallsSeenCutCarryNoPanelChain)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    for (const int face : {0, 1, 2, 3, 4, 5}) {
         ProductionSheetSources sources = Sources();
         sources.titleBlock = false;
-        sources.printRendering = print;
+        sources.viewFace = face;
         auto drawing = ProductionSheet(m_unit, sources).Build(error);
-        std::set<double> levels;
-        if (drawing) {
-            for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
-                if (d->Points()[0].y() == d->Points()[1].y())
-                    levels.insert(d->Points()[0].y());
+        ASSERT_TRUE(drawing) << error.toStdString();
+        std::vector<double> lengths;
+        for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension)) {
+            EXPECT_DOUBLE_EQ(d->Points()[0].y(), d->Points()[1].y()) << "face " << face << ": an upright dimension";
+            lengths.push_back(std::abs(d->Points()[1].x() - d->Points()[0].x()));
         }
-        return levels;
-    };
-    const std::set<double> screen = chainLevels(false);
-    EXPECT_TRUE(screen.count(1348.0)) << "the roof chain";
-    EXPECT_TRUE(screen.count(-306.0)) << "the floor chain";
-    const std::set<double> print = chainLevels(true);
-    EXPECT_TRUE(print.count(1348.0));
-    EXPECT_TRUE(print.count(-406.0));
+        if (ModuleFace::IsFront(face)) {
+            EXPECT_EQ(lengths, std::vector<double>{1640.0}) << "face " << face;
+        }
+    }
+}
+
+// A stacked unit (series 1, hand values: profile offset 70 / 2 - 15 = 20, clearance 15): the
+// return module stands on the supply module, its top at 1070 + 1040 = 2110. Nothing of its
+// sections reaches above it, so its roof chain stands close: points 25 above the top (2135),
+// line 2435; its section chain and its length follow one spacing further each (lines 2555,
+// 2675). The supply module's roof chain and the return module's floor chain, inside the two
+// decks, are not drawn; the supply module's floor chain has its line at -(20 + 15 + 50 + 200)
+// = -285. In the plan the decks are rows a view gap apart and every side keeps its chain.
+TEST_F(ProductionSheetTest, AModuleStandingOnAnotherKeepsItsRoofChainCloseAndItsModuleChainsBeyond)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    QString error;
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const std::set<Chain> side = Chains(ModuleFace::kRightSide, false);
+    for (const Chain& expected : std::vector<Chain>{{2135.0, 2435.0}, {2255.0, 2555.0}, {2375.0, 2675.0}, {15.0, -285.0}})
+        EXPECT_TRUE(side.count(expected)) << "points at " << expected.first << ", line at " << expected.second;
+    for (const Chain& chain : side) {
+        const bool insideTheDecks = chain.second > 0.0 && chain.second < 2110.0;
+        EXPECT_FALSE(insideTheDecks) << "a chain between the decks at " << chain.second;
+    }
+    // in the plan: the right side's and the left side's chains of each row
+    int sideChains = 0;
+    for (const Chain& chain : Chains(ModuleFace::kTop, false))
+        sideChains += std::abs(chain.second - chain.first) == 300.0 && chain.first != chain.second ? 1 : 0;
+    EXPECT_GE(sideChains, 4);
+}
+
+// The technical compartment below the plan (connection side 1, code 2: 620 mm wide, its own
+// profile 25): the right side's chains stand one spacing (120) further out; the module beside
+// the compartment takes its chain past it: 300 + 120 + 2 x 40 + 620 + 480 = 1600 below its
+// wall, and its module chains follow (sections at -1720, the module at -1840); the
+// compartment's own chain lies 300 + 120 below its wall at -(620 + 2 x 25): -1090.
+TEST_F(ProductionSheetTest, BesideTheTechnicalCompartmentThePlansChainsPassBelowIt)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
+    QString error;
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const std::set<Chain> plan = Chains(ModuleFace::kTop, false);
+    for (const double line : {-1600.0, -1720.0, -1840.0, -1090.0})
+        EXPECT_TRUE(plan.count({line + 300.0, line})) << "line at " << line;
 }

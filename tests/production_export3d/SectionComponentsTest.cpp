@@ -83,7 +83,8 @@ TEST_F(SectionComponentsTest, AnEvaporativePackStandsOnItsFrameAtTheInnerFace)
     EXPECT_LE(pack.at[0] + 200.0, humidifier->GetLength() + 1e-9);
 }
 
-TEST_F(SectionComponentsTest, AnEvaporativePacksSeparatorStandsAtTheSectionsEnd)
+// The separator stands where the production drawing puts it: 20 mm behind the pack, inside the section.
+TEST_F(SectionComponentsTest, AnEvaporativePacksSeparatorStandsBehindThePackAsDrawn)
 {
     auto* humidifier = dynamic_cast<CUmidifPacco*>(m_unit.AddSection(kPackHumidifier, -1));
     ASSERT_NE(humidifier, nullptr);
@@ -97,7 +98,9 @@ TEST_F(SectionComponentsTest, AnEvaporativePacksSeparatorStandsAtTheSectionsEnd)
     EXPECT_EQ(separator.name, QStringLiteral("SEPARATORE_1020X630X%1").arg(depth));
     EXPECT_DOUBLE_EQ(separator.size[1], 630.0);
     EXPECT_DOUBLE_EQ(separator.size[2], 1020.0);
-    EXPECT_DOUBLE_EQ(separator.at[0] + depth, humidifier->GetLength());
+    const ComponentPart& pack = parts[0];
+    EXPECT_DOUBLE_EQ(separator.at[0], pack.at[0] + pack.size[0] + 20.0);
+    EXPECT_LE(separator.at[0] + depth, humidifier->GetLength());
 }
 
 // The spray humidifier's ramps, as many as its priced ramp set holds, upright over the part's

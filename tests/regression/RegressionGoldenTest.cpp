@@ -170,23 +170,34 @@ TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
 
 // The two size modes over the whole sample offer: each unit is given a size (its own at the
 // coil's face velocity, or every size of its series), its coils rated and its fans chosen again
-// there, and priced, on one thread and on four alike. Flow from coil at 2.5, 2.75 and 3 m/s: 12
-// unit flows, 7 priced: the first unit's three are not (its plate and its steam humidifier are
-// chosen again by the user at a new flow, as after the next size command), nor the third's and
-// the fourth's at one of the higher flows, where no demo fan reaches the duty. All sizes: the nine
-// sizes 14 to 22 of series 2 for each of the four units, 36 in all, 4 priced: the demo catalogue
-// prices the dampers of its mixing boxes only up to a height and has no fan for most of the
-// larger sizes, so the others name the section that stops them.
+// there, and priced, on one thread and on four alike. Every result without a price names why,
+// and the reasons are those of the sections' own rules, never a gap in the demo data:
+// - flow from coil at 2.5, 2.75 and 3 m/s: 12 unit flows, 7 priced; the first unit's plate is
+//   to be chosen again by the user at a new flow (three times, as after the next size command);
+//   the third's and the fourth's coils refuse the face velocity of 3 m/s;
+// - all sizes, the nine sizes 14 to 22 of series 2 for each of the four units: 36 results, 25
+//   priced; the first unit's plate again (nine times); the second unit's 18 kW heater is not
+//   offered for sizes 21 and 22, whose flows it would warm by about 1 K.
 TEST_F(RegressionGolden, TheSizeModesPriceTheSampleUnitsOnAnyNumberOfThreads)
 {
+    struct Reason
+    {
+        const char* text;   // a section's reason, as the result names it
+        int count;          // results without a price for it
+    };
     struct Case
     {
         const char* what;
         bool allSizes;
         int results;   // unit sizes and flows tested
         int priced;    // of them, with a valid price
+        std::vector<Reason> reasons;
     };
-    const Case cases[] = {{"flow from coil", false, 12, 7}, {"all sizes", true, 36, 4}};
+    const char* plate = "Plate heat exchanger: The unit's air flows changed after the exchanger was chosen";
+    const Case cases[] = {
+        {"flow from coil", false, 12, 7, {{plate, 3}, {"coil: Air state or face velocity out of range", 2}}},
+        {"all sizes", true, 36, 25,
+         {{plate, 9}, {"Electric heating coil: The chosen electric heater is not offered for the unit size", 2}}}};
     for (const Case& c : cases) {
         std::vector<double> pricesOnOne;
         for (const int threads : {1, 4}) {
@@ -199,11 +210,27 @@ TEST_F(RegressionGolden, TheSizeModesPriceTheSampleUnitsOnAnyNumberOfThreads)
             ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
             ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
             std::vector<double> prices;
-            for (const TestUnitResult& r : run.Results())
+            std::vector<int> unpricedFor(c.reasons.size(), 0);
+            for (const TestUnitResult& r : run.Results()) {
                 prices.push_back(r.price);
+                EXPECT_EQ(r.price > 0.0, r.unpriced.isEmpty()) << c.what << ": " << r.unpriced.join('\n').toStdString();
+                if (r.price > 0.0)
+                    continue;
+                const QString why = r.unpriced.join('\n');
+                const auto reason = std::find_if(c.reasons.begin(), c.reasons.end(), [&why](const Reason& known) {
+                    return why.contains(QLatin1String(known.text));
+                });
+                if (reason == c.reasons.end())
+                    ADD_FAILURE() << c.what << ", unit row " << r.idRow << " size " << r.idMacchina
+                                  << ", not priced for another reason:\n" << why.toStdString();
+                else
+                    ++unpricedFor[static_cast<size_t>(reason - c.reasons.begin())];
+            }
             EXPECT_EQ(static_cast<int>(prices.size()), c.results) << c.what;
             EXPECT_EQ(std::count_if(prices.begin(), prices.end(), [](double p) { return p > 0.0; }), c.priced)
                 << c.what << " on " << threads << " threads\n" << run.Messages().join('\n').toStdString();
+            for (size_t k = 0; k < c.reasons.size(); ++k)
+                EXPECT_EQ(unpricedFor[k], c.reasons[k].count) << c.what << ": " << c.reasons[k].text;
             if (threads == 1)
                 pricesOnOne = prices;
             else

@@ -402,6 +402,24 @@ TEST_F(HumidifierUnitTest, EachKindDescribesItselfInOneLineAndItsSeparator)
     EXPECT_FALSE(nozzleLines[1].contains(QLatin1String("(V1)")));
 }
 
+// The production drawing and the 3D model put a steam humidifier's droplet separator at the
+// section's length less the separator's depth, 10 mm on: 100 mm deep in galvanised steel, 130 mm
+// with PVC fins (by hand: L - 100 + 10 = L - 90, L - 130 + 10 = L - 120).
+TEST_F(HumidifierUnitTest, ASteamHumidifiersSeparatorStandsItsDepthLessTenFromTheEnd)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    const struct
+    {
+        int separator;
+        double fromTheEnd;
+    } cases[] = {{214, 90.0}, {CUmidifVapore::kPvcSeparator, 120.0}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kSeparatorAccessory, c.separator), 0);
+        EXPECT_DOUBLE_EQ(steam.GetSeparatorPosition(), steam.GetLength() - c.fromTheEnd) << "separator " << c.separator;
+    }
+}
+
 // A humidifier's droplet separator is the same casing item as a coil's drop eliminator: the
 // list and discount of its type, sized by the kind's separator row (5 for the pack); the
 // stainless-316 separators are priced too.

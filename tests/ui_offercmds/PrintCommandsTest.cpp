@@ -4,14 +4,18 @@
 // existing file replaced only when the user says so; the information sheet in its print modes
 // offers the print options and no save choice; the print-all dialog's discounts go to the
 // printed units only; the standard print command prints the last preview again; the price
-// detail button recalculates and prices the unit, then previews its price detail.
+// detail button recalculates and prices the unit, then previews its price detail; a stacked
+// unit's wheel prints in both of its modules.
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
 #include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/CoilEngine.h"
+#include "support/RecoveryModulePages.h"
+#include "support/SelectedRecoveries.h"
 
+#include "app/PrintedModules.h"
 #include "app/views/CPrintCommands.h"
 #include "data/CLanguage.h"
 #include "offer/DefaultTerms.h"
@@ -21,6 +25,8 @@
 #include "offer/views/CPrintOptionsBox.h"
 #include "platform/NumberUtil.h"
 #include "pricing/UnitCosting.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "platform/report/ReportDocument.h"
 #include "ui/OvuMessages.h"
 
@@ -33,6 +39,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -386,6 +393,49 @@ TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEurov
     auto* fixed = eurovent.findChild<QCheckBox*>(QStringLiteral("showGeometry"));
     EXPECT_TRUE(fixed->isChecked());
     EXPECT_FALSE(fixed->isEnabled());
+}
+
+// A stacked unit's wheel stands in the return part's module above and in its casing piece in
+// the supply part below: the unit's data sheet, printed from the frame, shows it in both, its
+// reduced sheet above and its whole sheet, description and only price below.
+TEST_F(PrintCommandsTest, AStackedWheelPrintsInBothOfItsModulesPricedOnce)
+{
+    COffer& unit = Unit();
+    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 4000));
+    unit.EditRow([](COfferteRigheRowAccessor& row) {
+        row.Riferimento = QStringLiteral("Stacked wheel");
+        row.verticale = 1;
+    });
+    const CRecuperatoreSect* wheel = nullptr;
+    for (int kind : {kCellFilter, kInspection, kRotaryRecovery, kInspection, kCellFilter}) {
+        CBaseSect* section = m_doc->AddSection(kind, -1);
+        ASSERT_NE(section, nullptr) << kind;
+        if (kind == kRotaryRecovery)
+            wheel = dynamic_cast<const CRecuperatoreSect*>(section);
+    }
+    ASSERT_NE(wheel, nullptr);
+    unit.ValidateSections(true);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    unit.ValidateSections(false);
+    ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
+    m_frame->UpdateCommandStates();
+    int home = 0;
+    for (const PrintedModule& module : PrintedModules::Of(unit))
+        if (!module.upperLine && std::count(module.sections.begin(), module.sections.end(), wheel->GetPosition()) > 0)
+            home = module.number;
+    ASSERT_GT(home, 0);
+
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
+    const QString path = m_print->LastFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
+    const RecoveryModulePages pages = RecoveryModulePages::In(PdfText(path), *wheel, home);
+    EXPECT_EQ(pages.titles, 2);
+    EXPECT_EQ(pages.pricedTitles, 1);
+    EXPECT_EQ(pages.reducedSheets, 1);
+    EXPECT_EQ(pages.wholeSheets, 1);
+    EXPECT_EQ(pages.notes, 1);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 } // namespace

@@ -101,7 +101,29 @@ void ReportPainter::PaintPage(QPainter& painter, int index) const
         }
         top += m_doc.grid.RowHeight(row);
     }
+    PaintHeader(painter, QSizeF(device.width(), device.height()));
     PaintFooter(painter, index, QSizeF(device.width(), device.height()));
+}
+
+void ReportPainter::PaintHeader(QPainter& painter, const QSizeF& pageSize) const
+{
+    const ReportDocument::PageHeader& header = m_doc.header;
+    if (header.left.isEmpty() && header.middle.isEmpty())
+        return;
+    const double pointPx = m_pxPerMm * ReportPagination::kMmPerPoint;
+    const double lineHeight = kFooterPoints * 1.3 * pointPx;
+    const double left = (m_doc.margins.left + kFooterInsetPoints) * pointPx;
+    const double right = pageSize.width() - (m_doc.margins.right + kFooterInsetPoints) * pointPx;
+    const QRectF rect(left, m_doc.margins.top * pointPx - lineHeight - Mm(1.0), right - left, lineHeight);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(kFooterPoints);
+    font.setBold(true);
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, header.left);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, header.middle);
 }
 
 void ReportPainter::PaintCell(QPainter& painter, const ReportCell& cell, const QRectF& rect) const

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the pages of a report with QPainter: cell fills, texts, rich texts, pictures and
-// charts, frames, and the footer with the line above it. The one drawing of a report, used
-// by the PDF writer and by the print preview. Works in the device's pixels from its
-// resolution, so fonts keep their point sizes on any device. UI thread.
+// charts, frames, the page header, and the footer with the line above it. The one drawing of
+// a report, used by the PDF writer and by the print preview. Works in the device's pixels
+// from its resolution, so fonts keep their point sizes on any device. UI thread.
 #include "platform/report/ReportPagination.h"
 
 #include <QRectF>
@@ -38,6 +38,7 @@ private:
     void PaintPicture(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintFrame(QPainter& painter, const ReportStyle& style, const QRectF& rect) const;
+    void PaintHeader(QPainter& painter, const QSizeF& pageSize) const;
     void PaintFooter(QPainter& painter, int index, const QSizeF& pageSize) const;
     double Mm(double mm) const { return mm * m_pxPerMm; }
 

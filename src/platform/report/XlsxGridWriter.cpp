@@ -1,5 +1,6 @@
 #include "platform/report/XlsxGridWriter.h"
 
+#include "platform/report/ReportDocument.h"
 #include "platform/report/ReportGrid.h"
 #include "platform/report/ReportPagination.h"
 #include "platform/report/SheetAddress.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -94,7 +96,21 @@ lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ReportCell&
     return worksheet_write_string(sheet, r, c, utf8.constData(), format);
 }
 
-bool WriteSheet(const ReportGrid& grid, lxw_workbook* book, const QString& sheetName, QString& cellError)
+// The rows that begin a new page, as the sheet's horizontal page breaks (none before the first row).
+lxw_error SetPageBreaks(lxw_worksheet* sheet, const std::set<int>& pageBreaks)
+{
+    std::vector<lxw_row_t> breaks;
+    for (int row : pageBreaks)
+        if (row > 0)
+            breaks.push_back(static_cast<lxw_row_t>(row));
+    if (breaks.empty())
+        return LXW_NO_ERROR;
+    breaks.push_back(0);   // the end of the list
+    return worksheet_set_h_pagebreaks(sheet, breaks.data());
+}
+
+bool WriteSheet(const ReportGrid& grid, const std::set<int>& pageBreaks, lxw_workbook* book, const QString& sheetName,
+                QString& cellError)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : sheetName.toUtf8().constData());
     if (!sheet) {
@@ -121,6 +137,10 @@ bool WriteSheet(const ReportGrid& grid, lxw_workbook* book, const QString& sheet
             }
         }
     }
+    if (const lxw_error result = SetPageBreaks(sheet, pageBreaks); result != LXW_NO_ERROR) {
+        cellError = QStringLiteral("page breaks: %1").arg(QString::fromUtf8(lxw_strerror(result)));
+        return false;
+    }
     return true;
 }
 
@@ -129,9 +149,9 @@ bool Fail(const QString& path, const QString& why, QString& error)
     error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     return false;
 }
-} // namespace
 
-bool XlsxGridWriter::Write(const ReportGrid& grid, const QString& sheetName, const QString& path, QString& error)
+bool WriteBook(const ReportGrid& grid, const std::set<int>& pageBreaks, const QString& sheetName, const QString& path,
+               QString& error)
 {
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.ovu-XXXXXX.xlsx"));
     if (!temporary.open())
@@ -142,7 +162,7 @@ bool XlsxGridWriter::Write(const ReportGrid& grid, const QString& sheetName, con
     if (!book)
         return Fail(path, QStringLiteral("the workbook cannot be created"), error);
     QString cellError;
-    const bool written = WriteSheet(grid, book, sheetName, cellError);
+    const bool written = WriteSheet(grid, pageBreaks, book, sheetName, cellError);
     const lxw_error closed = workbook_close(book);
     if (!written)
         return Fail(path, cellError, error);
@@ -152,4 +172,15 @@ bool XlsxGridWriter::Write(const ReportGrid& grid, const QString& sheetName, con
         return Fail(path, QStringLiteral("the file cannot be replaced"), error);
     temporary.setAutoRemove(false);
     return true;
+}
+} // namespace
+
+bool XlsxGridWriter::Write(const ReportGrid& grid, const QString& sheetName, const QString& path, QString& error)
+{
+    return WriteBook(grid, {}, sheetName, path, error);
+}
+
+bool XlsxGridWriter::Write(const ReportDocument& doc, const QString& sheetName, const QString& path, QString& error)
+{
+    return WriteBook(doc.grid, doc.pageBreaks, sheetName, path, error);
 }

@@ -6,9 +6,9 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
-#include "pricing/CostDetailGrid.h"
+#include "pricing/CostDetailReport.h"
 #include "pricing/DetailDumpFile.h"
-#include "pricing/DetailLayoutFile.h"
+#include "pricing/PriceSession.h"
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CGlossaryPricePage.h"
 
@@ -132,6 +132,7 @@ void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
 void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
                                    const std::vector<TransportRegions::Item>& regions, bool transportOffered)
 {
+    m_session = &session;
     m_page = new CDlgPrezzi(session, std::move(currencies), regions, m_tabs);
     m_page->setObjectName(QStringLiteral("pricePage"));
     m_tabs->insertTab(0, m_page, g_Language.GetText(kTextPricePage));
@@ -195,12 +196,13 @@ void CDlgPrezziSheet::Preview()
 
 void CDlgPrezziSheet::PreviewCostDetail()
 {
-    const QString templatePath = QDir(m_report.GetFolders().templates).filePath(QLatin1String(DetailLayoutFile::kTemplate));
-    const QString path = QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_report.GetOffer().idOffer, true));
     ReportDocument doc;
-    doc.title = g_Language.GetText(kTextCostDetail);
     QString error;
-    if (!DetailLayoutFile::BuildPage(CostDetailGrid::Build(m_price), templatePath, path, doc, error)) {
+    const QString& templates = m_report.GetFolders().templates;
+    const QString layout = QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_report.GetOffer().idOffer, true));
+    const bool built = m_session ? m_session->BuildDetail(m_price, templates, doc, error)
+                                 : CostDetailReport::Build(CostDetailReport::Grid(m_price), templates, layout, doc, error);
+    if (!built) {
         ShowError(error);
         return;
     }

@@ -52,7 +52,8 @@ private:
     void AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows);
     QWidget* MakeOutputButtons();
     void Preview();
-    // Previews the cost detail of the costing shown, from its layout file in the dump folder.
+    // Previews the cost detail of the costing shown from its layout file in the dump folder:
+    // with the price page, the whole detail of the session's unit; else the costing's own rows.
     void PreviewCostDetail();
 
     void ShowCosting(const UnitPrice& price);
@@ -62,5 +63,6 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTreeWidget* m_list = nullptr;
     CDlgPrezzi* m_page = nullptr;
+    PriceSession* m_session = nullptr;   // borrowed with the price page
     CGlossaryPricePage* m_glossaryPage = nullptr;
 };

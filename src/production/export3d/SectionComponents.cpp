@@ -308,16 +308,16 @@ bool AddPack(const CUmidifPacco& humidifier, double height, double width, std::v
     const double w = std::min(unit->GetPartValue(PartValue::kBase1, humidifier.GetPosition()), width);
     if (h <= 0.0 || w <= 0.0)
         return false;
-    const double x = std::clamp(humidifier.GetComponentOffset() + PackDrawing::kPackStart, 0.0,
-                                std::max(0.0, humidifier.GetLength() - depth));
+    const PackDrawing::Values drawn = humidifier.PackDrawingValues(*unit, 0.0);
+    const double x = std::clamp(PackDrawing::PackStart(drawn), 0.0, std::max(0.0, humidifier.GetLength() - depth));
     const double y = std::clamp(humidifier.GetComponentDepth(), 0.0, std::max(0.0, height - h));
     parts.push_back(Part("UMIDIFICATORE", QStringLiteral("UMIDIFICATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth)), kPackBlue,
                          Shape::Box, {depth, h, w}, {x, y, Centred(width, w)}));
-    // its droplet separator, when it has one, over the same face at the section's end
-    const double separator = HumidifierSeparator::ForKind(humidifier.GetKind()).Depth(humidifier);
-    if (separator > 0.0)
-        parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(separator)), kSteel, Shape::Box,
-                             {separator, h, w}, {std::max(0.0, humidifier.GetLength() - separator), y, Centred(width, w)}));
+    // its droplet separator, when it has one, over the same face behind the pack, as the drawing puts it
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(humidifier.GetKind());
+    if (const double d = separator.IsPresent(humidifier) ? separator.Depth(humidifier) : 0.0; d > 0.0)
+        parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(d)), kSteel, Shape::Box,
+                             {d, h, w}, {std::max(0.0, PackDrawing::SeparatorStart(drawn)), y, Centred(width, w)}));
     return true;
 }
 
@@ -333,7 +333,7 @@ std::pair<double, double> PartFace(const CBaseSect& humidifier, double height, d
 
 // The droplet separator of a humidifier over its part's face at the section's end, as the
 // drawing puts it; nothing when it has none.
-void AddSeparator(const CBaseSect& humidifier, double height, double width, std::vector<ComponentPart>& parts)
+void AddSeparator(const CUmidificatore& humidifier, double height, double width, std::vector<ComponentPart>& parts)
 {
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(humidifier.GetKind());
     const double depth = separator.IsPresent(humidifier) ? separator.Depth(humidifier) : 0.0;
@@ -341,7 +341,7 @@ void AddSeparator(const CBaseSect& humidifier, double height, double width, std:
     if (depth <= 0.0 || h <= 0.0 || w <= 0.0)
         return;
     parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth)), kSteel, Shape::Box,
-                         {depth, h, w}, {std::max(0.0, humidifier.GetLength() - depth), Centred(height, h), Centred(width, w)}));
+                         {depth, h, w}, {std::max(0.0, humidifier.GetSeparatorPosition()), Centred(height, h), Centred(width, w)}));
 }
 
 // The steam humidifier's distributor: each lance across the part from the connection side at
@@ -375,8 +375,8 @@ bool AddSpray(const CUmidifUgelli& spray, double height, double width, bool simp
     const auto [h, w] = PartFace(spray, height, width);
     if (spray.rampCount <= 0 || h <= 0.0 || w <= 0.0)
         return false;
-    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(spray.GetKind());
-    const double before = spray.GetLength() - (separator.IsPresent(spray) ? separator.Depth(spray) : 0.0);
+    const bool separated = HumidifierSeparator::ForKind(spray.GetKind()).IsPresent(spray);
+    const double before = separated ? spray.GetSeparatorPosition() : spray.GetLength();
     const double d = kRampDiameter;
     const double pitch = w / spray.rampCount;
     const double x = Centred(before, d);

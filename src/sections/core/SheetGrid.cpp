@@ -2,24 +2,39 @@
 
 #include <algorithm>
 
+namespace {
+// The marks of rows `from` and below moved by `by` rows.
+std::set<int> Shifted(const std::set<int>& marks, int from, int by)
+{
+    std::set<int> moved;
+    for (int row : marks)
+        moved.insert(row < from ? row : row + by);
+    return moved;
+}
+} // namespace
+
 void SheetGrid::InsertRows(int row, int count)
 {
     row = std::clamp(row, 0, RowCount());
-    m_rows.insert(m_rows.begin() + row, static_cast<size_t>(std::max(0, count)),
-                  std::vector<Cell>(static_cast<size_t>(m_columns)));
+    count = std::max(0, count);
+    m_rows.insert(m_rows.begin() + row, static_cast<size_t>(count), Row{std::vector<Cell>(static_cast<size_t>(m_columns)), {}});
+    m_pageBreaks = Shifted(m_pageBreaks, row, count);
 }
 
 void SheetGrid::RemoveRow(int row)
 {
-    if (row >= 0 && row < RowCount())
-        m_rows.erase(m_rows.begin() + row);
+    if (row < 0 || row >= RowCount())
+        return;
+    m_rows.erase(m_rows.begin() + row);
+    m_pageBreaks.erase(row);
+    m_pageBreaks = Shifted(m_pageBreaks, row + 1, -1);
 }
 
 SheetGrid::Cell* SheetGrid::CellAt(int row, int column)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= m_columns)
         return nullptr;
-    return &m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return &m_rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)];
 }
 
 const SheetGrid::Cell* SheetGrid::CellAt(int row, int column) const
@@ -40,4 +55,21 @@ bool SheetGrid::SetText(int row, int column, const QString& text)
         return false;
     cell->text = text;
     return true;
+}
+
+void SheetGrid::SetPageBreak(int row)
+{
+    if (row >= 0 && row < RowCount())
+        m_pageBreaks.insert(row);
+}
+
+void SheetGrid::SetRowStyle(int row, const QString& style)
+{
+    if (row >= 0 && row < RowCount())
+        m_rows[static_cast<size_t>(row)].style = style;
+}
+
+QString SheetGrid::RowStyle(int row) const
+{
+    return row >= 0 && row < RowCount() ? m_rows[static_cast<size_t>(row)].style : QString();
 }

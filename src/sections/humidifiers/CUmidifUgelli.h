@@ -73,7 +73,7 @@ public:
     double GetComponentOffset() const override;
     // mm from the section's start to its droplet separator: the length and the component offset,
     // less 5 mm, the separator's depth and a panel profile unless a coil follows.
-    double GetSeparatorPosition() const;
+    double GetSeparatorPosition() const override;
     // The droplet separator at its position and the drain pan, the second separator in front of
     // the ramps, then the nozzle rows, their collector and the pump (NozzleDrawing).
     void AddProductionEntities(IPanelModule& module) override;

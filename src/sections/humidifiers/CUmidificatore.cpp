@@ -30,6 +30,7 @@ constexpr int kLastJunctionFreePass = 7;     // splitting passes before a humidi
 constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
 constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
+constexpr double kSeparatorPastDepth = 10.0;   // mm the separator stands on from length less depth
 constexpr int kTextSeparatorDrop = 23697;
 constexpr int kTextExtraDrop = 23698;
 // Data-sheet codes of the air states: inlet temperature (°C) and relative humidity (%), outlet
@@ -431,9 +432,14 @@ bool CUmidificatore::ChangesAirPath(int accessory) const
     return HumidifierSeparator::ForKind(m_nKind).IsSeparatorAccessory(accessory);
 }
 
+double CUmidificatore::GetSeparatorPosition() const
+{
+    return GetLength() - HumidifierSeparator::ForKind(m_nKind).Depth(*this) + kSeparatorPastDepth;
+}
+
 void CUmidificatore::AddProductionEntities(IPanelModule& module)
 {
-    AddSeparatorAndPan(module, GetLength() - HumidifierSeparator::ForKind(m_nKind).Depth(*this));
+    AddSeparatorAndPan(module, GetSeparatorPosition());
 }
 
 void CUmidificatore::AddSeparatorAndPan(IPanelModule& module, double separatorAt, double panLength) const

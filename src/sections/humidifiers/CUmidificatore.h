@@ -98,6 +98,9 @@ public:
     virtual bool ChangesAirPath(int accessory) const;
     // Its drop separator, when it has one, at the outlet end, and the outline of its drain pan.
     void AddProductionEntities(IPanelModule& module) override;
+    // mm from the section's start to its droplet separator in the production drawing: the
+    // length less the separator's depth, 10 mm on.
+    virtual double GetSeparatorPosition() const;
     // Positions in the price items of the last price calculation: the droplet separator's and
     // the drip tray's (-1 without one), and the separator's pressure drop then, Pa.
     int SeparatorItem() const { return m_nSeparatorItem; }

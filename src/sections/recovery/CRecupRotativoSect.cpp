@@ -446,11 +446,14 @@ bool CRecupRotativoSect::HasFrontalDamperInUse() const
 bool CRecupRotativoSect::IsRecirculationDrawn(int a, double length, double supplyBase)
 {
     using namespace RecoveryDamperCodes;
-    constexpr double kLongSection = 2400.0;   // mm: a longer section in a wide unit draws it in a later piece
+    constexpr double kLongSection = 2400.0;   // mm: a longer section in a wide unit keeps only its dampers beside the wheel
     constexpr double kNarrowPart = 2300.0;    // mm of the supply part's width
     if (a == kNoRecirculation)
         return false;
-    return a == kRecirculationAtStart || (a != kBypassRecirculation && (length < kLongSection || supplyBase < kNarrowPart));
+    // The wheel keeps no casing piece after a split: the damper at the end stands in the first
+    // piece whatever the section's length.
+    return a == kRecirculationAtStart || a == kRecirculationAtEnd ||
+           (a != kBypassRecirculation && (length < kLongSection || supplyBase < kNarrowPart));
 }
 
 void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out)

@@ -140,9 +140,10 @@ private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     void CalcStackedDivisions(IPanelModule& module, int view);
     // The recirculation damper in the section's first piece: in the partition of a stacked unit,
-    // beside the wheel (644; 645 in a short section or a narrow unit), or its frame in the end
-    // face (314 over the wheel, else under the roof) in a short section or a narrow unit. The
-    // by-pass damper (643) belongs to the upper piece, a long section's 645 to its last.
+    // beside the wheel (644, 645), or its frame in the end face (314 over the wheel, else under
+    // the roof) in a short section or a narrow unit. The wheel keeps no piece after a split, so a
+    // long section's 645 stands in its first piece too. The by-pass damper (643) is refused to a
+    // wheel (RecoveryDamperRules).
     void DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out);
     // Whether the first piece draws the recirculation damper of arrangement `a`.
     static bool IsRecirculationDrawn(int a, double length, double supplyBase);

@@ -26,6 +26,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/PlateDescriptionCodes.h"
 #include "sections/recovery/PlateDamperDrawing.h"
+#include "sections/recovery/PlateSizeClassCorrection.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
@@ -119,7 +120,19 @@ double CRecupStaticoSect::FreeHeight() const
     const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
     const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
     const double other = returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply;
-    return 2.0 * std::min(supply, other);
+    return 2.0 * (std::min(supply, other) - FittedRecirculationHeight());
+}
+
+// A recirculation damper fitted in the end face of a unit in line (314) stands between the
+// casing and the pack's corner in each part: the pack's half diagonal gives up its height there.
+// An unsized damper (height 0) takes nothing yet.
+double CRecupStaticoSect::FittedRecirculationHeight() const
+{
+    using namespace RecoveryDamperCodes;
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    if (m_pUnitGeometry->IsStacked() || !recirculation.Has(kRecirculationAccessory, kRecirculationFitted))
+        return 0.0;
+    return recirculation.Height();
 }
 
 double CRecupStaticoSect::FreeLength() const
@@ -169,9 +182,22 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
         selection.message = FailureMessage(code, textId);
         return;
     }
-    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
-        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+    m_solutions = m_engine.Solutions();
+    const PlateSizeClassCorrection correction(request, UnitSizeClass(),
+                                              m_pUnitGeometry ? m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) : 0.0);
+    for (PlateExchangerSolution& s : m_solutions)
+        correction.Apply(s);
+    for (int i = 0; i < static_cast<int>(m_solutions.size()); ++i)
+        selection.rows.push_back(ChoiceOf(m_solutions[i], i));
     selection.notice = LeftOutNotice(selection, HasBypass());
+}
+
+int CRecupStaticoSect::UnitSizeClass() const
+{
+    if (!m_pUnit || !m_pUnitGeometry)
+        return PlateSizeClassCorrection::kNoClass;
+    return PlateSizeClassCorrection::SizeClass(m_pUnit->GetMachineId(),
+                                               m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
 }
 
 QString CRecupStaticoSect::LeftOutNotice(const RecoverySelection& selection, bool bypass)
@@ -185,9 +211,9 @@ QString CRecupStaticoSect::LeftOutNotice(const RecoverySelection& selection, boo
 
 bool CRecupStaticoSect::TakeSolution(int engineIndex)
 {
-    if (engineIndex < 0 || engineIndex >= static_cast<int>(m_engine.Solutions().size()))
+    if (engineIndex < 0 || engineIndex >= static_cast<int>(m_solutions.size()))
         return false;
-    m_winter = m_engine.Solutions()[engineIndex];
+    m_winter = m_solutions[engineIndex];
     POS = engineIndex;
     LARGHBYPASS = m_winter.rLUNGHBYPASS;
     ALT = m_winter.rALTEZZA;
@@ -630,14 +656,22 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
     if (!m_pUnitGeometry)
         return;
     CadEntityWriter out(module, m_nPosition);
-    const double start = module.GetSectionStart();
-    m_dModuleStart = start;
     const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
     const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
     const DamperFrameEntities frames(*this, *m_pUnitGeometry, out, drawOpenings);
     const PlateDamperDrawing dampers(DamperDrawingValues(module), {GetDamper(kOutdoorDamper), GetDamper(kRecirculationDamper),
                                                                    GetDamper(kExhaustDamper)},
                                      out, frames, dimensions);
+    // The lower piece's pass draws the section's side and roof; after the split of a long
+    // section the last piece holds the recirculation damper at the section's end.
+    const int piece = module.GetVariantCode();
+    if (piece != PlateDamperDrawing::kLowerPiece) {
+        if (piece == PlateDamperDrawing::kLastPiece)
+            dampers.DrawInLastPiece();
+        return;
+    }
+    const double start = module.GetSectionStart();
+    m_dModuleStart = start;
     dampers.DrawBeforePack();
     out.SetSectionNo(m_nPosition);
     if (m_bCalculated && m_winter.rALTEZZA > 0) {

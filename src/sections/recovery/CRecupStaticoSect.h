@@ -8,6 +8,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <array>
+#include <vector>
 #include "sections/recovery/PlateDamperDrawing.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/PlatePanelRules.h"
@@ -143,6 +144,8 @@ public:
     // pack across the unit on the roof view, the drip tray under it (PlatePackDrawing), its
     // outdoor damper, the fitted recovery filter banks and the drip tray's executive dimensions.
     // On a unit that uses production panels the section's own panel length is given up here.
+    // All this in the lower casing piece; a long section's last piece after its split gets the
+    // recirculation damper at the section's end.
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
@@ -196,8 +199,12 @@ private:
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
     // mm the pack's diagonal may take, turned by 45°: twice the lower inner height of the two
-    // parts (the pack centred on the partition between them).
+    // parts (the pack centred on the partition between them), less in each part the height of a
+    // recirculation damper fitted over the pack.
     double FreeHeight() const;
+    double FittedRecirculationHeight() const;
+    // The unit's size class by its machine and supply flow (PlateSizeClassCorrection).
+    int UnitSizeClass() const;
     // The longest pack the casing takes across the unit, mm: the outer width less the pack
     // casing's allowance, of the narrower part for an upright pack.
     double FreeLength() const;
@@ -211,6 +218,9 @@ private:
     void ResetPanelMembers();
 
     PlateExchangerEngine m_engine;
+    // The engine's answers of the last calculation as the section reads them: corrected for the
+    // unit's size class (PlateSizeClassCorrection).
+    std::vector<PlateExchangerSolution> m_solutions;
     PlateExchangerSolution m_winter;
     double m_dReferenceHeight = 0.0;
     int m_nUnitLayout = -1;   // the pack layout the unit is shaped for; -1 before the catalogue data

@@ -11,8 +11,6 @@ namespace {
 
 namespace Codes = RecoveryDamperCodes;
 
-constexpr int kLowerPiece = 0;
-constexpr int kUpperPiece = 1;
 constexpr double kLongSection = 2400.0;    // mm: a shorter section keeps its recirculation damper below
 constexpr double kNarrowPart = 2300.0;     // mm of supply part width with the same rule
 constexpr int kEndFace = 2;                // placement side of a damper in an end face
@@ -35,6 +33,8 @@ bool PlateDamperDrawing::IsRecirculationDrawn(int view, int a, double length, do
 {
     if (view == kUpperPiece)
         return a == Codes::kBypassRecirculation;
+    if (view == kLastPiece)
+        return a == Codes::kRecirculationAtEnd && !IsRecirculationDrawn(kLowerPiece, a, length, supplyBase);
     if (view != kLowerPiece)
         return false;
     return a == Codes::kRecirculationAtStart ||
@@ -66,6 +66,13 @@ void PlateDamperDrawing::DrawBeforePack() const
         DrawRecirculation();
     if (!m_v.stacked)
         DrawExhaust();
+}
+
+void PlateDamperDrawing::DrawInLastPiece() const
+{
+    const int a = m_dampers.recirculation.GetAccessoryValue(Codes::kRecirculationAccessory);
+    if (IsRecirculationDrawn(kLastPiece, a, m_v.length, m_v.supplyBase))
+        DrawRecirculation();
 }
 
 void PlateDamperDrawing::DrawRecirculation() const

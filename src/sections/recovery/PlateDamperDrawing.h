@@ -62,9 +62,17 @@ public:
     void DrawStackedRecirculation() const;
     // The exhaust damper on an upper deck and the outdoor damper, after the pack.
     void DrawAfterPack() const;
+    // The recirculation damper at the end of a long section (645), in the last piece after the
+    // section's split, where the lower piece does not draw it.
+    void DrawInLastPiece() const;
 
-    // Whether the recirculation damper is drawn in the lower piece (view 0) or in the piece above
-    // it (view 1) by its arrangement `a`, the section's length and the supply part's width.
+    static constexpr int kLowerPiece = 0;
+    static constexpr int kUpperPiece = 1;
+    static constexpr int kLastPiece = 3;
+    // Whether the recirculation damper is drawn in the lower piece (view 0), in the piece above
+    // it (view 1) or in the last piece after the split (view 3), by its arrangement `a`, the
+    // section's length and the supply part's width. The damper at the end (645) of a section
+    // that the lower piece draws it in is not drawn again in the last piece.
     static bool IsRecirculationDrawn(int view, int a, double length, double supplyBase);
 
     // Where the recirculation damper of arrangement `a`, height `Hd` and first division width

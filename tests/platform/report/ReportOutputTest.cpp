@@ -137,6 +137,26 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
     EXPECT_FALSE(all.contains(QStringLiteral("/v")));
 }
 
+// A page header stands above the rows of every page, portrait and landscape, its left part
+// beside its middle part; a report without one prints none.
+TEST_F(ReportOutputTest, PdfPrintsThePageHeaderOnEveryPage)
+{
+    ReportDocument doc = Build();
+    doc.header = {QStringLiteral("TESSORA S.p.a"), QStringLiteral("Internal cost detail")};
+    const QString path = m_dir.filePath(QStringLiteral("header.pdf"));
+    QString error;
+    ASSERT_TRUE(ReportPdfWriter::Write(doc, path, error)) << error.toStdString();
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                               QString::number(page), path, QStringLiteral("-")});
+        EXPECT_EQ(text.count(QStringLiteral("TESSORA S.p.a")), 1) << page;
+        EXPECT_EQ(text.count(QStringLiteral("Internal cost detail")), 1) << page;
+    }
+    doc.header = {};
+    ASSERT_TRUE(ReportPdfWriter::Write(doc, path, error)) << error.toStdString();
+    EXPECT_FALSE(ReaderOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains(QStringLiteral("TESSORA")));
+}
+
 // A cell that starts beyond the page's right edge is written neither to the PDF nor to the RTF
 // (a customer could copy it out of the file); a line running over the edge is cut there.
 TEST_F(ReportOutputTest, NothingIsWrittenBeyondThePagesRightEdge)
@@ -210,6 +230,28 @@ TEST_F(ReportOutputTest, XlsxReadByOpenpyxlGivesTheCellMap)
                                QStringLiteral("merged=A1:C1,A74:B74"), QStringLiteral("bold=True fill=FFDDE7F0"),
                                QStringLiteral("align=right border=thin")};
     EXPECT_EQ(out.trimmed().split(QLatin1Char('\n')), expected) << out.toStdString();
+}
+
+// The report's forced page breaks are the sheet's row breaks: the break before 0-based row r
+// stands after the sheet's row r (1-based), as openpyxl reads it; a break before the first row
+// is none.
+TEST_F(ReportOutputTest, XlsxKeepsTheReportsPageBreaks)
+{
+    ReportDocument doc = Build();
+    ASSERT_FALSE(doc.pageBreaks.empty());
+    doc.pageBreaks.insert(0);
+    const QString path = m_dir.filePath(QStringLiteral("breaks.xlsx"));
+    QString error;
+    ASSERT_TRUE(XlsxGridWriter::Write(doc, QStringLiteral("Report"), path, error)) << error.toStdString();
+    const QString script = QStringLiteral(
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(','.join(str(b.id) for b in ws.row_breaks.brk))\n");
+    QStringList expected;
+    for (int row : doc.pageBreaks)
+        if (row > 0)
+            expected << QString::number(row);
+    EXPECT_EQ(ReaderOutput(kDebianPython, {QStringLiteral("-c"), script, path}).trimmed(), expected.join(QLatin1Char(',')));
 }
 
 // Amounts are written as the program's locale shows them, thousands grouped: the workbook still

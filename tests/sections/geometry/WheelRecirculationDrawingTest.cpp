@@ -6,6 +6,7 @@
 // wheel (644) on the partition between the parts; on a stacked unit in that partition alone.
 #include "sections/geometry/DemoTenRecoveryUnit.h"
 #include "sections/geometry/PanelModuleFake.h"
+#include "sections/geometry/WideRecoveryUnit.h"
 
 #include "offer/COffer.h"
 #include "sections/core/CadEntityWriter.h"
@@ -133,4 +134,31 @@ TEST(WheelRecirculationDrawingTest, WithoutARecirculationDamperTheWheelAloneIsDr
     u.wheel->AddProductionEntities(module);
     EXPECT_TRUE(HasWheelAcross(module, *u.wheel));
     EXPECT_FALSE(HasDamperOutline(module));
+}
+
+// A wheel keeps no casing piece after a split, so its damper at the end (645) stands in its first
+// piece even in a section of 2400 mm or more in a part at least 2300 mm wide: DEMO 18 (2530 mm
+// wide) at 20000 m³/h, the section given 2500 mm in production. Beyond 2300 mm the damper
+// starts one profile and 50 mm in, the profile (40) as its first division: its frame at
+// 40 + 50 + 40 = 130 mm, on the partition (the supply part's inner height + 2 × 20).
+TEST(WheelRecirculationDrawingTest, ALongSectionsDamperAtTheEndStandsInTheFirstPiece)
+{
+    WideRecoveryUnit u;
+    auto* wheel = dynamic_cast<CRecupRotativoSect*>(u.Make(kRotaryRecovery, RecoveryDamperCodes::kRecirculationAtEnd));
+    ASSERT_NE(wheel, nullptr) << u.sessions.Error().toStdString();
+    COffer& unit = u.unit;
+    const CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_GE(unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart), 2300.0);
+    unit.SetProductionMode(true);
+    wheel->SetProductionLayout(2500.0, 0.0, 0.0, 0.0);
+    ASSERT_DOUBLE_EQ(wheel->GetLength(), 2500.0);
+
+    PanelModuleFake module;
+    module.SetSectionStart(500.0);
+    wheel->AddProductionEntities(module);
+    EXPECT_TRUE(HasDamperOutline(module));
+    EXPECT_TRUE(HasWheelAcross(module, *wheel));
+    const double inner = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.x1, 130.0);
+    EXPECT_DOUBLE_EQ(damper.GetPanelDivision().m_rcPlaced.y1, inner + 2.0 * 20.0);
 }

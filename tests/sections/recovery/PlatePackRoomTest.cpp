@@ -7,6 +7,8 @@
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -64,3 +66,46 @@ INSTANTIATE_TEST_SUITE_P(
         // Upright it stands in both: 900 + 30 − 120.
         RoomCase{"NarrowerReturnPartUpright", 900.0, 750.0, true, 1560.0, 810.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A recirculation damper fitted over the pack (314) in a unit in line stands between the casing
+// and the pack's corner in each part, so the half diagonal gives up the damper's height (its
+// second size) in each: on DEMO 10 with equal parts 2 × (780 − Hd). Without the damper (316), or
+// on a stacked unit where it lies in the partition, the pack keeps 2 × 780.
+TEST(PlatePackRoomDamperTest, AFittedRecirculationDamperTakesItsHeightFromEachHalfDiagonal)
+{
+    using namespace RecoveryDamperCodes;
+    struct Case
+    {
+        int arrangement;
+        bool stacked;
+        bool reduced;
+    };
+    for (const Case c : {Case{kRecirculationFitted, false, true}, Case{kNoRecirculation, false, false},
+                         Case{kRecirculationFitted, true, false}}) {
+        CatalogueArchive archive;
+        AppSessions sessions{archive};
+        ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+        COffer unit;
+        unit.EditRow([](COfferteRigheRowAccessor& row) {
+            row.BASERIP = 1140.0;
+            row.ALTEZZARIP = 750.0;
+            row.portatarip = 4000;
+        });
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+        unit.EditRow([&c](COfferteRigheRowAccessor& row) {
+            row.Serie = 1;
+            row.verticale = c.stacked ? 1 : 0;
+        });
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
+        ASSERT_NE(plate, nullptr);
+        CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+        ASSERT_EQ(damper.SetAccessoryValue(kRecirculationAccessory, c.arrangement), 0);
+        unit.ValidateSections(false);   // the dampers are sized
+        const double height = damper.Height();
+        if (c.reduced)
+            ASSERT_GT(height, 0.0);
+        const double free = 2.0 * (780.0 - (c.reduced ? height : 0.0));
+        EXPECT_DOUBLE_EQ(plate->MakeRequest().PlateSide, -CRecupStaticoSect::SideLimit(free))
+            << c.arrangement << " stacked " << c.stacked;
+    }
+}

@@ -376,6 +376,9 @@ TEST_F(RecoveryDamperTest, StackedPartsSizeTheIntakeForTheWholeOrHalfOfItsPartsF
 
 TEST_F(RecoveryDamperTest, EachFanCarriesTheExchangerPathOfItsOwnStream)
 {
+    // A recirculation damper over the pack (314) takes its height from the pack's room: DEMO 10
+    // then holds no pack for 5000 m³/h. The plate goes without one here.
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
     auto* returnFan = dynamic_cast<CVentMandata*>(m_unit.AddSection(kFan, 0));
     auto* supplyFan = dynamic_cast<CVentMandata*>(m_unit.AddSection(kFan, -1));
     ASSERT_NE(returnFan, nullptr);
@@ -784,6 +787,9 @@ TEST_F(RecoveryDamperTest, ARecoveryPlacedOnAnAllOutdoorAirUnitFitsNoRecirculati
 // state as it is. A coil that is not on that path hands nothing on.
 TEST_F(RecoveryDamperTest, ARatedCoilOnTheOutdoorPathGivesThePlateItsOutdoorInlet)
 {
+    // A recirculation damper over the pack (314) takes its height from the pack's room: DEMO 10
+    // then holds no pack for 5000 m³/h. The plate goes without one here.
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
     auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kHeatingCoil, 0));
     ASSERT_NE(coil, nullptr);
     ASSERT_EQ(m_unit.GetPosRipresa(), 1);
