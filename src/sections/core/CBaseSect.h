@@ -631,6 +631,9 @@ public:
     static constexpr int kThreeDamperBox = 8;
 
 protected:
+    // Keeps the section's panel length (GetPanelLength) and the inner height of its part as the
+    // door panel the door marks look for.
+    void KeepDoorPanel();
     // A stored field of the section changed: its revision and the unit's advance (the unit's
     // price no longer holds). Every method that changes a stored field calls it.
     void NoteChange();
