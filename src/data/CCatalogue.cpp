@@ -83,6 +83,13 @@ bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStr
     return true;
 }
 
+void CCatalogue::Clear()
+{
+    const quint64 revision = m_nRevision + 1;
+    CopyFrom(CCatalogue());
+    m_nRevision = revision;
+}
+
 CCatalogue& CCatalogue::Instance()
 {
     if (t_threadCatalogue)

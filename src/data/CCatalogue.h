@@ -58,6 +58,9 @@ public:
     // moved); the rows are taken only when the whole read succeeds. True when nothing changed or
     // the read succeeded; false with `problems` (the rows read before stay).
     bool ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
+    // Drops every row and price, as before the first load (the archive it was read from is
+    // gone); the revision advances, so nothing computed from the rows before holds.
+    void Clear();
 
     LookupRecordset<AccessoryRow>& Accessori() { return m_accessori; }
     LookupRecordset<PressureDropRow>& Perdite() { return m_perdite; }              // key: the curve id as text

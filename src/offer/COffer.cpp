@@ -18,6 +18,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/UnitSizeClass.h"
 #include "offer/NewUnitDefaults.h"
 #include "platform/SitePressure.h"
 #include "platform/NumberUtil.h"
@@ -593,6 +594,11 @@ double COffer::CalcLength(bool skipModules)
         length = std::max(length, kTechnicalCompartmentLength);
     m_dLength = length + 2.0 * SeriesConstants::PanelProfileWidth(m_row.Serie);
     return m_dLength;
+}
+
+int COffer::GetSizeClass() const
+{
+    return UnitSizeClass::Of(m_row.IDMacchina, m_geometry.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
 }
 
 int COffer::GetMachineWidth() const

@@ -140,6 +140,7 @@ public:
     bool IsLoading() const override { return m_bLoading; }
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
+    int GetSizeClass() const override;
     void InvalidatePrice() override { NoteChange(); }
     // The price no longer holds though the unit did not change: a pass it needs has failed.
     void DropPrice() { m_bHasPrice = false; }

@@ -1,7 +1,6 @@
 #include "offer/UnitFormulaValues.h"
 
 #include "offer/COffer.h"
-#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -54,8 +53,6 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.Row().Altitudine; }},
         {QStringLiteral("ISVERT"), [](const COffer& u, int) { return u.GetGeometry().IsStacked() ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.Row().Altitudine.value_or(0.0); }},
-        {QStringLiteral("SIZECLASS"),
-         [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.Row().IDMacchina, u.m_dLength); }},
         // The air treatment's choices and check values that the coils read.
         {QStringLiteral("CALCOLOPOST"), [](const COffer& u, int) { return u.Row().CALCOLOPOST; }},
         {QStringLiteral("VERIFICAPOST"), [](const COffer& u, int) { return u.Row().VERIFICAPOST; }},

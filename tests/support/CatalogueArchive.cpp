@@ -20,7 +20,11 @@ CatalogueArchive::CatalogueArchive()
         SetFailed(error);
 }
 
-CatalogueArchive::~CatalogueArchive() { ResetStartupTables(); }
+CatalogueArchive::~CatalogueArchive()
+{
+    ResetStartupTables();
+    CCatalogue::Instance().Clear();
+}
 
 bool CatalogueArchive::Prepare(CDatabases& db, QString& error)
 {

@@ -2,8 +2,8 @@
 // A fresh, opened copy of the demo archive whose catalogue look-ups are loaded into
 // CCatalogue::Instance() and whose English interface texts are open in g_Language, as the
 // program has them after start-up. Not ready (with the reason in Error()) when the copy, the
-// catalogue or the texts fail. The start-up tables are reset when it goes, so the next test
-// starts from nothing.
+// catalogue or the texts fail. The start-up tables are reset and the catalogue look-ups dropped
+// when it goes, so the next test starts from nothing.
 #include "support/TestArchive.h"
 
 #include <QStringList>

@@ -227,7 +227,8 @@ CoilRatingRequest CBatteriaSect::MakeRequestFor(const CoilSectionRow& row, doubl
             q.row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
         }
     }
-    q.sizeClass = static_cast<int>(UnitValue("SIZECLASS", 0.0));
+    if (m_pUnit)
+        q.sizeClass = m_pUnit->GetSizeClass();
     return q;
 }
 
@@ -768,18 +769,6 @@ std::optional<double> CBatteriaSect::GetConnectionDiameter(bool first) const
 {
     const QString& text = first || m_product.COLLOUT.isEmpty() ? m_row.COLLIN : m_product.COLLOUT;
     return CoilConnectionDiameter::Of(text, CMakerEngines::App().Coils());
-}
-
-int CBatteriaSect::UnitSizeClass(int machineId, double unitLength)
-{
-    const int length = static_cast<int>(std::trunc(unitLength));
-    if (machineId == 5 && length >= 2500 && length <= 3500)
-        return 1;
-    if (machineId == 8 && length >= 4700 && length <= 5300)
-        return 2;
-    if (machineId == 9 && length >= 4700 && length <= 5300)
-        return 3;
-    return 0;
 }
 
 // --- CBaseSect ----------------------------------------------------------------------------------

@@ -185,9 +185,6 @@ public:
     // Outside diameter of the first (inlet) or second connection, mm; empty when its text names
     // no known size (no connection is drawn). An empty second text is the first one.
     std::optional<double> GetConnectionDiameter(bool first) const;
-    // 1, 2 or 3 for the three unit sizes whose coils are derated, else 0: size key 5 of an
-    // overall length (`unitLength`, mm) of 2500 to 3500 mm, keys 8 and 9 of 4700 to 5300 mm.
-    static int UnitSizeClass(int machineId, double unitLength);
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;

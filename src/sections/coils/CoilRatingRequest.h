@@ -15,7 +15,7 @@ struct CoilRatingRequest
     double airFlow = 0.0;              // m³/h of the unit part (PortataAria)
     double faceVelocity = 0.0;         // m/s of the unit part
     double sitePressure = 101325.0;    // Pa
-    int sizeClass = 0;                 // 0 to 3 (see UnitSizeClass)
+    int sizeClass = 0;                 // the unit's UnitSizeClass
     double partOuterWidth = 0.0;       // mm, of the unit part holding the coil
     double partOuterHeight = 0.0;      // mm
     bool noFanUpstream = true;         // no fan between the start of the coil's part and the coil

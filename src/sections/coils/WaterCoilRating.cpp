@@ -1,4 +1,5 @@
 #include "sections/coils/WaterCoilRating.h"
+#include "sections/core/UnitSizeClass.h"
 
 #include "makers/coil/CoilErrorProtocol.h"
 #include "makers/coil/CoilFillingRules.h"
@@ -160,7 +161,7 @@ void FillConstruction(const CoilRatingRequest& q, const CoilSectionRow& row, Coi
     in.constantTwo = 2.0;
     in.constant25 = 25.0;
     in.constant15 = 15.0;
-    in.sizeClassOption = q.sizeClass == 1 ? 2.0 : 0.0;
+    in.sizeClassOption = q.sizeClass == UnitSizeClass::kSmall ? 2.0 : 0.0;
     CoilFillingRules::SetGlycol(in, row.PercGlicole, row.TipoGlic);
     if (row.FUORITUTTO != 0) {
         CoilFillingRules::SetOverallDimensions(in, q.partOuterWidth, q.partOuterHeight);
@@ -547,7 +548,7 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
         if (const std::optional<CoilRatingResults> duty = RateAtSetPoint(q, row, results))
             CopyDuty(*duty, row);
     }
-    if (q.sizeClass == 2 && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
+    if (q.sizeClass == UnitSizeClass::kMedium && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)
         outcome.sectionMessage = CoilErrorProtocol::WarningOf(static_cast<int>(*results.warningCode)).textId;
@@ -577,7 +578,7 @@ WaterCoilRating::PointRating WaterCoilRating::RateAtPoint(const CoilRatingReques
     in.circuits = row.NCircuiti;
     in.liquidInletTemp = row.Tlin;
     in.liquidFlowLh = row.PortataLiq;
-    in.safetyMargin = (q.sizeClass == 1 && !q.policy->IsHeating()) ? 0.0 : row.safety;
+    in.safetyMargin = (q.sizeClass == UnitSizeClass::kSmall && !q.policy->IsHeating()) ? 0.0 : row.safety;
     if (q.policy->IsTwoPhase())
         TwoPhaseCoilRules::FillInput(q, row, in, true);
     PointRating answer;

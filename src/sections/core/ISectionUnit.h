@@ -24,6 +24,8 @@ public:
     virtual bool IsLoading() const = 0;
     virtual bool IsProductionMode() const = 0;
     virtual int GetMachineId() const = 0;                      // IDMacchina of the unit row
+    // The unit's size class (UnitSizeClass) by its machine and its supply air flow.
+    virtual int GetSizeClass() const = 0;
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;

@@ -379,8 +379,9 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         duty.sizeLimits = {size(QStringLiteral("VENTMAX")),          size(QStringLiteral("VENTMAXPF")),
                            size(QStringLiteral("VENTMAXPFEC")),      size(QStringLiteral("VENTMAXRISERVA")),
                            size(QStringLiteral("VENTMAXRISERVAPF")), size(QStringLiteral("VENTMAXRISERVAPFE"))};
-        duty.sizeClass = size(QStringLiteral("SIZECLASS"));
     }
+    if (m_pUnit)
+        duty.sizeClass = m_pUnit->GetSizeClass();
     return duty;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/PlugFanCatalogue.h"
+#include "sections/core/UnitSizeClass.h"
 
 #include <QStringList>
 
@@ -194,9 +195,8 @@ std::optional<FanCandidate> EbmPapstSearch::ParseDuty(const std::string& answer,
     c.motorPower = c.makerInputPower;
     c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
     // In the units of size class 3 the fan takes 7 % more power than it does on its own.
-    constexpr int kRaisedPowerClass = 3;
     constexpr double kRaisedPower = 1.07;
-    if (duty.sizeClass == kRaisedPowerClass)
+    if (duty.sizeClass == UnitSizeClass::kLarge)
         c.shaftPower *= kRaisedPower;
     if (c.speed <= 0.0 || c.flow <= 0.0 || c.shaftPower <= 0.0 || c.motorEfficiency <= 0.0)
         return std::nullopt;

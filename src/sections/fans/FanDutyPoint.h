@@ -34,7 +34,7 @@ struct FanDutyPoint
         int housedStandby = 0, plugStandby = 0, plugEcStandby = 0;
     };
     SizeLimits sizeLimits;
-    // The unit's size class (0 to 3, the unit's SIZECLASS): the makers' figures of a few unit
+    // The unit's size class (UnitSizeClass): the makers' figures of a few unit
     // sizes are corrected for how their fans stand in the casing.
     int sizeClass = 0;
     // Why the unit's drops on the fan's side cannot be summed (the section whose drop is not

@@ -7,6 +7,7 @@
 #include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotorTechnology.h"
+#include "sections/core/UnitSizeClass.h"
 
 #include <cmath>
 #include <map>
@@ -38,7 +39,6 @@ std::string JsonEscaped(const std::string& text)
 // sound by the casing row 211; class 2 asks its plug fans of the EC pass for an extra pressure,
 // which it takes off the listed pressures again, raises their power and lowers their outlet sound
 // by row 213.
-constexpr int kRaisedPressureClass = 1, kPlugAllowanceClass = 2;
 constexpr double kClass1InputFactor = 1.11;
 constexpr int kClass1SoundRow = 211, kClass2SoundRow = 213;
 
@@ -50,7 +50,7 @@ double Class1PressureFactor(double flow)
 // Pa the class 2 plug fans of the EC pass are asked for beyond the selection pressure; 0 otherwise.
 double Class2Allowance(const FanDutyPoint& duty, int pass)
 {
-    if (duty.sizeClass != kPlugAllowanceClass || !duty.IsPlugFan() || pass != kEcPass)
+    if (duty.sizeClass != UnitSizeClass::kMedium || !duty.IsPlugFan() || pass != kEcPass)
         return 0.0;
     const double flow = duty.flow;
     if (flow >= 5232.0)
@@ -71,7 +71,7 @@ double Class2PowerFactor(double flow)
 double AskedPressure(const FanDutyPoint& duty, int pass)
 {
     const double pressure = duty.SelectionPressure();
-    if (duty.sizeClass == kRaisedPressureClass)
+    if (duty.sizeClass == UnitSizeClass::kSmall)
         return pressure * Class1PressureFactor(duty.flow);
     return pressure + Class2Allowance(duty, pass);
 }
@@ -94,7 +94,7 @@ double Class1InputAllowance(const FanCandidate& c)
 
 void CorrectForSizeClass(FanCandidate& c, const FanDutyPoint& duty, int pass)
 {
-    if (duty.sizeClass == kRaisedPressureClass) {
+    if (duty.sizeClass == UnitSizeClass::kSmall) {
         LowerOutletSound(c, kClass1SoundRow);
         c.inputAllowance = Class1InputAllowance(c);
     }

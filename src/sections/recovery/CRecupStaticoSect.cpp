@@ -27,6 +27,7 @@
 #include "sections/recovery/PlateDescriptionCodes.h"
 #include "sections/recovery/PlateDamperDrawing.h"
 #include "sections/recovery/PlateSizeClassCorrection.h"
+#include "sections/core/UnitSizeClass.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
@@ -183,21 +184,13 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
         return;
     }
     m_solutions = m_engine.Solutions();
-    const PlateSizeClassCorrection correction(request, UnitSizeClass(),
+    const PlateSizeClassCorrection correction(request, m_pUnit ? m_pUnit->GetSizeClass() : UnitSizeClass::kNone,
                                               m_pUnitGeometry ? m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) : 0.0);
     for (PlateExchangerSolution& s : m_solutions)
         correction.Apply(s);
     for (int i = 0; i < static_cast<int>(m_solutions.size()); ++i)
         selection.rows.push_back(ChoiceOf(m_solutions[i], i));
     selection.notice = LeftOutNotice(selection, HasBypass());
-}
-
-int CRecupStaticoSect::UnitSizeClass() const
-{
-    if (!m_pUnit || !m_pUnitGeometry)
-        return PlateSizeClassCorrection::kNoClass;
-    return PlateSizeClassCorrection::SizeClass(m_pUnit->GetMachineId(),
-                                               m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
 }
 
 QString CRecupStaticoSect::LeftOutNotice(const RecoverySelection& selection, bool bypass)

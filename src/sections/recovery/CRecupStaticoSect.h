@@ -203,8 +203,6 @@ private:
     // recirculation damper fitted over the pack.
     double FreeHeight() const;
     double FittedRecirculationHeight() const;
-    // The unit's size class by its machine and supply flow (PlateSizeClassCorrection).
-    int UnitSizeClass() const;
     // The longest pack the casing takes across the unit, mm: the outer width less the pack
     // casing's allowance, of the narrower part for an upright pack.
     double FreeLength() const;

@@ -2,15 +2,12 @@
 
 #include "makers/recovery/PlateExchangerSolution.h"
 #include "makers/recovery/RecoveryAir.h"
+#include "sections/core/UnitSizeClass.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kSmallMachine = 5;
-constexpr int kLargeMachine = 9;
-constexpr double kSmallLowest = 2500.0, kSmallHighest = 3500.0;   // m³/h
-constexpr double kLargeLowest = 4700.0, kLargeHighest = 5300.0;
 constexpr double kSmallScale = 1.03;
 constexpr double kLargeScale = 0.93;
 constexpr double kSmallOutdoorDrop = 1.1;    // F1 = R + 1.1
@@ -23,16 +20,6 @@ int Truncated(double v) { return static_cast<int>(std::trunc(v)); }
 
 } // namespace
 
-int PlateSizeClassCorrection::SizeClass(int machineId, double supplyFlow)
-{
-    const double q = std::trunc(supplyFlow);
-    if (machineId == kSmallMachine && q >= kSmallLowest && q <= kSmallHighest)
-        return kSmallClass;
-    if (machineId == kLargeMachine && q >= kLargeLowest && q <= kLargeHighest)
-        return kLargeClass;
-    return kNoClass;
-}
-
 PlateSizeClassCorrection::PlateSizeClassCorrection(const PlateExchangerRequest& request, int sizeClass, double outerWidth)
     : m_request(request), m_nClass(sizeClass), m_dWidth(outerWidth)
 {
@@ -40,9 +27,9 @@ PlateSizeClassCorrection::PlateSizeClassCorrection(const PlateExchangerRequest& 
 
 void PlateSizeClassCorrection::Apply(PlateExchangerSolution& s) const
 {
-    if ((m_nClass != kSmallClass && m_nClass != kLargeClass) || m_dWidth <= 0.0)
+    if ((m_nClass != UnitSizeClass::kSmall && m_nClass != UnitSizeClass::kLarge) || m_dWidth <= 0.0)
         return;
-    const bool small = m_nClass == kSmallClass;
+    const bool small = m_nClass == UnitSizeClass::kSmall;
     const double A = small ? kSmallScale : kLargeScale;
     const double R = (m_dWidth - s.rLUNGHEZZA) / m_dWidth;
     const double F1 = small ? R + kSmallOutdoorDrop : 1.0;

@@ -14,14 +14,7 @@ struct PlateExchangerSolution;
 class PlateSizeClassCorrection
 {
 public:
-    static constexpr int kNoClass = 0;
-    static constexpr int kSmallClass = 1;   // machine 5, 2500 to 3500 m³/h
-    static constexpr int kLargeClass = 3;   // machine 9, 4700 to 5300 m³/h
-
-    // The unit's size class by its machine and its supply flow (m³/h, whole numbers).
-    static int SizeClass(int machineId, double supplyFlow);
-
-    // For answers to `request` in a unit of size class `sizeClass` whose supply part is
+    // For answers to `request` in a unit of size class `sizeClass` (UnitSizeClass) whose supply part is
     // `outerWidth` mm wide outside; a width of 0 or less corrects nothing.
     PlateSizeClassCorrection(const PlateExchangerRequest& request, int sizeClass, double outerWidth);
 

@@ -359,16 +359,6 @@ TEST(RaterAnswer, AirFlowIsScaledBySitePressureAndSplitAbove2400)
 
 // --- size class 2 ------------------------------------------------------------------------------
 
-// The size classes are keyed on the unit's overall length (mm) and size key, bounds included.
-TEST(SizeClass, ByUnitLengthAndSizeKey)
-{
-    struct Case { int key; double length; int sizeClass; };
-    for (const Case& c : {Case{5, 2500.0, 1}, Case{5, 3500.9, 1}, Case{5, 2499.0, 0}, Case{5, 3501.0, 0},
-                          Case{8, 4700.0, 2}, Case{8, 5300.0, 2}, Case{9, 5000.0, 3}, Case{9, 5301.0, 0},
-                          Case{6, 3000.0, 0}, Case{8, 3000.0, 0}})
-        EXPECT_EQ(CBatteriaSect::UnitSizeClass(c.key, c.length), c.sizeClass) << c.key << " " << c.length;
-}
-
 TEST(SizeClassDerating, HeatingCoilWithGivenFlowLowersCapacityAndRecomputesTheOutlet)
 {
     CoilSectionRow row;

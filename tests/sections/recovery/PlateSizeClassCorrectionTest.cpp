@@ -8,8 +8,8 @@
 #include "makers/recovery/PlateExchangerRequest.h"
 #include "makers/recovery/PlateExchangerSolution.h"
 #include "offer/COffer.h"
-#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/UnitSizeClass.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/PlateSizeClassCorrection.h"
@@ -60,25 +60,12 @@ PlateExchangerSolution WinterAnswer()
 
 } // namespace
 
-TEST(PlateSizeClassCorrectionTest, TheClassFollowsTheMachineAndTheSupplyFlow)
-{
-    struct Case
-    {
-        int machine;
-        double flow;
-        int sizeClass;
-    };
-    for (const Case c : {Case{5, 2500.0, 1}, Case{5, 3500.9, 1}, Case{5, 3501.0, 0}, Case{5, 2499.0, 0}, Case{9, 4700.0, 3},
-                         Case{9, 5300.0, 3}, Case{9, 5301.0, 0}, Case{8, 5000.0, 0}, Case{4, 3000.0, 0}})
-        EXPECT_EQ(PlateSizeClassCorrection::SizeClass(c.machine, c.flow), c.sizeClass) << c.machine << " " << c.flow;
-}
-
 // Class 3 scales the temperature changes across the pack by 0.93: the outdoor air leaves at
 // −5 + 20 × 0.93 = 13.6 °C, the exhaust at 22 − 19 × 0.93 = 4.33 °C; the drops stay.
 TEST(PlateSizeClassCorrectionTest, TheLargeClassScalesTheChangesAcrossThePackAndKeepsTheDrops)
 {
     PlateExchangerSolution s = WinterAnswer();
-    PlateSizeClassCorrection(WinterRequest(), PlateSizeClassCorrection::kLargeClass, 1200.0).Apply(s);
+    PlateSizeClassCorrection(WinterRequest(), UnitSizeClass::kLarge, 1200.0).Apply(s);
     EXPECT_NEAR(s.rTESTERNA, 13.6, 1e-9);
     EXPECT_NEAR(s.rTESPULSA, 4.33, 1e-9);
     EXPECT_NEAR(s.rRAPPTEMP, 74.07 * 0.93, 1e-9);
@@ -99,7 +86,7 @@ TEST(PlateSizeClassCorrectionTest, TheLargeClassScalesTheChangesAcrossThePackAnd
 TEST(PlateSizeClassCorrectionTest, TheSmallClassLeavesTheColderExhaustSaturatedAndTheCondensateFollows)
 {
     PlateExchangerSolution s = WinterAnswer();
-    PlateSizeClassCorrection(WinterRequest(), PlateSizeClassCorrection::kSmallClass, 1200.0).Apply(s);
+    PlateSizeClassCorrection(WinterRequest(), UnitSizeClass::kSmall, 1200.0).Apply(s);
     EXPECT_NEAR(s.rTESPULSA, 2.43, 1e-9);
     EXPECT_EQ(s.rURESPULSA, 100);
     EXPECT_NEAR(s.Aux5, 17.96, 0.36);   // within 2 % of the handbook figure
@@ -115,8 +102,8 @@ TEST(PlateSizeClassCorrectionTest, TheSmallClassLeavesTheColderExhaustSaturatedA
 // Other sizes, and a unit of no width, keep the answer as read.
 TEST(PlateSizeClassCorrectionTest, OtherSizesKeepTheAnswer)
 {
-    for (const auto [sizeClass, width] : {std::pair{PlateSizeClassCorrection::kNoClass, 1200.0}, std::pair{2, 1200.0},
-                                          std::pair{PlateSizeClassCorrection::kSmallClass, 0.0}}) {
+    for (const auto [sizeClass, width] : {std::pair{UnitSizeClass::kNone, 1200.0}, std::pair{UnitSizeClass::kMedium, 1200.0},
+                                          std::pair{UnitSizeClass::kSmall, 0.0}}) {
         PlateExchangerSolution s = WinterAnswer();
         PlateSizeClassCorrection(WinterRequest(), sizeClass, width).Apply(s);
         EXPECT_DOUBLE_EQ(s.rTESTERNA, 15.0) << sizeClass;
@@ -147,9 +134,7 @@ TEST(PlateSizeClassOnTheUnitTest, APlateOfTheSmallClassListsTheCorrectedAnswers)
     inputs.RENDIMENTO = 30.0;
     inputs.DPIMPOSTATA = 450.0;
     plate->SetInputs(inputs);
-    ASSERT_EQ(PlateSizeClassCorrection::SizeClass(unit.GetMachineId(),
-                                                  unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart)),
-              PlateSizeClassCorrection::kSmallClass);
+    ASSERT_EQ(unit.GetSizeClass(), UnitSizeClass::kSmall);
     const RecoverySelection selection = plate->Calculate();
     ASSERT_FALSE(selection.rows.empty()) << selection.message.toStdString();
 
