@@ -104,7 +104,8 @@ CasingCost::Frame CasingCost::CalcFrame(int serie, bool techCompartment, const s
     }
     if (n1 + n3 + n65 > 0) {
         const double metres = kGasketSides * (l1 + l3 + l65);
-        CountRow(frame, kGasketRow, rows[kGasketRow], metres);   // its row's kg per metre
+        frame.quantity[kGasketRow] = metres;
+        frame.cost[kGasketRow] = MultiplyCurrency(rows[kGasketRow].Prezzo, metres);
     }
     int corners = 0;
     for (const Module& module : modules)

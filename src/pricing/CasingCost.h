@@ -21,15 +21,9 @@ public:
     static constexpr int kShortProfileRow = 1;  // profiles of kinds 3, 13, 23, kg
     static constexpr int kCornerRow = 2;        // corner pieces
     static constexpr int kEndPieceRow = 3;      // two end pieces per short profile
-    static constexpr int kGasketRow = 8;        // m, weighed by its row's kg per metre
-    // The unit's weight list keeps the roof sheet's mass at entry 8 (StructurePrices::
-    // kCarpentryWeightEntry); the gasket's weight has this entry of its own.
-    static constexpr int kGasketWeightEntry = 11;
+    static constexpr int kGasketRow = 8;        // m; priced, not weighed: its weight entry is the roof's
     static constexpr int kFrame65Row = 14;      // frame profiles of kind 65, kg
     static constexpr int kJointRow = 15;        // joint pieces
-
-    // The entry of the unit's weight list that holds the weight of casing row `row`.
-    static constexpr int WeightEntry(int row) { return row == kGasketRow ? kGasketWeightEntry : row; }
 
     struct ProfileLine
     {

@@ -93,7 +93,7 @@ void UnitCasingPrice::ClearCasingRows()
         if (row.index == StructurePrices::kCarpentryEntry)
             continue;   // the roof block keeps its own row
         structure.StructureComponents[static_cast<size_t>(row.index)].Qta = 0.0;
-        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(row.index))] = 0.0;
+        structure.StructureWeights[static_cast<size_t>(row.index)] = 0.0;
     }
 }
 
@@ -117,7 +117,7 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
         const auto i = static_cast<size_t>(index);
         infoCompStrut& component = structure.StructureComponents[i];
         component.Qta = frame.quantity[i];
-        structure.StructureWeights[static_cast<size_t>(CasingCost::WeightEntry(index))] = frame.weight[i];
+        structure.StructureWeights[i] = frame.weight[i];
         if (frame.quantity[i] <= 0.0)
             continue;
         const QString label = RowLabel(index, component);

@@ -452,7 +452,7 @@ void UnitCosting::KeepCasingWeights(UnitPrice& price) const
     UnitPrice::CasingDetail& detail = price.casingDetail;
     detail.casingWeight = weightOf({CasingCost::kFrameRow, CasingCost::kShortProfileRow, CasingCost::kCornerRow,
                                     CasingCost::kEndPieceRow, StructurePrices::kPanelEntry, CasingCost::kFrame65Row,
-                                    CasingCost::kJointRow, CasingCost::kGasketWeightEntry});
+                                    CasingCost::kJointRow});
     detail.panelWeight = weights[StructurePrices::kPanelEntry];
     if (m_unit.Row().Basamento.value_or(BaseFrameCost::kNoBaseFrame) != BaseFrameCost::kNoBaseFrame)
         detail.baseFrameWeight = weightOf({BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow});
@@ -464,7 +464,7 @@ double UnitCosting::CasingWeight() const
     const auto& weights = m_unit.GetStructurePrices().StructureWeights;
     std::vector<int> rows{CasingCost::kFrameRow,  CasingCost::kFrame65Row,    CasingCost::kShortProfileRow,
                           CasingCost::kCornerRow, CasingCost::kJointRow,      CasingCost::kEndPieceRow,
-                          StructurePrices::kPanelEntry, CasingCost::kGasketWeightEntry};
+                          StructurePrices::kPanelEntry};
     if (row.Basamento.value_or(BaseFrameCost::kNoBaseFrame) != BaseFrameCost::kNoBaseFrame)
         rows.insert(rows.end(), {BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow});
     if (row.Costruzione != 0)

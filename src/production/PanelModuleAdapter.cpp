@@ -1,5 +1,6 @@
 #include "production/PanelModuleAdapter.h"
 
+#include "production/PanelMachiningForm.h"
 #include "production/ProductionCasing.h"
 #include "sections/core/CBaseSect.h"
 
@@ -13,6 +14,13 @@ namespace {
 constexpr int kFirstSideWall = 1;
 constexpr int kSecondSideWall = 3;
 constexpr short kDoor = 1;
+
+// The hinge side of a door panel: its section's door's.
+short HingeOf(const infoPannelliSezione& module, const svilPann& panel)
+{
+    const CBaseSect* section = PanelMachiningForm::SectionAt(module.sections, panel.posx);
+    return svilPann::HingeOf(true, section ? section->Door().inc : -1);
+}
 
 } // namespace
 
@@ -190,8 +198,10 @@ void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
     // A door mark on a side wall makes the panel its section's door: the panel list, the
     // drawing's door profiles and the 3D model read the door kind.
     const bool sideWall = wall == kFirstSideWall || wall == kSecondSideWall;
-    if (sideWall && (mark == CBaseSect::kDoorPanelMark || mark == CBaseSect::kOwnDoorPanelMark))
+    if (sideWall && (mark == CBaseSect::kDoorPanelMark || mark == CBaseSect::kOwnDoorPanelMark)) {
         panel.bDoor = kDoor;
+        panel.hinge = HingeOf(m_module, panel);
+    }
 }
 
 void PanelModuleAdapter::AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,

@@ -175,6 +175,8 @@ bool ProductionInfoStore::ReadPanels(CDBCmdBase& db, int id, StoredPanels& out, 
         row.inc = q.GetInt(QStringLiteral("inc"));
         row.inizioispezione = q.GetDouble(QStringLiteral("inizioispezione"));
         row.latoPortina = q.GetInt(QStringLiteral("latoPortina"));
+        // the hinge is not stored: a door takes its section's side again
+        p.hinge = svilPann::HingeOf(p.bDoor != 0, row.inc);
         out.panels.push_back(row);
     }
     return true;

@@ -52,7 +52,6 @@ struct infoPannelliSezione
     double length = 0.0;                    // mm along the unit: the sum of its section lengths
     double startX = 0.0;                    // mm, side view: along the unit
     double startY = 0.0;                    // 0 on the lower line, inner height + 2 x offset on the upper
-    double crossOffset = 0.0;               // mm, plan view (drawing side)
     double height = 0.0;                    // outer height, mm
     double width = 0.0;                     // inner width across the unit (between the side profiles), mm
     double startProfile = kSeriesProfile;   // frame profile width at the start and the end, mm

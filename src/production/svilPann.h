@@ -53,4 +53,9 @@ struct svilPann
     std::array<double, 4> Valori{};
 
     bool operator==(const svilPann&) const = default;
+
+    // The hinge side a door panel takes from its section's door (`inc`): the section's side once
+    // chosen, else 1, away from the door's start, where the drawing puts the hinge of a door
+    // whose side is not 0. A plain panel has none (-1).
+    static short HingeOf(bool door, int inc) { return !door ? -1 : inc >= 0 ? static_cast<short>(inc) : 1; }
 };

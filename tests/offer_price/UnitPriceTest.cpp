@@ -691,10 +691,9 @@ TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)
         sections += Unit().GetSectionAt(i)->GetWeight();
     const auto& weights = Unit().GetStructurePrices().StructureWeights;
     double casing = 0.0;
-    for (int row : {0, 14, 1, 2, 15, 3, 4, 5, 6, 7, CasingCost::kGasketWeightEntry})
+    for (int row : {0, 14, 1, 2, 15, 3, 4, 5, 6, 7})
         casing += weights[static_cast<size_t>(row)];
     EXPECT_GT(weights[StructurePrices::kPanelEntry], 0.0) << "the panels weigh";
-    EXPECT_GT(weights[CasingCost::kGasketWeightEntry], 0.0) << "the gasket weighs";
     EXPECT_GT(weights[5], 0.0) << "the base frame weighs";
     EXPECT_GT(sections, 0.0);
     EXPECT_NEAR(Unit().GetUnitPrice().weight, sections + casing, 1e-6);
@@ -776,18 +775,24 @@ double GasketMetres(const UnitProductionData& data)
     return metres;
 }
 
-// The gasket weighs 0.05 kg per metre (demo row "GUARN", db/demo/prezzi/40_structure.sql) over
-// its metres; a zinc roof (1 mm, 7.85 kg/dm³) keeps its own mass beside it, and the unit weighs both.
-TEST_F(UnitPriceTest, GasketAndRoofEachKeepTheirOwnWeight)
+// The gasket is priced by its metres (demo row "GUARN", db/demo/prezzi/40_structure.sql) and adds
+// no weight: its entry of the weight list is the roof's. A zinc roof (1 mm, 7.85 kg/dm³) puts its
+// mass there and the unit weighs it; priced again without a roof, nothing of it is left.
+TEST_F(UnitPriceTest, TheGasketIsPricedByItsMetresAndTheRoofWeighsInItsEntry)
 {
+    constexpr int kGasketText = 155080;   // the casing row of the gasket
     ASSERT_EQ(Unit().Row().Serie, 2);
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitProductionData* data = UnitProductionData::Find(Unit());
     ASSERT_NE(data, nullptr);
-    const double gasket = 0.05 * GasketMetres(*data);
-    ASSERT_GT(gasket, 0.0);
+    const double metres = GasketMetres(*data);
+    ASSERT_GT(metres, 0.0);
+    const infoCompStrut& gasketRow = Unit().GetStructurePrices().StructureComponents[CasingCost::kGasketRow];
+    const UnitPrice::Line* gasket = FindLine(Unit().GetUnitPrice(), kGasketText);
+    ASSERT_NE(gasket, nullptr);
+    EXPECT_EQ(gasket->price, MultiplyCurrency(gasketRow.Prezzo, metres));
     const auto& weights = Unit().GetStructurePrices().StructureWeights;
-    EXPECT_NEAR(weights[CasingCost::kGasketWeightEntry], gasket, 1e-9);
+    EXPECT_EQ(weights[StructurePrices::kCarpentryWeightEntry], 0.0) << "no roof, and the gasket weighs nothing";
     const double indoor = Unit().GetUnitPrice().weight;
 
     Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Costruzione = 1; });
@@ -795,9 +800,12 @@ TEST_F(UnitPriceTest, GasketAndRoofEachKeepTheirOwnWeight)
     const int first = Unit().GetSectionAt(0)->GetPosition();
     const double roof =
         (Unit().m_dLength + 100) * (Unit().GetGeometry().GetFrameWidth(first) + 100) / 1e6 * 7.85;
-    EXPECT_NEAR(weights[CasingCost::kGasketWeightEntry], gasket, 1e-9) << "the roof leaves the gasket's weight";
     EXPECT_NEAR(weights[StructurePrices::kCarpentryWeightEntry], roof, 1e-9);
     EXPECT_NEAR(Unit().GetUnitPrice().weight, indoor + roof, 1e-6);
+
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Costruzione = 0; });
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_NEAR(Unit().GetUnitPrice().weight, indoor, 1e-6);
 }
 
 const UnitPrice::Line* ProfileLine(const COffer& unit) { return FindLine(unit.GetUnitPrice(), 155050); }

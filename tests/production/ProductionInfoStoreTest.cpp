@@ -98,7 +98,9 @@ protected:
         first.machining.push_back(lavPann{1, 1, 300.0, 400.0, 0.0, 100, 100, 1, 1});
         first.machining.push_back(lavPann{2, 1, 50.0, 60.0, 0.0, 200, 150, 1, 1});
         first.codice = QString(60, QLatin1Char('P'));   // longer than the column's 50 characters
-        data.modules.at(0).Wall(4).Sviluppi.at(0).bDoor = 1;
+        svilPann& door = data.modules.at(0).Wall(4).Sviluppi.at(0);
+        door.bDoor = 1;
+        door.hinge = static_cast<short>(kDoor.inc);   // its section's side, as the machining dialog sets it
         unit.GetSectionAt(0)->Door() = kDoor;   // the section under the door panel
         data.stored.edited = true;
     }

@@ -6,6 +6,7 @@
 // technical compartment's code 3; part Base 1500 gives an inner width of 1530 mm, sections of
 // outer height 1040 mm a module height of 1040 mm).
 #include "offer/COffer.h"
+#include "production/ModuleSizeForm.h"
 #include "production/PanelisationUnits.h"
 #include "platform/WorkFeedback.h"
 #include "production/UnitPanelisation.h"
@@ -185,6 +186,30 @@ TEST_F(Export3DTest, AStackedUnitPutsItsReturnModuleAboveTheSupplyModule)
     for (const ReadModule& m : model.modules)
         corners += Count(m, QStringLiteral("AC430-2500"));
     EXPECT_EQ(corners, 16);
+}
+
+// A module widened by hand to 1840 mm outside (1760 inner) stands centred across the unit, as
+// the production drawing's plan places it: (1760 - 1530) / 2 = 115 mm beyond each side of the
+// 1610 mm deep module beside it, about the same middle at 805 mm.
+TEST_F(Export3DTest, AModuleWiderThanTheUnitStandsCentredAcrossIt)
+{
+    UnitProductionData& data = Panelise({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 2u);
+    ModuleSizeForm form(data.modules.front(), kProfile, false, 1e9, 1e9);
+    ModuleSizeEntry entry = form.Start();
+    entry.base = 1840.0;
+    form.Apply(entry);
+    C3DStepIntegrator engine(m_path);
+    const ReadModel model = Export(engine);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), 2u);
+    const ReadBox& wide = model.modules[0].box;
+    const ReadBox& even = model.modules[1].box;
+    EXPECT_NEAR(wide.min[2], -115.0, kTolerance);
+    EXPECT_NEAR(wide.max[2], kDepth + 115.0, kTolerance);
+    EXPECT_NEAR(even.min[2], 0.0, kTolerance);
+    EXPECT_NEAR(even.max[2], kDepth, kTolerance);
+    EXPECT_NEAR((wide.min[2] + wide.max[2]) / 2.0, (even.min[2] + even.max[2]) / 2.0, kTolerance);
 }
 
 TEST_F(Export3DTest, ATechnicalCompartmentIsAModuleOfItsOwnWithThinnerPanels)

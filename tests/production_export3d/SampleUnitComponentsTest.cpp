@@ -19,6 +19,7 @@
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
+#include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/SampleUnits.h"
 #include "production_export3d/StepModelReader.h"
@@ -30,6 +31,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/fans/FanDutyPoint.h"
+#include "sections/fans/FanSizeInfo.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 
@@ -37,7 +39,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -208,6 +212,81 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
     EXPECT_GE(slides, 1);
     EXPECT_EQ(plates, 1);
     EXPECT_EQ(humidifiers, 1);
+}
+
+// The sample's housed return fan stands on its fan group's base as its size in the unit gives
+// it (FanSizeInfo, the figures the production drawing's blocks take): two base profiles across
+// the unit, as long as the fan is wide, the motor support's width along it and the profile's
+// height up; on them four anti-vibration mounts, the mount offset round, the mount height up;
+// on those the two motor supports at their height; the fan on them.
+TEST_F(SampleUnitComponentsTest, TheHousedFanStandsOnItsBaseProfilesMountsAndSupports)
+{
+    const CVentMandata* housed = nullptr;
+    for (int i = 0; i < m_unit.GetSectionCount() && !housed; ++i) {
+        const auto* fan = dynamic_cast<const CVentMandata*>(m_unit.GetSectionAt(i));
+        if (fan && fan->GetChosenFan() && fan->GetFanType() != FanDutyPoint::kPlugFan)
+            housed = fan;
+    }
+    ASSERT_NE(housed, nullptr);
+    const FanSizeInfo& size = housed->GetSizeInfo();
+    ASSERT_GT(size.mountHeight, 0);
+    ASSERT_GT(size.mountOffset, 0);
+    ASSERT_GT(size.profileHeight, 0);
+    ASSERT_GT(size.supportWidth, 0);
+    const double width = housed->GetChosenFan()->width;
+    const ReadModel model = Export(false);
+    ASSERT_TRUE(model.ok);
+    const auto profiles = Parts(model, QStringLiteral("OMEGABASV%1_%2X%3").arg(size.profileHeight).arg(std::lround(width)).arg(size.supportWidth));
+    ASSERT_EQ(profiles.size(), 2u);
+    for (const ReadPart* p : profiles)
+        ExpectSizes(*p, {double(size.supportWidth), double(size.profileHeight), width});
+    const auto mounts = Parts(model, QStringLiteral("AMM_%1X%2D").arg(size.mountHeight).arg(size.mountOffset));
+    ASSERT_EQ(mounts.size(), 4u);
+    for (const ReadPart* m : mounts) {
+        ExpectSizes(*m, {double(size.mountOffset), double(size.mountHeight), double(size.mountOffset)});
+        EXPECT_NEAR(m->box.min[1], profiles.front()->box.max[1], 0.1) << "on the profiles";
+        // a cylinder of diameter d and height h: pi d^2 / 4 h
+        EXPECT_NEAR(m->volume, std::numbers::pi * size.mountOffset * size.mountOffset / 4.0 * size.mountHeight, 0.01 * m->volume);
+    }
+    const double support = std::max(0, size.supportHeight);
+    if (support > 0.0) {
+        const auto supports = Parts(model, QStringLiteral("CMOT%1X").arg(size.supportHeight));
+        ASSERT_EQ(supports.size(), 2u);
+        for (const ReadPart* p : supports)
+            EXPECT_NEAR(p->box.min[1], mounts.front()->box.max[1], 0.1) << "on the mounts";
+    }
+    const QString fanName = QStringLiteral("VENT_%1").arg(housed->GetChosenFan()->designation.simplified().replace(QLatin1Char(' '), QLatin1Char('_')));
+    const auto fans = Parts(model, fanName);
+    ASSERT_FALSE(fans.empty()) << fanName.toStdString();
+    // The fan's underside on its base, as far as its slot, the part's inner height, leaves room
+    // under the roof. The sample's group, 65 + 50 + 60 mm under a fan of 810, is taller than the
+    // inner height of 930 mm: the fan stands 930 - 810 = 120 mm up, its top at the roof.
+    const double lift = size.profileHeight + size.mountHeight + support;
+    const double height = housed->GetChosenFan()->height;
+    const double room = housed->GetUnitGeometry()->GetInnerHeight(housed->GetPosition()) - height;
+    // detailed: the impeller's cylinder is centred in the housing's height over the same base
+    const double d = std::min<double>(housed->GetChosenFan()->diameter, std::min<double>(width, height));
+    ASSERT_GT(d, 0.0);
+    EXPECT_NEAR(fans.front()->box.min[1] - profiles.front()->box.min[1], std::min(lift, room) + (height - d) / 2.0, 0.1);
+}
+
+// The plug supply fan's door: its door-side wall divided past the plug length and a corner,
+// the panel between the humidifier's end ring and that profile its door. Hand value: the plug
+// length (460 / 10 + 12) x 10 = 580 mm of the fan's 460 mm installation length, with the 30 mm
+// corner 610 mm from the fan's start; the panel 1.5 mm in from each profile, 607 x 927.
+TEST_F(SampleUnitComponentsTest, ThePlugFansDoorPanelIsADoorOfThePanelList)
+{
+    const CVentMandata* plug = nullptr;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const auto* fan = dynamic_cast<const CVentMandata*>(m_unit.GetSectionAt(i));
+        plug = fan && fan->GetChosenFan() && fan->GetFanType() == FanDutyPoint::kPlugFan ? fan : plug;
+    }
+    ASSERT_NE(plug, nullptr);
+    ASSERT_EQ(plug->GetChosenFan()->length, 460);
+    int doors = 0;
+    for (const PannelliDim& line : UnitProductionData::Find(m_unit)->panelList)
+        doors += line.bDoor != 0 && std::abs(line.x - 607.0) < 0.5 && std::abs(line.y - 927.0) < 0.5 ? line.count : 0;
+    EXPECT_EQ(doors, 1);
 }
 
 TEST_F(SampleUnitComponentsTest, DetailedModelsTurnThePlatePackAndRoundTheFanAndTheHeaders)

@@ -11,3 +11,13 @@ INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE
 INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (6, 26, -1, '-2', '', 2, 0, '0', '0', 0, 'Profilo lato porta a fine ispezione');
 INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (7, 10, -1, '-2', '', 1, 0, '0', '0', 0, 'Profilo lato porta a fine filtro (porta filtri)');
 INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (9, 9, -1, '-2', '', 1, 0, '0', '0', 0, 'Profilo lato porta a fine filtro a carbone');
+-- A filter at the start of a mirrored part (its air runs towards the module start) closes its
+-- door at its far end: the section's start in its air's direction (demo data).
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (8, 10, -1, '-1', 'ISPRIMA(1)', 2, 0, '0', '0', 0, 'Profilo lato porta a fine filtro in una parte ribaltata');
+-- A housed fan's door panel (demo data): a door-side profile at its start where the section
+-- before it brings none, and one at the door length past the door's start.
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (10, 21, -1, '-1', '@TIPOFAN@<2', 2, 0, '0', '0', 0, 'Profilo lato porta a inizio ventilatore a cassa');
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (11, 21, -1, '=@LENPORTA@+@OMEGA@*ISOMEGA(-2)', '@TIPOFAN@<2', 3, 0, '0', '0', 0, 'Profilo lato porta a fine porta del ventilatore a cassa');
+-- A plug fan's door panel (demo data): the door-side profile past the plug length and a corner
+-- where there is room before the fan's end.
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (12, 21, -1, '=@LENPANNPEAF@', '@CONDOMEGA7@', 4, 0, '0', '0', 0, 'Profilo lato porta a fine porta del ventilatore plug');

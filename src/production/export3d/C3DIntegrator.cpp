@@ -11,6 +11,7 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CQuotaLamiera.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
 #include <algorithm>
@@ -96,7 +97,8 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         m.P = module.width + 2.0 * casing->profileWidth;
         m.x = module.startX - (module.upperLine ? origins.second : origins.first);
         m.y = module.startY;
-        m.z = module.crossOffset;
+        // a module wider than the unit stands centred across it, as the drawing places it
+        m.z = -ModulePlacement::CrossOffset(module, unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart));
         m.panelOffset = PanelOffset(*casing);
         m.omegaWidth = casing->corner;
         m.upperLevel = stacked && module.upperLine;

@@ -7,6 +7,9 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
+#include "sections/fans/HousedFanDrawing.h"
+#include "sections/fans/PlugFanDrawing.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -21,7 +24,6 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
-#include "sections/fans/HousedFanDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,11 +96,88 @@ bool AddCoil(const CBatteriaSect& coil, double height, double width, bool simpli
     return true;
 }
 
-// The fan at its installation sizes on the floor in the middle of the section (a housed fan
-// without them: its housing along the unit, A, or B where the outlet turns through the roof or
-// the floor, by its height and width); its round impeller when not simplified; a belt drive's
-// motor beside it on its slide rails.
-bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<ComponentPart>& parts)
+// How the fan group stands on the floor, with the sizes its production drawing takes: the two
+// base profiles across the unit under the fan's ends and the motor supports over the mounts
+// (fan-group parts with a length), the anti-vibration mounts on the profiles at the fan's two
+// sides (round fan-group parts). An EC or "GR" fan has no mounts, a high base frame of the unit's larger
+// sizes no base profiles.
+struct FanBase
+{
+    double mountHeight = 0.0;
+    double mountWidth = 0.0;     // the mount's offset: its diameter along and across
+    double profileHeight = 0.0;
+    double profileWidth = 0.0;   // the motor support's width: the profile's along the unit
+    double supportHeight = 0.0;
+    int mountType = 0;           // accessory 217, 0 when not chosen
+    bool mounts = false;
+    bool profiles = false;
+
+    // The fan's underside above the floor.
+    double Lift() const { return (profiles ? profileHeight : 0.0) + (mounts ? mountHeight : 0.0) + supportHeight; }
+};
+
+template <typename Values>
+FanBase FanBaseOf(const Values& v, int supportHeight)
+{
+    FanBase base;
+    base.mounts = !v.gr && !v.ec && v.mountHeight > 0 && v.mountOffset > 0;
+    base.profiles = base.mounts && !v.baseFrameCarriesProfiles && v.profileHeight > 0 && v.supportWidth > 0;
+    base.mountHeight = v.mountHeight;
+    base.mountWidth = v.mountOffset;
+    base.profileHeight = v.profileHeight;
+    base.profileWidth = v.supportWidth;
+    base.supportHeight = base.mounts ? std::max(0, supportHeight) : 0.0;
+    base.mountType = std::max(0, v.mountType);
+    return base;
+}
+
+FanBase FanBaseOf(const CVentMandata& fan)
+{
+    if (!fan.GetUnitGeometry() || !fan.GetChosenFan())
+        return {};
+    if (fan.GetFanType() == FanDutyPoint::kPlugFan)
+        return FanBaseOf(fan.PlugDrawingValues(0.0), 0);
+    const HousedFanDrawing::Values v = fan.HousedDrawingValues(0.0);
+    return FanBaseOf(v, v.supportHeight);
+}
+
+// The base profiles and mounts under a fan of `length` x `width` mm standing at (x, z).
+void AddFanBase(const FanBase& base, double x, double z, double length, double width, bool simplified,
+                std::vector<ComponentPart>& parts)
+{
+    if (!base.mounts)
+        return;
+    const double q = base.profileWidth;
+    const double r = base.mountWidth;
+    const std::array<double, 2> ends{x, x + std::max(0.0, length - (base.profiles ? q : r))};
+    for (const double at : ends) {
+        double centre = at + r / 2.0;
+        if (base.profiles) {
+            const QString name = QStringLiteral("%1_%2X%3").arg(PlugFanDrawing::BaseProfileName(qRound(base.profileHeight)), Mm(width), Mm(q));
+            parts.push_back(Part("OMEGABASV", name, kSteel, Shape::Box, {q, base.profileHeight, width}, {at, 0.0, z}));
+            centre = at + q / 2.0;
+        }
+        const double y = base.profiles ? base.profileHeight : 0.0;
+        const QString mount = QStringLiteral("AMM_%1X%2D%3").arg(Mm(base.mountHeight), Mm(r)).arg(base.mountType);
+        for (const double side : {z, z + std::max(0.0, width - r)})
+            parts.push_back(Part("AMM", mount, kRubber, simplified ? Shape::Box : Shape::RoundUp, {r, base.mountHeight, r},
+                                 {centre - r / 2.0, y, side}));
+        if (base.supportHeight <= 0.0)
+            continue;
+        // the motor support across the unit over the two mounts, as wide as the base profile
+        const double w = base.profiles ? q : r;
+        const QString support = QStringLiteral("CMOT%1X%2_%3X%4")
+                                    .arg(Mm(base.supportHeight), Mm(q - HousedFanDrawing::kSupportInset), Mm(width), Mm(w));
+        parts.push_back(Part("CMOT", support, kSteel, Shape::Box, {w, base.supportHeight, width},
+                             {centre - w / 2.0, y + base.mountHeight, z}));
+    }
+}
+
+// The fan at its installation sizes in the middle of the section (a housed fan without them:
+// its housing along the unit, A, or B where the outlet turns through the roof or the floor, by
+// its height and width), on its base profiles and mounts; its round impeller when not
+// simplified; a belt drive's motor beside it on its slide rails, on the same base.
+bool AddFan(const CVentMandata& fan, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
 {
     const std::optional<FanCandidate>& chosen = fan.GetChosenFan();
     if (!chosen || chosen->width <= 0 || chosen->height <= 0)
@@ -110,13 +189,17 @@ bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<
         return false;
     const double x = Centred(fan.GetLength(), length);
     const double z = Centred(width, chosen->width);
+    const FanBase base = FanBaseOf(fan);
+    AddFanBase(base, x, z, length, chosen->width, simplified, parts);
+    // on its base, as far as the slot's height leaves room
+    const double lift = std::min(base.Lift(), std::max(0.0, height - chosen->height));
     const QString name = QStringLiteral("VENT_%1").arg(chosen->designation.simplified().replace(QLatin1Char(' '), QLatin1Char('_')));
     const bool round = !simplified && chosen->diameter > 0;
     const double d = round ? std::min<double>(chosen->diameter, std::min<double>(chosen->width, chosen->height)) : 0.0;
     parts.push_back(round ? Part("VENT", name, kFanBlue, Shape::RoundAlongX, {length, d, d},
-                                 {x, Centred(chosen->height, d), z + Centred(chosen->width, d)})
+                                 {x, lift + Centred(chosen->height, d), z + Centred(chosen->width, d)})
                           : Part("VENT", name, kFanBlue, Shape::Box, {length, static_cast<double>(chosen->height),
-                                                                     static_cast<double>(chosen->width)}, {x, 0.0, z}));
+                                                                     static_cast<double>(chosen->width)}, {x, lift, z}));
     const std::optional<FanMotor>& motor = fan.GetMotor();
     if (!chosen->beltDriven || !motor || motor->axisHeight <= 0)
         return true;
@@ -125,15 +208,16 @@ bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<
     const std::array<double, 3> size{3.0 * a, 2.0 * a, 2.0 * a};
     const double mz = std::max(0.0, std::min(width - size[2], z + chosen->width));
     const bool rails = motor->railBase > 0 && motor->railHeight > 0 && motor->railLength > 0;
-    const double lift = rails ? motor->railHeight : 0.0;
+    const double railHeight = rails ? motor->railHeight : 0.0;
+    const double motorLift = std::min(base.Lift(), std::max(0.0, height - size[1] - railHeight));
     parts.push_back(Part("MOTORE", QStringLiteral("MOTORE_%1").arg(motor->id), kMotorGrey, simplified ? Shape::Box : Shape::RoundAlongX,
-                         size, {x, lift, mz}));
+                         size, {x, motorLift + railHeight, mz}));
     if (!rails)
         return true;
     // its slide rails under it: their base along the unit, their length across it
     const std::array<double, 3> slide{double(motor->railBase), double(motor->railHeight), double(motor->railLength)};
     parts.push_back(Part("SLITTA", QStringLiteral("SLITTA_%1").arg(motor->railLength), kSteel, Shape::Box, slide,
-                         {x + Centred(size[0], slide[0]), 0.0, std::clamp(mz + (size[2] - slide[2]) / 2.0, 0.0, std::max(0.0, width - slide[2]))}));
+                         {x + Centred(size[0], slide[0]), motorLift, std::clamp(mz + (size[2] - slide[2]) / 2.0, 0.0, std::max(0.0, width - slide[2]))}));
     return true;
 }
 
@@ -408,7 +492,7 @@ std::vector<ComponentPart> Of(const CBaseSect& section, double height, double wi
     if (const auto* coil = dynamic_cast<const CBatteriaSect*>(&section))
         own = AddCoil(*coil, height, width, simplified, parts);
     else if (const auto* fan = dynamic_cast<const CVentMandata*>(&section))
-        own = AddFan(*fan, width, simplified, parts);
+        own = AddFan(*fan, height, width, simplified, parts);
     else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(&section)) {
         own = AddPlate(*plate, height, width, simplified, parts);
         AddPlateDampers(*plate, height, width, std::max(roof, height), parts);

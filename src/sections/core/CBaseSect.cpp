@@ -1473,10 +1473,14 @@ void CBaseSect::CalcPanelDivisions(IPanelModule& module)
     if (m_bOwnPanelLength)
         m_bPanelFlag = false;
     CPanelDivisions(*this, *m_pUnitGeometry).AddTableDivisions(module);
-    if (HasInspectionAccess(1)) {
-        m_dPanelLength = GetPanelLength();
-        m_dDoorPanelHeight = m_pUnitGeometry->GetInnerHeight(m_nPosition);
-    }
+    if (HasInspectionAccess(1))
+        KeepDoorPanel();
+}
+
+void CBaseSect::KeepDoorPanel()
+{
+    m_dPanelLength = GetPanelLength();
+    m_dDoorPanelHeight = m_pUnitGeometry ? m_pUnitGeometry->GetInnerHeight(m_nPosition) : 0.0;
 }
 
 namespace {

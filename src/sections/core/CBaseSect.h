@@ -638,6 +638,9 @@ public:
     static constexpr int kThreeDamperBox = 8;
 
 protected:
+    // Keeps the section's panel length (GetPanelLength) and the inner height of its part as the
+    // door panel the door marks look for.
+    void KeepDoorPanel();
     // A stored field of the section changed: its revision and the unit's advance (the unit's
     // price no longer holds). Every method that changes a stored field calls it.
     void NoteChange();
@@ -717,8 +720,6 @@ protected:
     QString m_szPictureFile;
     std::array<QString, 10> m_aszPictureParts;
     double m_dClosingOffset = 0.0;
-    int m_nPictureOffsetX = 0;
-    int m_nPictureOffsetY = 0;
     bool m_bOpening = true;
     bool m_bClosing = true;
     bool m_bFanEnd = false;

@@ -378,9 +378,10 @@ void CPanelDivisions::AddDoorSideRow(IPanelModule& module, const RowValues& row)
         return;
     if (IsMirrored() && row.p == kSectionStart && m_section.IsModuleEnd())
         return;
-    if (row.p == kSectionEnd && !NextTakesEndDivider(m_dClearance))
-        return;
-    if (row.p == kSectionStart && !PreviousLeavesStartOpen())
+    // The neighbour beside the divider must leave their boundary open: the next section at the
+    // section's end, the previous one at its start; a mirrored section's start row lies at its end.
+    const bool atEnd = row.p == (IsMirrored() ? kSectionStart : kSectionEnd);
+    if (atEnd ? !NextTakesEndDivider(m_dClearance) : !PreviousLeavesStartOpen())
         return;
     Add(module, WallOfFace(kDoorSide), omega);
 }

@@ -1359,10 +1359,14 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
     }
     SetModuleEndMarks(module);
     SetPlugOpening();
-    m_dFanPanelLength = HasInstallationLength() ? PlugFanRules::DivisionPanelLength(PanelPlace()) : 0.0;
-    CBaseSect::CalcPanelDivisions(module);
     const int fanType = GetAccessoryValue(kFanTypeAccessory);
-    if (fanType != FanDutyPoint::kPlugFan) {
+    const bool plug = fanType == FanDutyPoint::kPlugFan;
+    // a plug fan's panel length follows its installation length; any other fan's is the
+    // standard door panel, whose door-side profile the catalogue's rows place (LENPORTA)
+    m_dFanPanelLength = !plug || HasInstallationLength() ? PlugFanRules::DivisionPanelLength(PanelPlace()) : 0.0;
+    CBaseSect::CalcPanelDivisions(module);
+    if (!plug) {
+        KeepDoorPanel();
         if (fanType != kFanWallModule)
             AddFanEndRing(module);
         AddPanelDividers(module);

@@ -148,6 +148,11 @@ public:
     void UpdateMirrorFlag();
     // How the chosen fan stands in the unit size (mounts, base profile, motor support, rails).
     const FanSizeInfo& GetSizeInfo() const;
+    // The values of the production drawing of the chosen fan for the section starting at
+    // `start` in its module: a plug fan's, or a housed fan's block inserts; the 3D model stands
+    // the fan group on the same mounts and base profiles. Need a chosen fan and the unit.
+    PlugFanDrawing::Values PlugDrawingValues(double start) const;
+    HousedFanDrawing::Values HousedDrawingValues(double start) const;
     // mm the chosen fan on its mounts, profile and motor support stands above the part's inner
     // height (0 when it fits), in steps of 10 mm and at least 50; 0 without a fan.
     int GetExtraHeight() const override;
@@ -322,13 +327,8 @@ private:
     // The chosen fan has an EC motor that carries it without mounts (an ebm-papst fan only
     // below 630 mm).
     bool IsStandAloneEc() const;
-    // The values of the plug fan's production drawing for the section starting at `start` in
-    // its module.
-    PlugFanDrawing::Values PlugDrawingValues(double start) const;
     // The high base frame of a unit size of index 17 or more carries the fan without base profiles.
     bool BaseFrameCarriesFan() const;
-    // The values of a housed fan's block inserts for the section starting at `start`.
-    HousedFanDrawing::Values HousedDrawingValues(double start) const;
     // The section before the fan on its deck, a junction passed over, is a cooling coil.
     bool FollowsCoolingCoil() const;
     void AddInletLine(CadEntityWriter& out, const HousedFanDrawing::Values& v) const;
