@@ -65,10 +65,8 @@ struct Fixture
         if (read)
             rows = *read;
         if (steam) {
-            steam->marca = CUmidifVapore::kListBrand;
-            steam->tempin = 20.0;
-            steam->umrel = 30.0;
-            steam->portataVapore = 60.0;
+            steam->SetInletAir(20.0, 30.0);
+            steam->SetPageInputs({60.0, CUmidifVapore::kListBrand, steam->tipoControllo, steam->voltaggio});
         }
     }
 };

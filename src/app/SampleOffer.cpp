@@ -129,10 +129,8 @@ bool SizeSteam(CUmidifVapore& steam, QString& why)
         why = QStringLiteral("the steam producer is not offered");
         return false;
     }
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tempin = 22.0;
-    steam.umrel = 20.0;
-    steam.portataVapore = 30.0;   // kg/h
+    steam.SetInletAir(22.0, 20.0);
+    steam.SetPageInputs({30.0 /* kg/h */, CUmidifVapore::kListBrand, steam.tipoControllo, steam.voltaggio});
     return steam.Calculate(why);
 }
 
