@@ -120,6 +120,12 @@ bool Make(const QString& archive, const QString& share, const QString& output, Q
     if (!folder.isValid() || !DemoArchive::Install(archive, folder.path(), true, error))
         return error.isEmpty() ? (error = QStringLiteral("no temporary folder"), false) : false;
     CDatabases& db = CDatabases::App();
+    // Closed on every way out, while Qt's database drivers are still there.
+    const struct Closing
+    {
+        CDatabases& db;
+        ~Closing() { db.CloseAll(); }
+    } closing{db};
     if (!db.OpenArchive(folder.path(), failed, error))
         return false;
     QStringList problems;
@@ -142,9 +148,7 @@ bool Make(const QString& archive, const QString& share, const QString& output, Q
         error = QStringLiteral("the sample offer cannot be saved");
         return false;
     }
-    const bool dumped = Dump(db.m_dbOfferte, output, error);
-    db.CloseAll();
-    return dumped;
+    return Dump(db.m_dbOfferte, output, error);
 }
 
 } // namespace
