@@ -1,6 +1,7 @@
 #include "OfferStoreFixture.h"
 
 #include "offer/UnitRowRules.h"
+#include "support/DatabaseRows.h"
 #include "support/DemoUnitSize.h"
 
 #include <QDate>
@@ -168,26 +169,7 @@ void OfferStoreFixture::ExpectSameUnit(const COffer& saved, const COffer& loaded
     }
 }
 
-QStringList OfferStoreFixture::Dump(CDBCmdBase& db)
-{
-    QStringList tables;
-    DbQuery q;
-    EXPECT_TRUE(db.OpenQuery(q, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (; !q.IsEOF(); q.MoveNext())
-        tables << q.GetString(1);
-    QStringList out;
-    for (const QString& table : tables) {
-        DbQuery rows;
-        EXPECT_TRUE(db.OpenQuery(rows, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table)));
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            QStringList cells;
-            for (int c = 1; c <= rows.ColumnCount(); ++c)
-                cells << (rows.IsNull(c) ? QStringLiteral("<null>") : rows.Value(c).toString());
-            out << table + ": " + cells.join(QLatin1Char('|'));
-        }
-    }
-    return out;
-}
+QStringList OfferStoreFixture::Dump(CDBCmdBase& db) { return DatabaseRows::All(db); }
 
 int OfferStoreFixture::CountRows(CDBCmdBase& db, const QString& table, const QString& column, int id)
 {

@@ -1,10 +1,10 @@
-// The casing pieces of a long plate recovery in the panelisation of the unit, each with what
-// stands in it, on DEMO 18 (WideRecoveryUnit; series 1, 70 mm panels: profile P 40, corner 30,
-// profile offset F = 70 / 2 − 15 = 20). A plate whose recirculation damper stands at its end
-// (645) in a section of 2400 mm or more, in a part at least 2300 mm wide, is split before the
-// damper: the lower piece draws no recirculation damper; the last piece after the split holds
-// it, its lower edge at the supply part's inner height + F − 120, one profile and 50 mm into the
-// piece with the profile as its first division, so that its frame starts at P + 50 + P = 130 mm.
+// A long plate recovery whose casing the unit's panelisation splits, on DEMO 18 (WideRecoveryUnit;
+// series 1, 70 mm panels: profile P 40, corner 30, profile offset F = 70 / 2 − 15 = 20). With its
+// recirculation damper at the end (`RecoveryDamperCodes::kRecirculationAtEnd`), a section of
+// 2400 mm or more in a part at least 2300 mm wide, the plate's casing is split before the damper:
+// the lower line draws no recirculation damper; the casing after the split holds it, its lower
+// edge at the supply part's inner height + F − 120, one profile and 50 mm in with that profile as
+// its first division, so that its frame starts at P + 50 + P = 130 mm.
 #include "offer/COffer.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -37,7 +37,7 @@ std::vector<infoOggettiCad> DamperFrames(const infoPannelliSezione& module)
 
 } // namespace
 
-TEST(RecoveryPiecesPanelisationTest, ALongPlatesDamperAtItsEndStandsInTheLastPieceAfterTheSplit)
+TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheCasingAfterTheSplit)
 {
     WideRecoveryUnit u;
     auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, RecoveryDamperCodes::kRecirculationAtEnd));
@@ -53,8 +53,8 @@ TEST(RecoveryPiecesPanelisationTest, ALongPlatesDamperAtItsEndStandsInTheLastPie
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
     ASSERT_EQ(modules.size(), 2u);
     EXPECT_TRUE(DamperFrames(modules[0]).empty()) << "the lower line draws no recirculation damper";
-    // The last piece stands after the piece over the section on the upper line, and is merged
-    // with it: its records move by that piece's length and a corner (30 mm).
+    // The casing after the split stands on the upper line after the casing over the section, and
+    // is merged with it: its records move by that casing's length and a corner (30 mm).
     const infoPannelliSezione& upper = modules[1];
     ASSERT_TRUE(upper.upperLine);
     const std::vector<infoOggettiCad> frames = DamperFrames(upper);
