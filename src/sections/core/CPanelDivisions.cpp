@@ -522,6 +522,14 @@ void CPanelDivisions::AddStandardDivisions(IPanelModule& module, double profileL
         AddDoorReinforcements(module, profileLength);
 }
 
+void CPanelDivisions::AddDoorSideProfile(IPanelModule& module, double x) const
+{
+    OmegaProfileRecord omega;
+    omega.POSXOMEGA = x;
+    omega.LUNGHEZZA = m_dInnerHeight;
+    Add(module, WallOfFace(kDoorSide), omega);
+}
+
 void CPanelDivisions::AddDoorReinforcements(IPanelModule& module, double profileLength) const
 {
     const int size = m_section.m_nCatalogMachineId;
