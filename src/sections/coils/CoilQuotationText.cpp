@@ -142,7 +142,7 @@ void CoilQuotationText::QuotationRows(const CBatteriaSect& coil, SheetGrid& grid
     Put(grid, first + 3, kLabelColumn, FinLine(coil));
     Put(grid, first + 4, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kCoilCount));
     Put(grid, first + 4, kCountColumn, QString::number(r.NBatt));
-    Put(grid, first + 5, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kSheetMetalShort).arg(coil.GetSheetMetalTotal(), 0, 'f', 2));
+    Put(grid, first + 5, kLabelColumn, QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetalShort, coil.GetSheetMetalTotal()));
     coil.DescribeDropEliminator(grid, r.Separatore, r.PIEGHE, first + 5, kEliminatorItem,
                                 coil.DropEliminatorPressureDrop());
 }

@@ -86,7 +86,7 @@ TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
     EXPECT_EQ(grid.Text(3, 11), QStringLiteral("130"));
     EXPECT_TRUE(grid.Text(4, 3).contains(QStringLiteral("16.45 x")));
     EXPECT_EQ(grid.Text(6, 18), QStringLiteral("1"));
-    EXPECT_EQ(grid.Text(7, 3), QStringLiteral("Internal sheet metal m\u00B2 0.00"));
+    EXPECT_TRUE(grid.Text(7, 3).isEmpty()) << "a heating coil has no sheet-metal parts: no 0.00 m\u00B2 row";
 }
 
 TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)
