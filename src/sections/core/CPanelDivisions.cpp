@@ -522,12 +522,12 @@ void CPanelDivisions::AddStandardDivisions(IPanelModule& module, double profileL
         AddDoorReinforcements(module, profileLength);
 }
 
-void CPanelDivisions::AddDoorSideProfile(IPanelModule& module, double x) const
+void CPanelDivisions::AddDoorProfile(IPanelModule& module, double x, bool otherSide) const
 {
     OmegaProfileRecord omega;
     omega.POSXOMEGA = x;
     omega.LUNGHEZZA = m_dInnerHeight;
-    Add(module, WallOfFace(kDoorSide), omega);
+    AddToFaces(module, omega, otherSide);
 }
 
 void CPanelDivisions::AddDoorReinforcements(IPanelModule& module, double profileLength) const

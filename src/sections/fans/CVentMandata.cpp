@@ -1395,10 +1395,11 @@ void CVentMandata::AddPlugDoorProfiles(IPanelModule& module) const
     const double s = module.GetSectionStart();
     const double start = s + (mirrored ? length - offset - door : offset);
     const CPanelDivisions divisions(*this, unit);
+    const bool doubleDoor = HasDoubleDoor(false);   // a second partition: the same door on the other side
     if (start - corner > 0.0)
-        divisions.AddDoorSideProfile(module, start - corner);
+        divisions.AddDoorProfile(module, start - corner, doubleDoor);
     if (start + door < s + length || ModuleGoesOnAfter())
-        divisions.AddDoorSideProfile(module, start + door);
+        divisions.AddDoorProfile(module, start + door, doubleDoor);
 }
 
 bool CVentMandata::ModuleGoesOnAfter() const

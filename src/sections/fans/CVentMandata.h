@@ -321,8 +321,9 @@ private:
     void SetPlugOpening();
     // A plug fan's door covers the fan behind its bulkhead: its panel length from the door
     // profile offset (the place its door reinforcements take), towards the fan's outlet end.
-    // Door-side profiles close it before and, where its module goes on, after it, so that the
-    // panel between them is the door its panel length marks.
+    // Door-side profiles (on both side walls with a second partition) close it before and,
+    // where its module goes on, after it, so that the panel between them is the door its panel
+    // length marks.
     void AddPlugDoorProfiles(IPanelModule& module) const;
     // A section of some length follows the fan on its deck inside the same module.
     bool ModuleGoesOnAfter() const;
