@@ -22,6 +22,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/ScopedDefaultLocale.h"
+#include "pricing/CostDetailReport.h"
 #include "pricing/PriceDetailReport.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/PrintedText.h"
@@ -185,11 +186,12 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
     EXPECT_EQ(text.count(backward + g_PrintLanguage.GetText(kTextBeltDrive)), ChosenFans(true));
     EXPECT_FALSE(text.contains(backward + g_PrintLanguage.GetText(kTextDirectDrive)));
     // What a customer must not read, on the page or copied out of the file: internal figures
-    // (list prices, discounts, the door fittings' costs), placeholders and sentinels.
+    // (list prices, discounts, the door fittings' costs), placeholders and sentinels, a word left
+    // before a colon by an empty filler ("Frames of : ...").
     QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",
                           "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
                           "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
-                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)"};
+                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)", "\\w :\\s"};
     // One decimal separator: an Italian offer writes no decimal point (the fan curves' flow axis
     // included), nor an amount grouped the English way; its pages are numbered in Italian.
     if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))
@@ -361,6 +363,34 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
         ASSERT_NE(totalRow, rows.end());
         EXPECT_EQ(amountOf(totalRow->second, ok), net);
         EXPECT_EQ(amountOf(totalRow->second, ok), unit->GetUnitPrice().total);
+    }
+}
+
+// The internal cost detail of each sample unit, as the price dialog shows it: no placeholder, no
+// sentinel, no cell with an unclosed bracket.
+TEST_P(SampleOfferPrintTest, EachCostDetailHoldsNoPlaceholderOrUnclosedBracket)
+{
+    QStringList all;
+    for (const auto& unit : m_units) {
+        SCOPED_TRACE(unit->Row().Riferimento.toStdString());
+        const SheetGrid grid = CostDetailReport::Grid(*unit, unit->GetUnitPrice());
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid.ColumnCount(); ++c)
+                if (const QString text = grid.Text(r, c).trimmed(); !text.isEmpty())
+                    cells << text;
+            for (const QString& cell : cells) {
+                EXPECT_EQ(cell.count(QLatin1Char('(')), cell.count(QLatin1Char(')'))) << cell.toStdString();
+                static const QRegularExpression placeholder(QStringLiteral("\\([VvDd]\\d+\\)|/[vdn]\\d|\\bnan\\b|\\w :\\s"));
+                EXPECT_FALSE(placeholder.match(cell).hasMatch()) << cell.toStdString();
+            }
+            all << cells.join(QStringLiteral(" | "));
+        }
+    }
+    if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QFile copy(QDir(folder).filePath(QStringLiteral("sample-cost-detail-%1.txt").arg(GetParam())));
+        if (copy.open(QIODevice::WriteOnly | QIODevice::Text))
+            copy.write(all.join(QLatin1Char('\n')).toUtf8());
     }
 }
 
