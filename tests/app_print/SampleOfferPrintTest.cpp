@@ -8,6 +8,7 @@
 #include "support/CoilEngine.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
+#include "support/RecirculationDamper.h"
 #include "support/RecordingSink.h"
 #include "support/RecoveryModulePages.h"
 
@@ -398,6 +399,11 @@ TEST_P(SampleOfferPrintTest, EachCostDetailHoldsNoPlaceholderOrUnclosedBracket)
 // code of it filled with the damper's own value.
 TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
 {
+    // The sample's recovery fits no recirculation damper: it takes the by-pass one here.
+    for (const auto& unit : m_units) {
+        if (RecirculationDamper::FitTheBypassDamper(*unit).isEmpty())
+            ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->Row().Riferimento.toStdString();
+    }
     const QString path = PrintPdf();
     ASSERT_FALSE(path.isEmpty());
     const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});

@@ -15,6 +15,7 @@
 // view, so that a fan with installation sizes stands in the model.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
+#include "support/RecirculationDamper.h"
 
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
@@ -54,6 +55,8 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         const QString opened = SampleUnits::Open(m_archive, m_unit, -1, m_charts.path());
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const QString damper = RecirculationDamper::FitTheBypassDamper(m_unit);
+        ASSERT_TRUE(damper.isEmpty()) << damper.toStdString();
         const QString plug = SampleUnits::GiveTheLastFanAPlugFan(m_unit);
         ASSERT_TRUE(plug.isEmpty()) << plug.toStdString();
         UnitRecalculation(m_unit).RecalculateUnit();

@@ -5,6 +5,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
+#include "support/RecirculationDamper.h"
 #include "support/RecordingSink.h"
 
 #include "app/COvuDoc.h"
@@ -71,11 +72,13 @@ protected:
 };
 
 // The sample's first unit: its model holds the sections' own components (the steam humidifier's
-// lances and separator, the housed fans' motor slide rails, the plate's recirculation damper) and
-// its door panels (the filter's, the inspection's and the humidifier's doors).
+// lances and separator, the housed fans' motor slide rails, the by-pass recirculation damper the test
+// fits in its plate) and its door panels (the filter's, the inspection's and the humidifier's doors).
 TEST_F(Export3DFlowTest, TheProductionPanelsCommandWritesTheUnitAsStep)
 {
     ASSERT_TRUE(OpenSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    const QString damper = RecirculationDamper::FitTheBypassDamper(*m_doc->GetOffer());
+    ASSERT_TRUE(damper.isEmpty()) << damper.toStdString();
     ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
     CProduzioneInfoView* panel = m_production->ProductionPanel();
     ASSERT_NE(panel, nullptr);

@@ -14,6 +14,7 @@
 #include "support/EzdxfAudit.h"
 #include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
+#include "support/RecirculationDamper.h"
 #include "support/RecordingSink.h"
 
 #include "app/COvuDoc.h"
@@ -147,7 +148,9 @@ protected:
 
     // The coils and fans rated as after start-up, the sample's first unit that `wanted` takes
     // opened and priced through the frame's price command (its price sheet accepted).
-    bool PriceSampleUnit(const std::function<bool(const COffer&)>& wanted)
+    // `prepare` changes the opened unit before its price, as the user would in its views.
+    bool PriceSampleUnit(const std::function<bool(const COffer&)>& wanted,
+                         const std::function<QString(COffer&)>& prepare = {})
     {
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         QTemporaryDir charts;
@@ -156,6 +159,12 @@ protected:
         CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
         if (!OpenSampleUnit(wanted))
             return false;
+        if (prepare) {
+            if (const QString error = prepare(*m_doc->GetOffer()); !error.isEmpty()) {
+                ADD_FAILURE() << error.toStdString();
+                return false;
+            }
+        }
         ModalDriver driver;
         driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
         m_frame->UpdateCommandStates();
@@ -556,7 +565,8 @@ TEST_F(ProductionSheetFlowTest, ThePacksPumpAndTheSprayHumidifiersNozzlesAndPump
 // The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
 // production drawing: in the side face its pack stands turned by 45° (a closed outline of four
 // corners, as wide and as tall as the plate side times the square root of two), tagged with
-// the plate section, with the outlines of its dampers; the top face shows the pack across the
+// the plate section, with the outlines of its dampers (a by-pass recirculation damper fitted in
+// the test); the top face shows the pack across the
 // unit, as long as the chosen pack; no block or layer goes missing.
 TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThePlan)
 {
@@ -566,7 +576,7 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
             plate = dynamic_cast<const CRecupStaticoSect*>(unit.GetSectionAt(i));
         return plate;
     };
-    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }, RecirculationDamper::FitTheBypassDamper))
         << m_sink.shown.join("; ").toStdString();
     const CRecupStaticoSect* plate = plateOf(*m_doc->GetOffer());
     const double side = plate->GetWinterResult().rALTEZZA;
@@ -611,7 +621,8 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
 }
 
 // The sample's plate unit with a recovery filter bank fitted in both its streams (the outdoor and
-// the exhaust damper's filter choice), priced through the frame's price command and shown in the
+// the exhaust damper's filter choice) and a by-pass recirculation damper, priced through
+// the frame's price command and shown in the
 // production drawing (the fans selected again for the banks' drops, as their view selects them):
 // the side face shows the plate's dampers (outlines on "SERRANDE", tagged with the plate) beside
 // the pack and each bank's cells (the catalogue's "FIL..." blocks, tagged with the plate); no
@@ -632,6 +643,8 @@ TEST_F(ProductionSheetFlowTest, ThePlatesDampersAndFilterBanksAreDrawnBesideTheP
         << m_sink.shown.join("; ").toStdString();
     COffer& unit = *m_doc->GetOffer();
     CRecupStaticoSect* plate = plateOf(unit);
+    const QString recirculation = RecirculationDamper::FitTheBypassDamper(unit);
+    ASSERT_TRUE(recirculation.isEmpty()) << recirculation.toStdString();
     for (const auto damper : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper})
         ASSERT_EQ(plate->GetDamper(damper).SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory,
                                                              RecoveryDamperCodes::kFilterFitted),
