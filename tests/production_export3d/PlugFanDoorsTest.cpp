@@ -6,7 +6,8 @@
 // Hand values, series 1 (corner c = 30 mm, the panel 1.5 mm in from each profile): the plug
 // length Lp = (installation length / 10 + 12) x 10, the door panel D = c + Lp, with one more c
 // when the fan does not end its module; the door starts L - D from the fan's start, c earlier
-// when a section follows in the module (the fan's end ring takes the last c).
+// when a section follows in the module (the fan's end ring takes the last c). A second plug-fan
+// partition gives the same door on the other side wall.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,7 @@ struct PlugDoorCase
     double doorStart;     // mm from the module start
     double doorLength;    // mm, the door panel's opening
     double innerHeight;   // mm
+    bool secondPartition = false;   // accessory 245 at 663: the door on both side walls
 };
 
 void PrintTo(const PlugDoorCase& c, std::ostream* os) { *os << c.name; }
@@ -56,9 +60,24 @@ protected:
         }
         const QString plug = SampleUnits::GiveTheLastFanAPlugFan(m_unit);
         ASSERT_TRUE(plug.isEmpty()) << plug.toStdString();
+        if (GetParam().secondPartition) {
+            ASSERT_EQ(LastSection()->SetAccessoryValue(kPartitionAccessory, kSecondPartition), 0);
+        }
         UnitRecalculation(m_unit).RecalculateUnit();
         const QString priced = SampleUnits::PriceAndPanelise(m_unit);
         ASSERT_TRUE(priced.isEmpty()) << priced.toStdString();
+    }
+
+    static constexpr int kPartitionAccessory = 245;
+    static constexpr int kSecondPartition = 663;
+
+    // The unit's last fan section.
+    CBaseSect* LastSection()
+    {
+        CBaseSect* fan = nullptr;
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            fan = m_unit.GetSectionAt(i)->GetKind() == kFan ? m_unit.GetSectionAt(i) : fan;
+        return fan;
     }
 
     CatalogueArchive m_archive;
@@ -85,15 +104,21 @@ TEST_P(PlugFanDoorsTest, TheDoorCoversTheFanBehindItsBulkhead)
     ASSERT_NE(fan, nullptr);
     ASSERT_DOUBLE_EQ(fan->GetLength(), c.fanLength);
 
-    // the door-side wall: one door panel, the fan's, at its place
+    // the door-side wall (and the other with a second partition): one door panel, the fan's,
+    // at its place
     const int wall = m_unit.GetSides().inspection == 1 ? 2 : 4;
-    const svilPann* door = nullptr;
-    for (const svilPann& panel : module->Wall(wall).Sviluppi)
-        if (panel.bDoor != 0 && PanelMachiningForm::SectionAt(module->sections, panel.posx) == fan)
-            door = &panel;
-    ASSERT_NE(door, nullptr) << "the fan's door panel";
-    EXPECT_NEAR(door->posx, c.doorStart, 0.5);
-    EXPECT_NEAR(door->lucex, c.doorLength, 0.5);
+    std::vector<int> walls{wall};
+    if (c.secondPartition)
+        walls.push_back(wall == 2 ? 4 : 2);
+    for (const int w : walls) {
+        const svilPann* door = nullptr;
+        for (const svilPann& panel : module->Wall(w).Sviluppi)
+            if (panel.bDoor != 0 && PanelMachiningForm::SectionAt(module->sections, panel.posx) == fan)
+                door = &panel;
+        ASSERT_NE(door, nullptr) << "the fan's door panel on wall " << w;
+        EXPECT_NEAR(door->posx, c.doorStart, 0.5) << "wall " << w;
+        EXPECT_NEAR(door->lucex, c.doorLength, 0.5) << "wall " << w;
+    }
 
     // the door reinforcements of a fan under pressure run over the same door
     double fanStart = 0.0;
@@ -112,15 +137,17 @@ TEST_P(PlugFanDoorsTest, TheDoorCoversTheFanBehindItsBulkhead)
                           std::abs(line.y - (c.innerHeight - 3.0)) < 0.5
                       ? line.count
                       : 0;
-    EXPECT_EQ(listed, 1) << "door lines of " << c.doorLength - 3.0 << " x " << c.innerHeight - 3.0;
+    EXPECT_EQ(listed, static_cast<int>(walls.size())) << "door lines of " << c.doorLength - 3.0 << " x " << c.innerHeight - 3.0;
 
     // the drawing's door frame profile: its jamb at the door's end, where a door whose section
     // chose no hinge side is hinged, past the module's start profile
     const double jamb = c.doorStart + module->startProfile + c.doorLength - ProfileEntities::kProfileSize;
-    bool framed = false;
-    for (const infoOggettiCad& entity : DoorFrameProfiles::Make(*module, 40.0, m_unit.GetSides().inspection))
-        framed = framed || std::abs(entity.Coord1 - jamb) < 0.5;
-    EXPECT_TRUE(framed) << "a door frame profile at " << jamb;
+    std::set<int> framed;
+    for (const infoOggettiCad& entity : DoorFrameProfiles::Make(*module, 40.0, m_unit.GetSides().inspection)) {
+        if (std::abs(entity.Coord1 - jamb) < 0.5)
+            framed.insert(entity.group);
+    }
+    EXPECT_EQ(framed.size(), walls.size()) << "door frame profiles at " << jamb;
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleUnits, PlugFanDoorsTest, ::testing::Values(
@@ -137,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(SampleUnits, PlugFanDoorsTest, ::testing::Values(
     // UTA 2 with a silencer after the filter: the fan no longer ends its module, D = 30 + 550 +
     // 30 = 610; the door ends at the fan's end ring, 640 + 770 - 30 = 1380, and starts 610
     // before it at 770
-    PlugDoorCase{"NotEndingItsModule", 2, kSilencer, 770.0, 770.0, 610.0, 790.0}),
+    PlugDoorCase{"NotEndingItsModule", 2, kSilencer, 770.0, 770.0, 610.0, 790.0},
+    // UTA 4's fan with a second partition: the same door on both side walls
+    PlugDoorCase{"WithASecondPartition", 4, 0, 710.0, 1300.0, 550.0, 790.0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
