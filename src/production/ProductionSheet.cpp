@@ -708,8 +708,8 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     const double moduleY = above ? sectionY + s : sectionY - s;
     const int code = above ? ProductionDrawingBuilder::kChainAbove : ProductionDrawingBuilder::kChainBelow;
     double x = frame.x0 + frame.p1;
-    for (const CBaseSect* section : module.sections) {
-        const double length = section->GetLength();
+    for (size_t i = 0; i < module.sections.size(); ++i) {
+        const double length = module.SectionSpan(i);
         builder.AddPlacedDimension(x, sectionY, x + length, sectionY, code, -1.0, layer, QString());
         x += length;
     }
