@@ -43,6 +43,7 @@ class CProductionSheetCommand : public QObject, public CDocView
 public:
     // The layers the control panel's layer switches show or hide, by the message's mode.
     static constexpr const char* kSwitchedLayers[] = {"OMEGA", "QUOTEPANNELLI", "QUOTEESECUTIVO", "PROFILIOMEGA"};
+    static constexpr int kPanelDimensionSwitch = 1;   // the mode of "QUOTEPANNELLI"
 
     CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc, CPrintCommands& print);
     ~CProductionSheetCommand() override;
