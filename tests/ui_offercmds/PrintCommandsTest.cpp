@@ -82,6 +82,31 @@ protected:
         m_frame->UpdateCommandStates();
     }
 
+    // The recoveries chosen as their views would choose them, the sections checked and the unit
+    // priced.
+    void PriceRecoveries()
+    {
+        Unit().ValidateSections(true);
+        ASSERT_TRUE(SelectedRecoveries::Adopt(Unit()));
+        Unit().ValidateSections(false);
+        ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+        m_frame->UpdateCommandStates();
+    }
+
+    // The unit's data sheet printed from the frame, and what it shows of `recovery`, whose whole
+    // sheet stands in module `home`; empty pages when nothing was printed.
+    RecoveryModulePages PrintedRecoveryPages(const CRecuperatoreSect& recovery, int home)
+    {
+        EXPECT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
+        EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+        const QString path = m_print->LastFile();
+        if (!QFileInfo::exists(path)) {
+            ADD_FAILURE() << "no data sheet: " << m_sink.shown.join("; ").toStdString();
+            return {};
+        }
+        return RecoveryModulePages::In(PdfText(path), recovery, home);
+    }
+
     QString PdfText(const QString& path) const
     {
         return ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -468,27 +493,19 @@ TEST_F(PrintCommandsTest, AStackedWheelPrintsInBothOfItsModulesPricedOnce)
             wheel = dynamic_cast<const CRecuperatoreSect*>(section);
     }
     ASSERT_NE(wheel, nullptr);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
-    ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-    m_frame->UpdateCommandStates();
+    PriceRecoveries();
     int home = 0;
     for (const PrintedModule& module : PrintedModules::Of(unit))
         if (!module.upperLine && std::count(module.sections.begin(), module.sections.end(), wheel->GetPosition()) > 0)
             home = module.number;
     ASSERT_GT(home, 0);
 
-    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
-    const QString path = m_print->LastFile();
-    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
-    const RecoveryModulePages pages = RecoveryModulePages::In(PdfText(path), *wheel, home);
+    const RecoveryModulePages pages = PrintedRecoveryPages(*wheel, home);
     EXPECT_EQ(pages.titles, 2);
     EXPECT_EQ(pages.pricedTitles, 1);
     EXPECT_EQ(pages.reducedSheets, 1);
     EXPECT_EQ(pages.wholeSheets, 1);
     EXPECT_EQ(pages.notes, 1);
-    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 // A long plate on a wide unit (DEMO 18, 2530 mm wide, at 20000 m³/h both ways) with its
@@ -517,13 +534,9 @@ TEST_F(PrintCommandsTest, ALongPlatesPieceAfterItsSplitPrintsItsOwnSheet)
     ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kRecirculationDamper)
                   .SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtEnd),
               0);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
+    PriceRecoveries();
     ASSERT_TRUE(plate->IsValid());
     ASSERT_GT(plate->GetLength(), 2400.0);
-    ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-    m_frame->UpdateCommandStates();
     int home = 0;
     int afterSplit = 0;
     for (const PrintedModule& module : PrintedModules::Of(unit)) {
@@ -534,17 +547,13 @@ TEST_F(PrintCommandsTest, ALongPlatesPieceAfterItsSplitPrintsItsOwnSheet)
     ASSERT_GT(home, 0);
     ASSERT_GT(afterSplit, home) << "the piece after the split is a lower-line module of its own";
 
-    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
-    const QString path = m_print->LastFile();
-    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
-    const RecoveryModulePages pages = RecoveryModulePages::In(PdfText(path), *plate, home);
+    const RecoveryModulePages pages = PrintedRecoveryPages(*plate, home);
     EXPECT_EQ(pages.titles, 3);
     EXPECT_EQ(pages.pricedTitles, 1);
     EXPECT_EQ(pages.wholeSheets, 1);
     EXPECT_EQ(pages.reducedSheets, 1);
     EXPECT_EQ(pages.afterSplitSheets, 1);
     EXPECT_EQ(pages.notes, 2);
-    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 } // namespace
