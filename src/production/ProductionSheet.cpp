@@ -459,10 +459,10 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
 }
 
 // The overall dimensions beyond the module chains, on the drawing's own dimension layer so that
-// they stay when the panel dimensions are switched off: the unit's length (more than one module
-// in the lower row) one spacing below the lowest module chain, a spacing higher when the panel
-// dimensions are off or missing; for a stacked unit or one with upper-deck sections, in the
-// side views its height beside the end, and the upper part's chains above it.
+// they stay when the panel dimensions are switched off: in the side views the unit's length
+// (more than one module in the lower row) one spacing below the lowest module chain, a spacing
+// higher when the panel dimensions are off or missing; for a stacked unit or one with upper-deck
+// sections, in the side views its height beside the end, and the upper part's chains above it.
 void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY,
                                          const std::vector<DrawnModule>& drawn)
 {
@@ -476,7 +476,7 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
     const double levels = m_panelShift > 0 ? 3.0 : 4.0;
     const double lowest = std::min(sheetY - m_baseFrameHeight - levels * s - GetBottomDimensionOffset(m_sources.printRendering),
                                    m_lowestChainY - s);
-    if (lower > 1)
+    if (lower > 1 && ModuleFace::IsSide(face))
         builder.AddPlacedDimension(0.0, lowest, length, lowest, ProductionDrawingBuilder::kChainBelow, -1.0, QString(),
                                    QString());
     const UnitGeometry& geometry = m_unit.GetGeometry();

@@ -1167,7 +1167,7 @@ TEST(ProductionSheetRules, ThePanelDimensionsLayerStateShiftsTheModuleChains)
 // chain's line stands at -(2 x 120 + 200) = -440, the module's at -560 and the unit's length
 // (2472 = 1186 + 1286, on the drawing's dimension layer "quote", its points 150 above its line)
 // at -(4 x 120 + 200) = -680. With "QUOTEPANNELLI" switched off every one of them stands one
-// spacing nearer the unit: -320, -440, -560.
+// spacing nearer the unit: -320, -440, -560. The plans have no overall length.
 TEST_F(ProductionSheetTest, WithThePanelDimensionsOffTheChainsStandASpacingNearerTheUnit)
 {
     QString error;
@@ -1187,6 +1187,15 @@ TEST_F(ProductionSheetTest, WithThePanelDimensionsOffTheChainsStandASpacingNeare
         EXPECT_TRUE(panels.count({0.0, 1186.0, -260.0 + shift, -560.0 + shift})) << "module 1, off " << off;
         const std::set<Link> overall = Links(*drawing, QStringLiteral("quote"));
         EXPECT_EQ(overall, (std::set<Link>{{0.0, 2472.0, -530.0 + shift, -680.0 + shift}})) << "off " << off;
+    }
+    // the plans carry no overall length
+    for (const int face : {ModuleFace::kTop, ModuleFace::kBottom}) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.viewFace = face;
+        auto plan = ProductionSheet(m_unit, sources).Build(error);
+        ASSERT_TRUE(plan) << error.toStdString();
+        EXPECT_TRUE(Links(*plan, QStringLiteral("quote")).empty()) << "face " << face;
     }
 }
 
