@@ -816,9 +816,10 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     const double startAllowance = first && first->IsModuleStart() && !first->IsLevelStart() ? HalfPanel(module) : 0.0;
     const double endAllowance = last && last->IsModuleEnd() && !last->IsLevelEnd() ? HalfPanel(module) : 0.0;
     double x = frame.x0 + frame.p1;
-    for (const CBaseSect* section : module.sections) {
+    for (size_t i = 0; i < module.sections.size(); ++i) {
+        const CBaseSect* section = module.sections[i];
         const double from = x - (section == first ? startAllowance : 0.0);
-        x += section->GetLength();
+        x += module.SectionSpan(i);
         const double to = x + (section == last ? endAllowance : 0.0);
         builder.AddPlacedDimension(from, sectionY, to, sectionY, code, -1.0, layer, QString());
     }
