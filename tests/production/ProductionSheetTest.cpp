@@ -216,6 +216,35 @@ TEST_F(ProductionSheetTest, TheOfferDimensionsBringThePlansUpperRowCloser)
     EXPECT_NEAR(highestProfile(false) - highestProfile(true), 360.0, 1e-6);
 }
 
+// The plan's return row stands the supply part's inner width, the casing's clearance outside
+// it on both sides and the view gap above the supply row. Series 1 with 35 mm panels: inner
+// width 1530 mm, clearance 70 / 2 - 15 = 20 mm, a stacked unit's gap 1000 mm:
+// 1530 + 2 x 20 + 1000 = 2570 mm between the rows' lowest profiles.
+TEST_F(ProductionSheetTest, ThePlansUpperRowStandsTheInnerWidthBothClearancesAndTheGapAbove)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    ProductionSheetSources sources = Sources();
+    sources.viewFace = ModuleFace::kTop;
+    sources.titleBlock = false;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<double> ys;
+    for (const CadEntity* line : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line))
+        for (const QPointF& p : line->Points())
+            ys.push_back(p.y());
+    ASSERT_FALSE(ys.empty());
+    const double lower = *std::min_element(ys.begin(), ys.end());
+    constexpr double kBeyondTheLowerRow = 2000.0;   // mm: past the lower row's 1530 + profiles
+    double upper = 1e9;
+    for (const double y : ys)
+        if (y > lower + kBeyondTheLowerRow)
+            upper = std::min(upper, y);
+    EXPECT_NEAR(upper - lower, 1530.0 + 2.0 * 20.0 + 1000.0, 1e-6);
+}
+
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
 {
     QString error;
