@@ -468,8 +468,11 @@ double ModuleFaceDrawer::RoofRaise() const
 
 double ModuleFaceDrawer::JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const
 {
-    return ModuleFace::IsSide(viewFace) && edge == ModuleFace::Edge::Below ? m_casing.ProfileOffsetOf(module.startProfile)
-                                                                          : 0.0;
+    if (ModuleFace::IsSide(viewFace) && edge == ModuleFace::Edge::Below)
+        return m_casing.ProfileOffsetOf(module.startProfile);
+    if (ModuleFace::IsPlan(viewFace) && edge == ModuleFace::Edge::Above)
+        return m_casing.WallProfileOffsetOf(module.startProfile);
+    return 0.0;
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the

@@ -193,7 +193,8 @@ private:
     // How much higher the roof's chain across its profiles stands for the unit's roof code.
     double RoofRaise() const;
     // How much further out than the chain a link ending at a plain joint stands: the floor's
-    // profile offset below the floor of a side view, else 0.
+    // profile offset below the floor of a side view, the walls' above the left side of a plan
+    // view, else 0.
     double JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const;
     // `at` turns (along the edge, away from the face) into the sheet.
     void DrawChain(ChainPlace chain, double jointShift, const FaceFrame& f, std::vector<ChainBreak> breaks,

@@ -1123,6 +1123,29 @@ TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThe
     EXPECT_TRUE(line) << "the raised chain's line one placement offset above its points";
 }
 
+// In the plan a link of the left side's chain that ends at a plain joint stands one wall
+// profile offset higher: beside the first module's start profile of 50 its points rise from
+// 1640 (two profiles of 50 and the inner width of 1540) to 1690; the joint 400 mm in stands at
+// sheet x 50 + 400 = 450. The right side's chain below keeps its line.
+TEST_F(ProductionSheetTest, InThePlanTheLeftSidesLinkToAJointStandsOneProfileHigher)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    for (const int face : {ModuleFace::kLeftSide, ModuleFace::kRightSide})
+        module.Wall(ModuleFace::WallOf(face)).Omega.push_back(AcrossProfile(400.0, module.height, 0, true));
+    ProductionSheetSources sources = Sources();
+    sources.titleBlock = false;
+    sources.viewFace = ModuleFace::kTop;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_EQ(LinksAt(*drawing, 1690.0), (std::set<std::pair<double, double>>{{0.0, 450.0}}));
+    EXPECT_TRUE(LinksAt(*drawing, 1640.0).count({450.0, 1186.0}));
+    EXPECT_TRUE(LinksAt(*drawing, 0.0).count({0.0, 450.0})) << "the right side's, its line 300 below the wall";
+    EXPECT_TRUE(LinksAt(*drawing, 0.0).count({450.0, 1186.0}));
+}
+
 // A chain's ends and the y of its points and its line.
 struct Link
 {
