@@ -216,7 +216,7 @@ void CBaseSect::MarkUnanswered() { ++s_unanswered; }
 bool CBaseSect::LoadCatalogData()
 {
     m_bCatalogLoaded = false;
-    LoadAccessories();
+    ReloadAccessories();
     if (!m_pUnit || !m_pUnit->IsSizeChosen()) {
         qWarning().noquote() << QStringLiteral("Section kind %1: no unit size is chosen, its catalogue data are not loaded")
                                     .arg(m_nKind);
@@ -347,6 +347,22 @@ void CBaseSect::LoadAccessories()
             it->PrintAlways = row.PrintAlways;
             Choose(*it, value);
         }
+    }
+}
+
+void CBaseSect::ReloadAccessories()
+{
+    const QHash<int, CAccessorioInfo> chosen = m_mapAccessories;
+    LoadAccessories();
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const auto held = m_mapAccessories.find(it.key());
+        if (held == m_mapAccessories.end())
+            continue;
+        const auto value = m_mapAccessoryValues.constFind(it->IDValAccessorio);
+        if (value != m_mapAccessoryValues.constEnd())
+            Choose(*held, *value);
+        else
+            held->IDValAccessorio = it->IDValAccessorio;   // as SetAccessoryValue keeps a value the list lacks
     }
 }
 
