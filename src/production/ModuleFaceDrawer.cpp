@@ -432,13 +432,13 @@ std::optional<ChainPlace> ModuleFaceDrawer::ChainOf(const infoPannelliSezione& m
         return std::nullopt;
     if (edge == Edge::Above) {
         const double distance = ModuleFace::IsPlan(viewFace) ? clearance.above
-                                                             : RoofChainDistance(module, clearance.above);
+                                                             : RoofChainDistance(module, clearance.above) + RoofRaise();
         return ChainPlace{distance, ProductionDrawingBuilder::kChainAbove};
     }
     const double distance =
         ModuleFace::IsPlan(viewFace)
             ? kChainOffset
-            : m_casing.profileOffset + m_casing.clearance + kFloorChainGap +
+            : m_casing.ProfileOffsetOf(module.startProfile) + m_casing.clearance + kFloorChainGap +
                   (module.upperLine ? 0.0 : m_unit.baseFrameHeight + m_unit.bottomDimensionOffset);
     return ChainPlace{distance + clearance.below, ProductionDrawingBuilder::kChainBelow};
 }
@@ -459,6 +459,17 @@ double ModuleFaceDrawer::RoofChainDistance(const infoPannelliSezione& module, do
     constexpr double kTolerance = 0.5;   // mm
     const bool higher = module.startY > 0.0 || module.height > m_unit.supplyHeight + kTolerance;
     return reach == 0.0 && higher ? kRoofChainNear : kRoofChainOffset + reach;
+}
+
+double ModuleFaceDrawer::RoofRaise() const
+{
+    return m_unit.roofCode == kRaisedRoofCode ? std::floor(m_casing.doublePanel / 2.0) - kRaisedRoofInset : 0.0;
+}
+
+double ModuleFaceDrawer::JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const
+{
+    return ModuleFace::IsSide(viewFace) && edge == ModuleFace::Edge::Below ? m_casing.ProfileOffsetOf(module.startProfile)
+                                                                          : 0.0;
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
@@ -494,7 +505,7 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     double nearest = std::numeric_limits<double>::max();
     for (const svilPann& p : wall.Sviluppi)
         nearest = std::min(nearest, alongX ? p.posy : p.posx);
-    std::vector<double> breaks;
+    std::vector<ChainBreak> breaks;
     std::vector<std::pair<double, double>> removed;   // the stretches of the panels the user removed
     for (const svilPann& p : wall.Sviluppi) {
         if (std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
@@ -517,13 +528,31 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
                             : n.edge == Edge::Below ? std::numbers::pi
                             : n.edge == Edge::Start ? std::numbers::pi / 2.0
                                                     : -std::numbers::pi / 2.0;
+    // the roof and the floor seen from the side read the profiles' kinds
+    const bool roofOrFloor = ModuleFace::IsSide(viewFace) && ModuleFace::IsPlan(n.face);
+    const auto removedPanel = [&wall](int index) {
+        return index >= 0 && static_cast<size_t>(index) < wall.Sviluppi.size() &&
+               wall.Sviluppi[static_cast<size_t>(index)].bEmpty;
+    };
+    std::vector<AlongLink> along;
     for (const infoOmega& r : wall.Omega) {
-        // the profiles that cross the edge: across it, starting at its row
-        if (r.ESCLUDI || r.ORIZZONTALE == alongX || (alongX ? r.POSYOMEGA : r.POSXOMEGA) > nearest + kRowTolerance)
+        if (r.ESCLUDI || r.TIPOPROFILO == kUnlinkedKind)
             continue;
-        const double position = alongX ? r.POSXOMEGA : r.POSYOMEGA;
-        breaks.push_back(position);
-        if (r.SOLODIVISIONE) {
+        if (r.ORIZZONTALE == alongX) {
+            if (roofOrFloor && !removedPanel(r.panelBefore))
+                along.push_back({r.POSXOMEGA, r.SOLODIVISIONE});
+            continue;
+        }
+        // the profiles that cross the edge: across it, starting at its row
+        if ((alongX ? r.POSYOMEGA : r.POSXOMEGA) > nearest + kRowTolerance)
+            continue;
+        const bool blockKind = roofOrFloor && r.TIPOPROFILO >= kFirstBlockKind;
+        const double sheetLeft = f.mirrorAxis ? 1.0 : -1.0;   // along the wall
+        const double position = (alongX ? r.POSXOMEGA : r.POSYOMEGA) +
+                                (roofOrFloor && r.TIPOPROFILO == kShiftedKind ? sheetLeft * kKindShift : 0.0);
+        if (!blockKind || r.TIPOPROFILO == kLinkedBlockKind)
+            breaks.push_back({position, r.SOLODIVISIONE});
+        if (r.SOLODIVISIONE && !blockKind) {
             // a plain joint; the parametric panels show it by their own ends
             if (CadEntity* line = parametric ? nullptr : AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, 0.0), at(position, t))))
                 ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
@@ -534,34 +563,71 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         // hanging from the face below it, standing on it elsewhere; the panels beside the
         // profiles are the face's own (drawn above, with their cut-outs)
         const bool below = n.edge == Edge::Below;
+        const bool lowered = roofOrFloor && below && viewFace == ModuleFace::kRightSide && r.TIPOPROFILO == kLoweredKind;
         const double x = std::min(a.x(), b.x());
-        const double y = below ? outer : std::min(a.y(), b.y());
+        const double y = (below ? outer : std::min(a.y(), b.y())) - (lowered ? kKindDrop : 0.0);
         m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
                                   below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
-    if (const std::optional<ChainPlace> chain = ChainOf(module, viewFace, n.edge, clearance))
-        DrawChain(*chain, f, std::move(breaks), removed, at);
+    const std::optional<ChainPlace> chain = ChainOf(module, viewFace, n.edge, clearance);
+    if (!chain)
+        return;
+    const double jointShift = JointShift(module, viewFace, n.edge);
+    DrawChain(*chain, jointShift, f, breaks, removed, at);
+    // the links to the profiles along the roof stand where the roof's code does not lift them
+    const double raise = n.edge == Edge::Above ? RoofRaise() : 0.0;
+    DrawAlongLinks({chain->distance - raise, chain->code}, jointShift, f, std::move(breaks), along, at);
 }
 
+namespace {
+
+bool BreakBefore(const ChainBreak& a, const ChainBreak& b) { return a.at < b.at; }
+
+} // namespace
+
 // The chain along the row: the outer start, each profile, the outer end; a stretch whose panel
-// the user removed has no link.
-void ModuleFaceDrawer::DrawChain(ChainPlace chain, const FaceFrame& f, std::vector<double> breaks,
+// the user removed has no link. A link ending at a plain joint stands `jointShift` further out.
+void ModuleFaceDrawer::DrawChain(ChainPlace chain, double jointShift, const FaceFrame& f, std::vector<ChainBreak> breaks,
                                  const std::vector<std::pair<double, double>>& removed,
                                  const std::function<QPointF(double, double)>& at)
 {
-    std::sort(breaks.begin(), breaks.end());
-    breaks.insert(breaks.begin(), -f.p1);
-    breaks.push_back(f.length + f.p2);
-    const QString layer = QString::fromLatin1(kPanelDimensionLayer);
+    std::sort(breaks.begin(), breaks.end(), BreakBefore);
+    breaks.insert(breaks.begin(), ChainBreak{-f.p1, false});
+    breaks.push_back({f.length + f.p2, false});
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const double middle = (breaks[i] + breaks[i + 1]) / 2.0;
+        const double middle = (breaks[i].at + breaks[i + 1].at) / 2.0;
         if (std::any_of(removed.begin(), removed.end(),
                         [middle](const auto& r) { return middle > r.first && middle < r.second; }))
             continue;
-        // from left to right on the sheet, also in a module drawn the other way
-        const auto [a, b] = Box(at(breaks[i], chain.distance), at(breaks[i + 1], chain.distance));
-        m_builder.AddPlacedDimension(a.x(), a.y(), b.x(), b.y(), chain.code, -1.0, layer, QString());
+        const double distance = chain.distance + (breaks[i + 1].joint ? jointShift : 0.0);
+        AddChainLink(chain, at(breaks[i].at, distance), at(breaks[i + 1].at, distance));
     }
+}
+
+// Each profile along the roof or the floor: a link from the last profile across it before
+// the profile's start (the chain's outer start before the first) to that start plus the
+// clearance; these links do not move the chain on.
+void ModuleFaceDrawer::DrawAlongLinks(ChainPlace chain, double jointShift, const FaceFrame& f,
+                                      std::vector<ChainBreak> breaks, const std::vector<AlongLink>& links,
+                                      const std::function<QPointF(double, double)>& at)
+{
+    std::sort(breaks.begin(), breaks.end(), BreakBefore);
+    for (const AlongLink& link : links) {
+        double from = -f.p1;
+        for (const ChainBreak& b : breaks)
+            if (b.at <= link.start)
+                from = b.at;
+        const double distance = chain.distance + (link.joint ? jointShift : 0.0);
+        AddChainLink(chain, at(from, distance), at(link.start + m_casing.clearance, distance));
+    }
+}
+
+// From left to right on the sheet, also in a module drawn the other way.
+void ModuleFaceDrawer::AddChainLink(ChainPlace chain, QPointF from, QPointF to)
+{
+    const auto [a, b] = Box(from, to);
+    m_builder.AddPlacedDimension(a.x(), a.y(), b.x(), b.y(), chain.code, -1.0,
+                                 QString::fromLatin1(kPanelDimensionLayer), QString());
 }
 
 // The base frame's cross-section: the lower edge, the two lifting holes, eight fixing holes,

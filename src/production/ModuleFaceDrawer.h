@@ -77,6 +77,25 @@ struct ModuleFaceUnit
     // The height of the supply part's modules on the lower row, mm: a taller module keeps its
     // roof chain close above it.
     double supplyHeight = 0.0;
+    // The unit's roof code (Costruzione): with code 20 the roof's panel chain across the roof
+    // profiles stands half the double panel less 5 mm higher in the side views.
+    int roofCode = 0;
+};
+
+// A place of a panel chain along the edge, in the wall's own axis: a profile that crosses the
+// edge, or the chain's start or end; a plain joint's link has its line moved (JointShift).
+struct ChainBreak
+{
+    double at = 0.0;
+    bool joint = false;
+};
+
+// A profile that runs along the edge of a roof or floor seen from the side: the chain links
+// the place the chain has reached before it to its start (plus the clearance).
+struct AlongLink
+{
+    double start = 0.0;
+    bool joint = false;
 };
 
 class ModuleFaceDrawer
@@ -94,13 +113,29 @@ public:
     //   side's line one chain offset below it;
     // - side views: the roof's points the roof chain offset above the module's top (beyond the
     //   sections' reach and one spacing); only the near offset above a module standing on
-    //   another, or one taller than the supply part, when no section reaches above it; the
-    //   floor's line the profile offset, the clearance and the floor gap below the module's
-    //   bottom, and the base frame and the bottom dimension offset below a lower module.
+    //   another, or one taller than the supply part, when no section reaches above it (and
+    //   higher by the roof code, RoofRaise); the floor's line the floor panels' offset beside
+    //   the module's start profile (ProductionCasing::ProfileOffsetOf), the clearance and the
+    //   floor gap below the module's bottom, and the base frame and the bottom dimension offset
+    //   below a lower module.
     static constexpr double kChainOffset = 300.0;
     static constexpr double kRoofChainOffset = 350.0;
     static constexpr double kRoofChainNear = 25.0;
     static constexpr double kFloorChainGap = 50.0;
+    // The profile kinds (TIPOPROFILO) the panel chains read: kind 2 (the door reinforcements,
+    // the technical compartment's posts) is neither drawn edge-on nor linked; across the roof
+    // and the floor of a side view a profile of kind 3 or more has no link (kind 12 has one)
+    // and a joint of such a kind is drawn as its omega block, a kind 7 stands 25 mm towards
+    // the sheet's left and a kind 9 on the floor seen from the right side 15 mm lower.
+    static constexpr int kUnlinkedKind = 2;
+    static constexpr int kFirstBlockKind = 3;
+    static constexpr int kLinkedBlockKind = 12;
+    static constexpr int kShiftedKind = 7;
+    static constexpr int kLoweredKind = 9;
+    static constexpr double kKindShift = 25.0;
+    static constexpr double kKindDrop = 15.0;
+    static constexpr int kRaisedRoofCode = 20;
+    static constexpr double kRaisedRoofInset = 5.0;
 
     ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                      const ProductionCasing& casing, ModuleFaceUnit unit, Report report);
@@ -155,10 +190,18 @@ private:
     std::optional<ChainPlace> ChainOf(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
                                       ChainClearance clearance) const;
     double RoofChainDistance(const infoPannelliSezione& module, double reach) const;
+    // How much higher the roof's chain across its profiles stands for the unit's roof code.
+    double RoofRaise() const;
+    // How much further out than the chain a link ending at a plain joint stands: the floor's
+    // profile offset below the floor of a side view, else 0.
+    double JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const;
     // `at` turns (along the edge, away from the face) into the sheet.
-    void DrawChain(ChainPlace chain, const FaceFrame& f, std::vector<double> breaks,
+    void DrawChain(ChainPlace chain, double jointShift, const FaceFrame& f, std::vector<ChainBreak> breaks,
                    const std::vector<std::pair<double, double>>& removed,
                    const std::function<QPointF(double, double)>& at);
+    void DrawAlongLinks(ChainPlace chain, double jointShift, const FaceFrame& f, std::vector<ChainBreak> breaks,
+                        const std::vector<AlongLink>& links, const std::function<QPointF(double, double)>& at);
+    void AddChainLink(ChainPlace chain, QPointF from, QPointF to);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

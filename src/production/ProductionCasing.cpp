@@ -3,10 +3,15 @@
 #include "offer/COffer.h"
 #include "sections/core/SeriesConstants.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kFirstSerie = 1;
 constexpr int kLastSerie = 4;
+constexpr double kJointProfile = 36.0;
+constexpr double kSerie4Joint = 40.0;
+constexpr int kLastHalfPanelSerie = 2;   // series whose panels stand half the double panel in
 
 double JointWidth(int serie)
 {
@@ -43,6 +48,15 @@ std::optional<ProductionCasing> ProductionCasing::Make(int serie, int thicknessC
     c.profileOffset = c.jointWidth > 0.0 ? c.jointWidth : c.doublePanel / 2.0 - c.clearance;
     c.heightAllowance = HeightAllowance(serie);
     return c;
+}
+
+double ProductionCasing::ProfileOffsetOf(double profile) const
+{
+    if (profile == kJointProfile || (serie == 4 && profile == kSerie4Joint))
+        return profile;
+    if (serie <= kLastHalfPanelSerie)
+        return std::floor(doublePanel / 2.0) - clearance;
+    return profileWidth;
 }
 
 std::optional<ProductionCasing> ProductionCasing::Of(const COffer& unit)

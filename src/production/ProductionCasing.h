@@ -22,6 +22,12 @@ struct ProductionCasing
     double profileOffset = 0.0;     // 36 (2), 40 (4), else half the double panel less the clearance
     double heightAllowance = 0.0;   // 30 (1), 40 (2, 4), 10 (3): wall height over the module height
 
+    // How far the roof's and the floor's panels stand in from the module's outer face beside a
+    // frame profile `profile` mm wide (the series' profile when not positive): a joint
+    // profile's own width (36, and 40 on series 4); else half the double panel, in whole mm,
+    // less the clearance on series 1 and 2, and the profile width on series 3 and 4.
+    double ProfileOffsetOf(double profile) const;
+
     static std::optional<ProductionCasing> Make(int serie, int thicknessCode);
     static std::optional<ProductionCasing> Of(const COffer& unit);
 };

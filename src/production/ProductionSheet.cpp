@@ -155,7 +155,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
                            {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
                             ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
                             GetBottomDimensionOffset(m_sources.printRendering),
-                            SupplyHeight()},
+                            SupplyHeight(), m_unit.Row().Costruzione},
                            report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));

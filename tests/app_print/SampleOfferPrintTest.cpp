@@ -185,11 +185,12 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
     EXPECT_EQ(text.count(backward + g_PrintLanguage.GetText(kTextBeltDrive)), ChosenFans(true));
     EXPECT_FALSE(text.contains(backward + g_PrintLanguage.GetText(kTextDirectDrive)));
     // What a customer must not read, on the page or copied out of the file: internal figures
-    // (list prices, discounts, the door fittings' costs), placeholders and sentinels.
+    // (list prices, discounts, the door fittings' costs), placeholders and sentinels, a word left
+    // before a colon by an empty filler ("Frames of : ...").
     QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",
                           "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
                           "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
-                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)"};
+                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)", "\\w :\\s"};
     // One decimal separator: an Italian offer writes no decimal point (the fan curves' flow axis
     // included), nor an amount grouped the English way; its pages are numbered in Italian.
     if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))

@@ -32,8 +32,8 @@ constexpr double kJoint = 36.0;
 constexpr double kCornerOffset = 15.0;
 constexpr double kGap = 1.5;
 constexpr double kPanelThickness = 35.0;
-// The module chains' lines lie between the bottom face's panel chain (its line 36 + 20 + 50 +
-// 200 = 306 mm below the unit) and the unit's overall length (four spacings and 200 mm below).
+// The module chains' lines lie below the bottom face's panel chains (the lowest, beside the
+// joint profile, has its line 36 + 20 + 50 + 200 = 306 mm below the unit) and the unit's overall length (four spacings and 200 mm below).
 constexpr double kFloorChain = -(36.0 + 20.0 + 50.0 + 200.0);
 constexpr double kOverallLength = -(4 * 120.0 + 200.0);
 
@@ -794,11 +794,10 @@ TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
 // The panel chains run along the rows; the chain above a face is given its points and has its
 // line 300 mm beyond them, the chain below is given its line and has its extension lines reach
 // 300 mm back up (and the base frame's height more below the unit in the side views).
-// Series 2 without a base frame (hand values): profile 50, joint profile 36, profile offset 36,
-// clearance 20.
-// - side view: module tops at 998; the roof's points 350 above: 1348, line 1648; the floor's
-//   line -(36 + 20 + 50 + 0 + 200) = -306, points at -6; rendered for print the bottom offset
-//   is 300: -406, points at -106;
+// Series 2 without a base frame (hand values): profile 50, joint profile 36, clearance 20.
+// - side view: module tops at 998; the roof's points 350 above: 1348, line 1648; the second
+//   module's floor (beside its joint profile, offset 36) has its line -(36 + 20 + 50 + 0 + 200)
+//   = -306, points at -6; rendered for print the bottom offset is 300: -406, points at -106;
 // - plan view: the right side's line 300 below its wall at y 0: -300, points at 0; the left
 //   side's points on its wall, two start profiles and the inner width above y 0: 2 x 50 + 1540
 //   = 1640, line 1940 (the second module starts with the joint profile: 2 x 36 + 1540 = 1612);
@@ -961,4 +960,159 @@ TEST_F(ProductionSheetTest, BesideTheTechnicalCompartmentThePlansChainsPassBelow
     const std::set<Chain> plan = Chains(ModuleFace::kTop, false);
     for (const double line : {-1600.0, -1720.0, -1840.0, -1090.0})
         EXPECT_TRUE(plan.count({line + 300.0, line})) << "line at " << line;
+}
+
+namespace {
+
+// A profile across the roof or the floor of a module, as a stored layout gives it: at `x` mm
+// from the module's inner start, of profile kind `kind`.
+infoOmega AcrossProfile(double x, double width, int kind, bool joint = false)
+{
+    infoOmega r;
+    r.POSXOMEGA = x;
+    r.LUNGHEZZA = width;
+    r.TIPOPROFILO = kind;
+    r.SOLODIVISIONE = joint;
+    return r;
+}
+
+infoOmega AlongProfile(double x, double length)
+{
+    infoOmega r;
+    r.POSXOMEGA = x;
+    r.LUNGHEZZA = length;
+    r.ORIZZONTALE = true;
+    return r;
+}
+
+// The links of a horizontal chain on "QUOTEPANNELLI" given at `y`: from and to along the sheet.
+std::set<std::pair<double, double>> LinksAt(const CadDrawing& drawing, double y)
+{
+    std::set<std::pair<double, double>> links;
+    for (const auto& e : drawing.Entities())
+        if (e->Kind() == CadEntityKind::Dimension && e->Layer().compare(QStringLiteral("QUOTEPANNELLI"), Qt::CaseInsensitive) == 0 &&
+            e->Points()[0].y() == y && e->Points()[1].y() == y)
+            links.insert({e->Points()[0].x(), e->Points()[1].x()});
+    return links;
+}
+
+} // namespace
+
+// Series 2, panel code 1 (hand values): the roof and floor panels stand in by half the double
+// panel less the clearance, 70 / 2 - 20 = 15 mm, beside a profile of 50, and by the joint
+// profile's own 36 mm beside a joint. The first module (start profile 50) has its floor chain's
+// line 15 + 20 + 50 + 200 = 285 mm below the unit, points at 15; the second (it starts with the
+// joint profile) 36 + 20 + 50 + 200 = 306 below, points at -6. A plain joint across the first
+// module's floor 400 mm in (sheet x 50 + 400 = 450) ends its link on a line one profile offset
+// (15) further down: 0 to 450 at -300, then 450 to 1186 at -285.
+TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    const std::set<Chain> plain = Chains(ModuleFace::kRightSide, false);
+    EXPECT_TRUE(plain.count({15.0, -285.0})) << "the first module's floor chain";
+    EXPECT_TRUE(plain.count({-6.0, -306.0})) << "the second module's, beside its joint profile";
+    modules[0].Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(AcrossProfile(400.0, modules[0].width, 0, true));
+    ProductionSheetSources sources = Sources();
+    sources.titleBlock = false;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    // below the unit each link's points stand 300 above its line
+    EXPECT_TRUE(LinksAt(*drawing, 0.0).count({0.0, 450.0})) << "the link ending at the joint";
+    EXPECT_TRUE(LinksAt(*drawing, 15.0).count({450.0, 1186.0}));
+    EXPECT_TRUE(LinksAt(*drawing, -6.0).count({1186.0, 2472.0}));
+}
+
+// The profile kinds across the roof of a side view (the first module of the series 2 unit:
+// its inner start at sheet x 50, its roof chain's points at 998 + 350 = 1348, from its outer
+// start 0 to its outer end 1186): kind 0 at 300 and kind 12 at 900 are linked where they stand
+// (350, 950); the profiles of the kinds 3 to 11 keep their blocks but have no link: kind 7 at
+// 500 stands 25 mm back (block at 525), kind 5 at 700 at 750, a joint of kind 3 at 200 is drawn
+// as a block (250) instead of a line; kind 2 at 1000 is neither drawn nor linked. On the floor seen from the right side a
+// kind 9 block hangs 15 mm lower than a kind 0 one; from the left side both hang from the floor.
+TEST_F(ProductionSheetTest, TheRoofAndFloorChainsFollowTheirProfilesKinds)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    const double w = module.width;
+    for (const infoOmega& r : {AcrossProfile(300.0, w, 0), AcrossProfile(500.0, w, 7), AcrossProfile(700.0, w, 5),
+                               AcrossProfile(900.0, w, 12), AcrossProfile(200.0, w, 3, true), AcrossProfile(1000.0, w, 2)})
+        module.Wall(ModuleFace::WallOf(ModuleFace::kTop)).Omega.push_back(r);
+    for (const infoOmega& r : {AcrossProfile(300.0, w, 0), AcrossProfile(600.0, w, 9)})
+        module.Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(r);
+    const auto build = [&](int face) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.viewFace = face;
+        return ProductionSheet(m_unit, sources).Build(error);
+    };
+    auto drawing = build(ModuleFace::kRightSide);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const std::set<std::pair<double, double>> expected{{0.0, 350.0}, {350.0, 950.0}, {950.0, 1186.0}, {1186.0, 2472.0}};
+    EXPECT_EQ(LinksAt(*drawing, 1348.0), expected);
+    std::set<double> roofBlocks;     // by their left edge
+    std::set<double> floorBlockTops;
+    for (const auto& e : drawing->Entities()) {
+        if (e->Kind() != CadEntityKind::Insert || e->BlockName() != QStringLiteral("OM5035"))
+            continue;
+        const CadExtents box = drawing->Extents(*e);
+        if (box.Min().y() >= 998.0 - 1e-6)
+            roofBlocks.insert(std::round(box.Min().x()));
+        else if (box.Max().y() <= 1e-6)
+            floorBlockTops.insert(std::round(box.Max().y()));
+    }
+    EXPECT_EQ(roofBlocks, (std::set<double>{250.0, 350.0, 525.0, 750.0, 950.0}));
+    EXPECT_EQ(floorBlockTops, (std::set<double>{-15.0, 0.0}));
+    int jointLines = 0;
+    for (const auto& e : drawing->Entities())
+        jointLines += e->Kind() == CadEntityKind::Line && e->Layer() == QStringLiteral("OMEGA") ? 1 : 0;
+    EXPECT_EQ(jointLines, 0) << "the joint of kind 3 is a block";
+    drawing = build(ModuleFace::kLeftSide);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    floorBlockTops.clear();
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QStringLiteral("OM5035") &&
+            drawing->Extents(*e).Max().y() <= 1e-6)
+            floorBlockTops.insert(std::round(drawing->Extents(*e).Max().y()));
+    EXPECT_EQ(floorBlockTops, (std::set<double>{0.0}));
+}
+
+// A profile along the roof of a side view is linked from the profile across the roof before it
+// (at 300, sheet x 350) to its own start plus the clearance (400 + 20, sheet x 470), and one
+// that starts at the module's inner start from the chain's outer start (0) to 0 + 20 (sheet
+// x 70); the chain across the roof goes on from 350 (to the outer end 1186). Under the roof code
+// 20 the chain across the roof stands half the double panel less 5 mm higher, 70 / 2 - 5 = 30:
+// points at 1378, line 1678; the links to the profiles along it stay at 1348.
+TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThem)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    for (const infoOmega& r : {AcrossProfile(300.0, module.width, 0), AlongProfile(400.0, 600.0), AlongProfile(0.0, 300.0)})
+        module.Wall(ModuleFace::WallOf(ModuleFace::kTop)).Omega.push_back(r);
+    const auto build = [&]() {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        return ProductionSheet(m_unit, sources).Build(error);
+    };
+    auto drawing = build();
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const std::set<std::pair<double, double>> both{{0.0, 70.0}, {0.0, 350.0}, {350.0, 470.0}, {350.0, 1186.0},
+                                                   {1186.0, 2472.0}};
+    EXPECT_EQ(LinksAt(*drawing, 1348.0), both);
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
+    drawing = build();
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_EQ(LinksAt(*drawing, 1348.0), (std::set<std::pair<double, double>>{{0.0, 70.0}, {350.0, 470.0}}));
+    EXPECT_EQ(LinksAt(*drawing, 1378.0), (std::set<std::pair<double, double>>{{0.0, 350.0}, {350.0, 1186.0}, {1186.0, 2472.0}}));
+    bool line = false;
+    for (const auto& e : drawing->Entities())
+        line = line || (e->Kind() == CadEntityKind::Dimension && e->Points()[0].y() == 1378.0 && e->Points()[2].y() == 1678.0);
+    EXPECT_TRUE(line) << "the raised chain's line one placement offset above its points";
 }

@@ -458,7 +458,7 @@ int RowStartingWith(const SheetGrid& grid, const QString& start)
 } // namespace
 
 // The pack's rows: its face area by depth (any value but the thin pack's reads 200 mm), the
-// separator with its price, and the carpentry last.
+// separator with its price; a pack has no sheet-metal parts in the catalogue, so no "0.00 m²" row.
 TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
 {
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
@@ -475,7 +475,9 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
     EXPECT_EQ(grid.Text(area, HumidifierQuotationRows::kValueColumn), QString::number(pack.PackArea(), 'f', 2));
     EXPECT_GT(pack.PackArea(), 0.0);
     EXPECT_GT(grid.RowCount(), area + 2) << "the separator's rows follow the pack";
-    EXPECT_TRUE(grid.Text(grid.RowCount() - 1, HumidifierQuotationRows::kLabelColumn).startsWith(QStringLiteral("Carp. interna mq.")));
+    EXPECT_EQ(pack.GetSheetMetalTotal(), 0.0);
+    for (int row = 0; row < grid.RowCount(); ++row)
+        EXPECT_FALSE(grid.Text(row, HumidifierQuotationRows::kLabelColumn).startsWith(QStringLiteral("Carp. interna"))) << row;
 }
 
 // The nozzles' rows: water flow 10000 m³/h x 1.2 x 0.9 = 10800 l/h at 90 % for the double spray,

@@ -69,7 +69,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171566, 'Contenitore
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171567, 'Kit elettrovalvola');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171568, 'N° %1 Cabinet 230 l/h per acqua di rete');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171569, 'N° %1 Cabinet 60 l/h per acqua di rete');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171570, 'Collettore in acciaio inox assemblato, lunghezza 1120 rnm, completo di n° %1 ugelli da %2 l/h cad.');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171570, 'Collettore in acciaio inox assemblato, lunghezza 1120 mm, completo di n° %1 ugelli da %2 l/h cad.');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171571, 'Portata totale %1 kg/h');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171572, 'ULTIMATESAM N° %1 lance L %2 in alluminio');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171573, 'ULTIMATESAM  N° %1 lance L %2 in inox');

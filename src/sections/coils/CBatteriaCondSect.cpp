@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilQuotationText.h"
 #include "sections/core/SectionKind.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr short kSteelTubePosition = 7;     // P60 and P40 tube lists: the 1.5 m
 constexpr short kAluminiumFinPosition = 4;  // the 0.20 mm aluminium fin
 constexpr int kSteelTubeItem = CoilListItem::Pack(4, 1500);
 constexpr int kTextDataSheet = 98017;
+constexpr int kTextCondensingCoil = 102190;
+constexpr int kTextCondensingProvision = 102195;
 
 } // namespace
 
@@ -36,4 +39,9 @@ QString CBatteriaCondSect::GetDescriptionValues(int marker, const QString& templ
     case 38: return g_PrintLanguage.GetText(kTextDataSheet);
     default: return CBatteriaSect::GetDescriptionValues(marker, templ);
     }
+}
+
+void CBatteriaCondSect::GetShortDescription(QStringList& lines) const
+{
+    lines << CoilQuotationText::KindLine(*this, kTextCondensingCoil, kTextCondensingProvision);
 }

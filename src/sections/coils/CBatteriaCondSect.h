@@ -11,6 +11,8 @@ public:
     explicit CBatteriaCondSect(ISectionUnit* unit);
 
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // "Condensing coil <rows> rows" (or the section prepared for one).
+    void GetShortDescription(QStringList& lines) const override;
 
 protected:
     // The head of a condensing coil's designation ends at its first blank.

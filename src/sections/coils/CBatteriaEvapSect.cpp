@@ -2,12 +2,25 @@
 
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
+#include "sections/coils/CoilQuotationText.h"
 #include "sections/core/SectionKind.h"
+
+#include <QHash>
 
 namespace {
 
 constexpr int kTextDataSheet = 98014;
 constexpr double kLitresPerCubicMetre = 1000.0;
+constexpr int kTextDxCoil = 102180;
+constexpr int kTextDxProvision = 102185;
+
+// The drop eliminator's name in the description line, by its code (code 1 and unknown codes:
+// no name).
+int EliminatorTextOf(int code)
+{
+    static const QHash<int, int> texts{{2, 98150}, {3, 98165}, {4, 98170}, {6, 98180}, {16, 98152}, {17, 98181}};
+    return texts.value(code, 0);
+}
 
 } // namespace
 
@@ -37,4 +50,11 @@ QString CBatteriaEvapSect::GetDescriptionValues(int marker, const QString& templ
     case 281: return QString::number(m_product.VolumeInterno * kLitresPerCubicMetre, 'f', 1);
     default: return CBatteriaSect::GetDescriptionValues(marker, templ);
     }
+}
+
+void CBatteriaEvapSect::GetShortDescription(QStringList& lines) const
+{
+    lines << CoilQuotationText::KindLine(*this, kTextDxCoil, kTextDxProvision);
+    if (m_row.Separatore != 0)
+        lines << CoilQuotationText::EliminatorLine(EliminatorTextOf(m_row.Separatore));
 }

@@ -14,4 +14,6 @@ public:
     static constexpr double kDefaultSubcooling = 5.0;        // K
 
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // "Direct-expansion coil <rows> rows", and the drop eliminator's line when it has one.
+    void GetShortDescription(QStringList& lines) const override;
 };

@@ -66,20 +66,28 @@ void Put(SheetGrid& grid, int row, int column, const QString& text) { grid.SetTe
 
 QStringList CoilQuotationText::ShortDescription(const CBatteriaSect& coil)
 {
-    const CoilSectionRow& r = coil.Row();
     const bool heating = coil.GetMode() == CBatteriaSect::kHeatingMode;
-    const int kindText = r.PREDISP != 0 ? (heating ? kTextHeatingProvision : kTextCoolingProvision)
-                                        : (heating ? kTextHeatingCoil : kTextCoolingCoil);
-    QStringList lines{PrintText(kindText) + QStringLiteral(" %1 ").arg(r.Ranghi) +
-                      PrintText(r.Ranghi < 2 ? kTextOneRow : kTextRows)};
-    if (coil.GetMode() == CBatteriaSect::kCoolingMode && r.Separatore != 0) {
-        QString line = PrintText(kTextWithEliminator);
-        const qsizetype at = line.indexOf(kPlaceholder);
-        if (at >= 0)
-            line.replace(at, kPlaceholder.size(), PrintText(EliminatorTextOf(r.Separatore)));
-        lines << line;
-    }
+    QStringList lines{heating ? KindLine(coil, kTextHeatingCoil, kTextHeatingProvision)
+                              : KindLine(coil, kTextCoolingCoil, kTextCoolingProvision)};
+    if (coil.GetMode() == CBatteriaSect::kCoolingMode && coil.Row().Separatore != 0)
+        lines << EliminatorLine(EliminatorTextOf(coil.Row().Separatore));
     return lines;
+}
+
+QString CoilQuotationText::KindLine(const CBatteriaSect& coil, int suppliedText, int preparedText)
+{
+    const CoilSectionRow& r = coil.Row();
+    return PrintText(r.PREDISP != 0 ? preparedText : suppliedText) + QStringLiteral(" %1 ").arg(r.Ranghi) +
+           PrintText(r.Ranghi < 2 ? kTextOneRow : kTextRows);
+}
+
+QString CoilQuotationText::EliminatorLine(int eliminatorText)
+{
+    QString line = PrintText(kTextWithEliminator);
+    const qsizetype at = line.indexOf(kPlaceholder);
+    if (at >= 0)
+        line.replace(at, kPlaceholder.size(), PrintText(eliminatorText));
+    return line;
 }
 
 QString CoilQuotationText::TubeLine(const CBatteriaSect& coil)
@@ -142,7 +150,7 @@ void CoilQuotationText::QuotationRows(const CBatteriaSect& coil, SheetGrid& grid
     Put(grid, first + 3, kLabelColumn, FinLine(coil));
     Put(grid, first + 4, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kCoilCount));
     Put(grid, first + 4, kCountColumn, QString::number(r.NBatt));
-    Put(grid, first + 5, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kSheetMetalShort).arg(coil.GetSheetMetalTotal(), 0, 'f', 2));
+    Put(grid, first + 5, kLabelColumn, QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetalShort, coil.GetSheetMetalTotal()));
     coil.DescribeDropEliminator(grid, r.Separatore, r.PIEGHE, first + 5, kEliminatorItem,
                                 coil.DropEliminatorPressureDrop());
 }

@@ -20,6 +20,11 @@ public:
     static constexpr int kPriceColumn = 30;
 
     static QStringList ShortDescription(const CBatteriaSect& coil);
+    // The description's first line: the coil kind's text (`preparedText` when the section is
+    // only prepared for the coil), then " <rows> " and "row" or "rows".
+    static QString KindLine(const CBatteriaSect& coil, int suppliedText, int preparedText);
+    // "with drop eliminator <name>", the eliminator named by its text id (0: no name).
+    static QString EliminatorLine(int eliminatorText);
     static void QuotationRows(const CBatteriaSect& coil, SheetGrid& grid, int idValuta);
     // "<tube> <material> 16.45 x 0.40 mm" (12.45 for P3012) for the coil maker; the tube
     // kind text for the others.

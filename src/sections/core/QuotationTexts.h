@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // The print-language text ids of the quotation rows that the section kinds write into the
 // price-detail grid and the printed offer: the internal sheet-metal rows (each kind keeps its own
 // wording, "%1" the area in m²), the price-item rows of the framework and the kinds' own rows.
@@ -100,4 +102,8 @@ constexpr int kTrayInox304 = 171595;
 constexpr int kTrayInox316 = 171596;
 constexpr int kTrayGalvanised = 171597;
 constexpr int kElectrostaticFilter = 171951;
+
+// The internal sheet-metal row in the kind's wording, or an empty text for a section whose
+// casing holds no sheet metal (an area that prints as 0.00 m² says nothing to the reader).
+QString SheetMetalRow(int textId, double area);
 } // namespace QuotationTexts

@@ -232,6 +232,8 @@ void FanQuotationText::QuotationRows(const CVentMandata& fan, SheetGrid& grid, i
     for (const priceInfo* dampers : ItemsOf(fan, FanTextIds::kTextStandbyDamperItem))
         rows.Add(QStringLiteral("Serrande On-OFF N°%1 %2").arg(dampers->Qta, 0, 'f', 0).arg(dampers->Testo2), dampers);
     // The casing's internal sheet metal, as the price formulas last measured it, and a blank row.
-    rows.Add(T(kTextInternalSheetMetal).arg(fan.GetSheetMetalTotal(), 0, 'f', 2));
+    if (const QString sheetMetal = QuotationTexts::SheetMetalRow(kTextInternalSheetMetal, fan.GetSheetMetalTotal());
+        !sheetMetal.isEmpty())
+        rows.Add(sheetMetal);
     rows.Add(QString());
 }

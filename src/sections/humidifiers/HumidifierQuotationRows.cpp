@@ -48,5 +48,7 @@ void HumidifierQuotationRows::TrayRow()
 
 void HumidifierQuotationRows::CarpentryRow()
 {
-    NewRow(g_PrintLanguage.GetText(QuotationTexts::kSheetMetalShortDot).arg(m_humidifier.GetSheetMetalTotal(), 0, 'f', 2));
+    if (const QString sheetMetal = QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetalShortDot, m_humidifier.GetSheetMetalTotal());
+        !sheetMetal.isEmpty())
+        NewRow(sheetMetal);
 }

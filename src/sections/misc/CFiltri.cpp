@@ -1,7 +1,5 @@
 #include "sections/misc/CFiltri.h"
 
-#include "sections/core/DrainPanOutline.h"
-
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -692,6 +690,12 @@ QString CFiltri::FillText(int textId, const QString& v1, const QString& v2, cons
     ReplaceFirst(text, QStringLiteral("(V2)"), v2);
     ReplaceFirst(text, QStringLiteral("(V3)"), v3);
     return text;
+}
+
+QString CFiltri::FrameText(const QString& material, const QString& sizes)
+{
+    return material.trimmed().isEmpty() ? FillText(FilterOptionTable::kUnnamedFrameTextId, sizes)
+                                        : FillText(FilterOptionTable::kFrameTextId, material, sizes);
 }
 
 QString CFiltri::GetRowText(int row) const

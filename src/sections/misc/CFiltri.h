@@ -166,6 +166,9 @@ protected:
     // single blank for text 0.
     static QString FillText(int textId, const QString& v1, const QString& v2 = QString(), const QString& v3 = QString());
     static QString PrintText(int textId);
+    // The frames' line with their material and sizes; without a material it names the sizes only,
+    // so that no empty material is left in the line.
+    static QString FrameText(const QString& material, const QString& sizes);
     static QString Blank() { return QStringLiteral(" "); }
     // Appends the kind's title row (the title in the text column) to a quotation; nothing for
     // an empty title.

@@ -100,7 +100,7 @@ QString CFiltriAssoluti::GetDescriptionValues(int marker, const QString& templ) 
     case kFrameCode: {
         const int frame = GetAccessoryValue(kFrameAccessory);
         const int frameText = frame == kGalvanisedFrame ? kGalvanisedTextId : frame == kStainlessFrame ? kStainlessTextId : 0;
-        return FillText(FilterOptionTable::kFrameTextId, PrintText(frameText), FilterComposition::Frames(Rows()));
+        return FrameText(PrintText(frameText), FilterComposition::Frames(Rows()));
     }
     default:
         return CFiltri::GetDescriptionValues(marker, templ);

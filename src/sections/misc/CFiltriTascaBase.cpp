@@ -153,7 +153,7 @@ QString CFiltriTascaBase::BagStage() const { return FilterComposition::Cells(Row
 QString CFiltriTascaBase::FrameStage() const
 {
     const FilterOptionTable::Choice frame = FilterOptionTable::Find(Options().frames, GetAccessoryValue(Options().frameAccessory));
-    return FillText(FilterOptionTable::kFrameTextId, PrintText(frame.textId), FilterComposition::Frames(Rows()));
+    return FrameText(PrintText(frame.textId), FilterComposition::Frames(Rows()));
 }
 
 QString CFiltriTascaBase::GetDescriptionValues(int marker, const QString& templ) const

@@ -256,12 +256,12 @@ void CSilenziatore::GetQuotationRows(SheetGrid& grid, int) const
     const std::vector<priceInfo>& items = m_aPriceItems.Items();
     if (items.size() < 2)
         return;
-    const int first = grid.RowCount();
-    InsertRow(grid, first, g_PrintLanguage.GetText(QuotationTexts::kSplitter200).arg(items[1].Qta, 0, 'f', 2), Amount(items[1]));
-    InsertRow(grid, first + 1, g_PrintLanguage.GetText(QuotationTexts::kSheetMetal).arg(m_dSheetMetalTotal, 0, 'f', 2));
-    InsertRow(grid, first + 2, g_PrintLanguage.GetText(QuotationTexts::kSplitter100).arg(items[0].Qta, 0, 'f', 2), Amount(items[0]));
+    InsertRow(grid, grid.RowCount(), g_PrintLanguage.GetText(QuotationTexts::kSplitter200).arg(items[1].Qta, 0, 'f', 2), Amount(items[1]));
+    if (const QString sheetMetal = QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetal, m_dSheetMetalTotal); !sheetMetal.isEmpty())
+        InsertRow(grid, grid.RowCount(), sheetMetal);
+    InsertRow(grid, grid.RowCount(), g_PrintLanguage.GetText(QuotationTexts::kSplitter100).arg(items[0].Qta, 0, 'f', 2), Amount(items[0]));
     const int construction = GetAccessoryValue(kConstructionAccessory);
-    InsertRow(grid, first + 3,
+    InsertRow(grid, grid.RowCount(),
               construction == kWashableInox  ? g_PrintLanguage.GetText(QuotationTexts::kSilencerWashableInox)
               : construction == kStandardInox ? g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardInox)
                                               : g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardZinc));

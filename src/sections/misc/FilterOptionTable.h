@@ -67,6 +67,8 @@ public:
     static constexpr int kM6PrefilterTextId = 100001;
     // Description code 10: the frames' text, with their material and sizes.
     static constexpr int kFrameTextId = 100880;
+    // The frames' text without a material, for a frame option that names none.
+    static constexpr int kUnnamedFrameTextId = 226000;
     // "prepared only" in the descriptions of the kinds that can be built without cells.
     static constexpr int kPreparedOnlyTextId = 171400;
     static constexpr const char* kPreparedOnlyTitle = "Solo predisposizione";

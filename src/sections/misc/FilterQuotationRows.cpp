@@ -90,8 +90,9 @@ void FilterQuotationRows::Write()
         m_grid.SetText(AddRow(), kTextColumn,
                        g_PrintLanguage.GetText(QuotationTexts::kFilterVelocity).arg(flow / area / 3600.0, 0, 'f', 2));
     }
-    m_grid.SetText(AddRow(), kTextColumn,
-                   g_PrintLanguage.GetText(QuotationTexts::kSheetMetal).arg(m_filter.GetSheetMetalTotal(), 0, 'f', 2));
+    if (const QString sheetMetal = QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetal, m_filter.GetSheetMetalTotal());
+        !sheetMetal.isEmpty())
+        m_grid.SetText(AddRow(), kTextColumn, sheetMetal);
     AddTrayRow();
 }
 

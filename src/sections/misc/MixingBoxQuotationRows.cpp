@@ -148,7 +148,7 @@ void MixingBoxQuotationRows::AddPartOptionRows(const CCamereMiscela& part)
     if (part.GetAccessoryValue(CCamereMiscela::kThreeBoxTypeAccessory) == CCamereMiscela::kThreeBoxNoDamperValue) {
         AddRow(g_PrintLanguage.GetText(QuotationTexts::kNoPartDamper));
     } else {
-        AddRow(g_PrintLanguage.GetText(kDamperOpeningText) + damper.m_strText);
+        AddRow(g_PrintLanguage.GetText(kDamperOpeningText) + damper.m_strText + QLatin1Char(')'));
         if (part.GetAccessoryValue(kPartControlAccessory) == kPartControlValue) {
             const int row = AddRow(g_PrintLanguage.GetText(QuotationTexts::kManualControl));
             m_grid.SetText(row, kOptionCodeColumn, Code(MixingBoxPriceItems::ManualControlItem(MixingBoxPriceItems::Area(damper))));
@@ -252,5 +252,7 @@ void MixingBoxQuotationRows::Write()
         break;
     }
     AddTotals();
-    AddRow(g_PrintLanguage.GetText(QuotationTexts::kSheetMetalCapital).arg(m_box.GetSheetMetalTotal(), 0, 'f', 2));
+    if (const QString sheetMetal = QuotationTexts::SheetMetalRow(QuotationTexts::kSheetMetalCapital, m_box.GetSheetMetalTotal());
+        !sheetMetal.isEmpty())
+        AddRow(sheetMetal);
 }

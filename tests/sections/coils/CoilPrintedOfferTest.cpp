@@ -7,6 +7,8 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "sections/coils/CBatteriaCondSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/PrintedWordTexts.h"
 #include "sections/core/SectionKind.h"
@@ -74,6 +76,43 @@ TEST_F(CoilPrintedOfferTest, ACoolingCoilWithADropEliminatorAddsItsLine)
     EXPECT_EQ(none.size(), 1);
 }
 
+// A direct-expansion and a condensing coil name their own kind, not the water coil's of their
+// mode; the direct-expansion coil adds its drop eliminator's line (code 3: PVC on a galvanised
+// frame).
+TEST_F(CoilPrintedOfferTest, TwoPhaseCoilsNameTheirOwnKind)
+{
+    struct Case {
+        std::function<std::unique_ptr<CBatteriaSect>()> make;
+        short rows;
+        int separatore;
+        int provision;
+        QStringList lines;
+    };
+    const auto dx = [] { return std::unique_ptr<CBatteriaSect>(new CBatteriaEvapSect(nullptr)); };
+    const auto condensing = [] { return std::unique_ptr<CBatteriaSect>(new CBatteriaCondSect(nullptr)); };
+    const QString eliminator = QString(Text(102400)).replace(QStringLiteral("(V1)"), Text(98165));
+    const std::vector<Case> cases{
+        {dx, 7, 0, 0, {Text(102180) + QStringLiteral(" 7 ") + Text(98140)}},
+        {dx, 4, 3, 0, {Text(102180) + QStringLiteral(" 4 ") + Text(98140), eliminator}},
+        {dx, 1, 0, 1, {Text(102185) + QStringLiteral(" 1 ") + Text(102160)}},
+        {condensing, 2, 0, 0, {Text(102190) + QStringLiteral(" 2 ") + Text(98140)}},
+        {condensing, 1, 3, 1, {Text(102195) + QStringLiteral(" 1 ") + Text(102160)}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<CBatteriaSect> coil = c.make();
+        CoilSectionRow row = coil->Row();
+        row.Ranghi = c.rows;
+        row.Separatore = c.separatore;
+        row.PREDISP = c.provision;
+        coil->AdoptRating(row, CoilProductData());
+        QStringList lines;
+        coil->GetShortDescription(lines);
+        EXPECT_EQ(lines, c.lines) << lines.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_NE(Text(102180), Text(102150));
+    EXPECT_NE(Text(102190), Text(102140));
+}
+
 TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
 {
     SheetGrid grid;
@@ -86,7 +125,7 @@ TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
     EXPECT_EQ(grid.Text(3, 11), QStringLiteral("130"));
     EXPECT_TRUE(grid.Text(4, 3).contains(QStringLiteral("16.45 x")));
     EXPECT_EQ(grid.Text(6, 18), QStringLiteral("1"));
-    EXPECT_EQ(grid.Text(7, 3), QStringLiteral("Internal sheet metal m\u00B2 0.00"));
+    EXPECT_TRUE(grid.Text(7, 3).isEmpty()) << "a heating coil has no sheet-metal parts: no 0.00 m\u00B2 row";
 }
 
 TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)

@@ -168,12 +168,15 @@ TEST_F(FanStandbyTwinTest, AFourFanWallTakesOneIsolatorListsItsMountsAndClosesWi
     const priceInfo* isolator = Item(fan, FanTextIds::kTextIsolatorItem);
     ASSERT_NE(isolator, nullptr);
     EXPECT_DOUBLE_EQ(isolator->Qta, 1.0) << "one isolator switches the wall";
+    const std::optional<double> sheetMetal = fan.EvaluatePriceFormula();
+    ASSERT_TRUE(sheetMetal.has_value()) << fan.GetPriceError().toStdString();
+    ASSERT_GT(*sheetMetal, 0.0) << "a fan section has sheet-metal parts in the catalogue";
     const QStringList texts = QuotationTexts(fan);
     const bool mounts = Item(fan, FanTextIds::kTextMountsItem) != nullptr;
     EXPECT_EQ(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Ammortizzatori ")); }), mounts);
     ASSERT_GE(texts.size(), 2);
     const QString closing = g_PrintLanguage.GetText(FanDescriptionTextIds::kTextInternalSheetMetal);
-    EXPECT_TRUE(texts[texts.size() - 2].startsWith(closing.left(closing.indexOf(QLatin1Char('%'))).trimmed()))
+    EXPECT_EQ(texts[texts.size() - 2], closing.arg(*sheetMetal, 0, 'f', 2))
         << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.back().isEmpty());
 }

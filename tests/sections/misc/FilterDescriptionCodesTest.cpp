@@ -115,6 +115,20 @@ TEST_F(FilterDescriptionCodesTest, MediumDirtNamesTheBagClass)
     EXPECT_EQ(Code(*electrostatic, 6030), QStringLiteral("Rigid-bag F9 and electrostatic filters at medium dirt"));
 }
 
+// Code 10, the frames' line: a frame option that names no material (the demo catalogue offers
+// none) gives the sizes alone, never "Frames of : ...".
+TEST_F(FilterDescriptionCodesTest, AFramesLineWithoutAMaterialNamesTheSizesAlone)
+{
+    for (const int kind : {kBagFilter, kAbsoluteFilter}) {
+        SCOPED_TRACE(kind);
+        CFiltri* filter = Add(kind);
+        ASSERT_NE(filter, nullptr);
+        const QString line = Code(*filter, 10);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Frames: 1 "))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral(" :"))) << line.toStdString();
+    }
+}
+
 // Hand count: one 592 x 592 and two 287 x 592 cells of four modules each, 12 modules on two cards;
 // the part is 750 mm high, so the code-5031 figure is 12 x 5 = 60. The face velocity,
 // 8000 m³/h / 0.690272 m² / 3600 = 3.22 m/s at sea level, lies above 2.54 m/s: class 6.

@@ -247,7 +247,9 @@ TEST_F(FilterSectionTest, QuotationRowsListTheCellsFramesAndVelocity)
     EXPECT_EQ(grid.Text(cells + 2, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(20.78)));
     // hand calculation: 8000 m³/h / 3600 / 0.690272 m² = 3.22 m/s
     EXPECT_TRUE(texts.contains(QStringLiteral("Velocità aria attraversamento filtri 3.22 m/s")));
-    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Carpenteria interna mq ")));
+    // A cell filter has no sheet-metal parts in the catalogue: no "0.00 m²" row for it.
+    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Carpenteria interna")); }))
+        << texts.join(" | ").toStdString();
 }
 
 TEST_F(FilterSectionTest, AnOutdoorUnitPricesTheDripTrayUnderTheFilter)

@@ -229,7 +229,7 @@ TEST_F(MixingBoxPriceTest, ShortDescriptionByKind)
     EXPECT_EQ(three, (QStringList{QStringLiteral("Camera di miscela con tre serrande"), QString()}));
 }
 
-TEST_F(MixingBoxPriceTest, QuotationRowsShowTheDampersTotalsAndCarpentry)
+TEST_F(MixingBoxPriceTest, QuotationRowsShowTheDampersAndTotals)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     CCamereMiscela* box = Add(kMixingBox2);
@@ -251,5 +251,24 @@ TEST_F(MixingBoxPriceTest, QuotationRowsShowTheDampersTotalsAndCarpentry)
     EXPECT_GE(RowWith(grid, QStringLiteral("Ripresa")), own);
     EXPECT_GE(RowWith(grid, QStringLiteral("Totale giunti antivibranti")), 0);
     EXPECT_GE(RowWith(grid, QStringLiteral("Totale griglie")), 0);
-    EXPECT_EQ(RowWith(grid, QStringLiteral("Carpenteria Interna mq ")), grid.RowCount() - 1);
+    // The return part's damper closes its bracket as the box's own does.
+    ASSERT_NE(box->GetReturnDamper(), nullptr);
+    EXPECT_GE(RowWith(grid, QStringLiteral("Serranda (") + box->GetReturnDamper()->GetPanelDivision().m_strText + QLatin1Char(')')), 0);
+    // A two-damper box has no sheet-metal parts in the catalogue: no "0.00 m²" row for it.
+    EXPECT_EQ(box->GetSheetMetalTotal(), 0.0);
+    EXPECT_EQ(RowWith(grid, QStringLiteral("Carpenteria Interna mq ")), -1);
+}
+
+// A one-damper box has a sheet-metal part: once the price formulas measured it, its area closes the rows.
+TEST_F(MixingBoxPriceTest, QuotationRowsCloseWithTheMeasuredSheetMetal)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    CCamereMiscela* box = Add(kMixingBox1);
+    ASSERT_NE(box, nullptr);
+    const std::optional<double> area = box->EvaluatePriceFormula();
+    ASSERT_TRUE(area.has_value()) << box->GetPriceError().toStdString();
+    ASSERT_GT(*area, 0.0);
+    SheetGrid grid;
+    box->GetQuotationRows(grid, 0);
+    EXPECT_EQ(RowWith(grid, QStringLiteral("Carpenteria Interna mq %1").arg(*area, 0, 'f', 2)), grid.RowCount() - 1);
 }

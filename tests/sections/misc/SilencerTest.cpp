@@ -171,10 +171,10 @@ TEST_F(SilencerTest, TextsAndQuotationRows)
     SheetGrid grid;
     grid.InsertRows(0);
     silencer->GetQuotationRows(grid, 0);
-    ASSERT_EQ(grid.RowCount(), 5);
+    // A silencer has no sheet-metal parts in the catalogue: no "0.00 m²" row between the splitters.
+    ASSERT_EQ(grid.RowCount(), 4);
     EXPECT_EQ(grid.Text(1, 3), QStringLiteral("Splitter 200 mm m\u00B2 0.00"));
-    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Internal sheet metal m\u00B2 ")));
-    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Splitter 100 mm m\u00B2 ")));
-    EXPECT_TRUE(grid.Text(3, 20).startsWith(QStringLiteral("\u20AC ")));
-    EXPECT_EQ(grid.Text(4, 3), QStringLiteral("Standard construction with galvanised frame"));
+    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Splitter 100 mm m\u00B2 ")));
+    EXPECT_TRUE(grid.Text(2, 20).startsWith(QStringLiteral("\u20AC ")));
+    EXPECT_EQ(grid.Text(3, 3), QStringLiteral("Standard construction with galvanised frame"));
 }
