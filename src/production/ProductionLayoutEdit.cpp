@@ -448,7 +448,7 @@ bool ProductionLayoutEdit::Save(CDBCmdBase& db, COffer& unit, QString& error)
     if (!data)
         return false;
     if (unit.IsProductionMode())
-        ProductionSession::TakeLayout(unit);   // as it stands, edited or not
+        ProductionSession::KeepLayout(unit);   // as it stands, edited or not
     if (!db.BeginTransaction()) {
         error = QStringLiteral("The offers database could not start a transaction.");
         return false;

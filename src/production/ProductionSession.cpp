@@ -91,14 +91,6 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
 
 void ProductionSession::KeepLayout(COffer& unit)
 {
-    TakeLayout(unit);
-    // The production layout is stored with the unit: a result computed before the edit (the
-    // price's kept work among them) no longer holds.
-    unit.NoteChange();
-}
-
-void ProductionSession::TakeLayout(COffer& unit)
-{
     UnitProductionData& data = UnitProductionData::Of(unit);
     data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
     data.layoutSaved = false;

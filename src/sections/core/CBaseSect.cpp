@@ -215,6 +215,8 @@ void CBaseSect::MarkUnanswered() { ++s_unanswered; }
 
 bool CBaseSect::LoadCatalogData()
 {
+    // With the size it was loaded for, the section keeps the length it holds.
+    const bool sameSize = m_bCatalogLoaded && m_pUnit && m_pUnit->GetMachineId() == m_nCatalogMachineId;
     m_bCatalogLoaded = false;
     ReloadAccessories();
     if (!m_pUnit || !m_pUnit->IsSizeChosen()) {
@@ -231,7 +233,8 @@ bool CBaseSect::LoadCatalogData()
     }
     m_nCatalogMachineId = m_pUnit->GetMachineId();
     m_nIdPerdite = row->IDPERDITE;
-    m_dLength = row->LEN;
+    if (!sameSize)
+        m_dLength = row->LEN;
     LoadLabourTimes();
     LoadSheetMetalParts();
     FindTableRow(m_nKind, false);
