@@ -52,6 +52,7 @@ void OptionsModel::Load(const Profile& profile, const OptionsTargets& run)
 
     m_bAskName = profile.GetProfileInt(kOptions, "ASKNAME", 0) != 0;
     m_bPannelliPar = profile.GetProfileInt(kOptions, "PANNELLIPAR", 0) != 0;
+    m_bDistributorRoom = profile.GetProfileInt(kOptions, "INGOMBRODISTRIBUTORE", 0) == 1;
     m_bSkipDefaultValues = profile.GetProfileInt(kOptions, "Skip defval on reports", -1) != 0;
 
     m_strWorkLanguage = run.language;
@@ -139,6 +140,7 @@ void OptionsModel::SaveSettings(Profile& profile, OptionsTargets& run)
     profile.WriteProfileInt(kOptions, "Skip defval on reports", m_bSkipDefaultValues ? 1 : 0);
     run.skipDefaultValues = m_bSkipDefaultValues ? 1 : 0;
     profile.WriteProfileInt(kOptions, "PANNELLIPAR", m_bPannelliPar ? 1 : 0);
+    profile.WriteProfileInt(kOptions, "INGOMBRODISTRIBUTORE", m_bDistributorRoom ? 1 : 0);
     profile.WriteProfileInt(kOptions, "TopMargin", m_nTopMargin);
     profile.WriteProfileInt(kOptions, "LeftMargin", m_nLeftMargin);
     profile.WriteProfileInt(kOptions, "BottomMargin", m_nBottomMargin);

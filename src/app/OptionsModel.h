@@ -55,6 +55,7 @@ public:
     QString m_strPathOfferDest;    // folder of exported offers
     bool m_bAskName = false;       // ask for folder and file name of an exported offer
     bool m_bPannelliPar = false;   // CAD drawings use parametric panels
+    bool m_bDistributorRoom = false;   // the production plan keeps room for a steam distributor
     bool m_bSkipDefaultValues = true;
     QString m_strWorkLanguage;
     QString m_strPrintLanguage;

@@ -58,6 +58,7 @@ ProductionSheetSources Sources(const COffer& unit, bool printRendering)
     sources.moduleText = g_Language.GetText(kTextModule);
     sources.printRendering = printRendering;
     sources.parametricPanels = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) != 0;
+    sources.allowanceMode = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("INGOMBRODISTRIBUTORE"), 0);
     OfferReportValues::Options options;
     options.printPrices = false;
     options.printMollier = false;

@@ -13,8 +13,6 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CMultizonaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
-#include "sections/recovery/CSerrandeSect.h"
-#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sizing/MachineSizeReader.h"
 
 #include <algorithm>
@@ -102,13 +100,8 @@ bool RateCoil(CBatteriaSect& coil, QString& why)
 
 bool SelectRecovery(CRecuperatoreSect& recovery, const COffer& unit, QString& why)
 {
-    // The sample's plate keeps the recirculation damper the catalogue fits by default, although
-    // its unit mixes no recirculated air in: the user's choice that the sample shows.
-    CSerrandeSect& recirculation = recovery.GetDamper(CRecuperatoreSect::kRecirculationDamper);
-    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted) != 0) {
-        why = QStringLiteral("the recovery's recirculation damper is not offered");
-        return false;
-    }
+    // The sample's recovery keeps the dampers the program gives a new one: its unit takes all its
+    // air from outdoors, so no recirculation damper.
     RecoveryInputs inputs = recovery.GetInputs();
     if (inputs.PORTESTERNA <= 0.0)
         inputs.PORTESTERNA = unit.Row().Portata;   // a unit without parts of its own: its supply flow

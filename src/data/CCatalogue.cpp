@@ -66,6 +66,13 @@ CCatalogue::DataVersions CCatalogue::VersionsOf(CDBCmdBase& catalogue, CDBCmdBas
 bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)
 {
     const DataVersions now = VersionsOf(catalogue, prices);
+    return ReloadIfChanged(catalogue, prices, now.catalogue, now.prices, problems);
+}
+
+bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, qint64 catalogueVersion,
+                                 qint64 pricesVersion, QStringList& problems)
+{
+    const DataVersions now{catalogue.ConnectionName(), prices.ConnectionName(), catalogueVersion, pricesVersion};
     // Versions of other sessions say nothing of these: they become the starting point.
     const bool sameSessions = m_dataVersions && m_dataVersions->catalogueSession == now.catalogueSession &&
                               m_dataVersions->pricesSession == now.pricesSession;

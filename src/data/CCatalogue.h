@@ -58,6 +58,10 @@ public:
     // moved); the rows are taken only when the whole read succeeds. True when nothing changed or
     // the read succeeded; false with `problems` (the rows read before stay).
     bool ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
+    // The same with both sessions' data_version already read by the caller (-1 unread), inside
+    // the read snapshot it reloads in, so that a price reads its databases' state once.
+    bool ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, qint64 catalogueVersion, qint64 pricesVersion,
+                         QStringList& problems);
     // Drops every row and price, as before the first load (the archive it was read from is
     // gone); the revision advances, so nothing computed from the rows before holds.
     void Clear();

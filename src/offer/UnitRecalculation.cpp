@@ -138,7 +138,9 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
     rules.RemoveUnneeded();
     rules.AddInspections();
     rules.ChooseTransportLimit();
-    m_unit.ValidateSections(true);
+    // The sections' checks size what the junctions below depend on; whether every section came
+    // out valid is not asked here (the costing and the views ask it of the finished layout).
+    m_unit.ValidateSections(false);
     rules.AddPartJunctions();
     rules.AddTunnelJunctions();
     rules.SetEndAllowances();

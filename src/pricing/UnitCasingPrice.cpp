@@ -9,6 +9,7 @@
 #include "platform/NumberUtil.h"
 #include "pricing/BaseFrameCost.h"
 #include "pricing/CasingRows.h"
+#include "pricing/KeptPriceRows.h"
 #include "pricing/SectionAssemblyTime.h"
 #include "pricing/TechCompartmentCost.h"
 #include "production/ProductionCasing.h"
@@ -67,6 +68,7 @@ void FailOnce(UnitCasingPrice::Result& result, const QString& reason)
     if (result.error.isEmpty())
         result.error = reason;
 }
+
 } // namespace
 
 UnitCasingPrice::Result UnitCasingPrice::Calc()
@@ -76,12 +78,25 @@ UnitCasingPrice::Result UnitCasingPrice::Calc()
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!data || !data->IsPanelised())
         return result;
-    m_casingTimes = SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, m_unit.Row().BASE, m_unit.Row().ALTEZZA);
+    m_casingTimes = CasingTimes();
     PriceFrame(*data, result);
     PricePanels(*data, result);
     PriceBaseFrame(*data, result);
     PriceTechCompartment(UnitProductionData::Of(m_unit), result);
     return result;
+}
+
+SectionAssemblyTime::Values UnitCasingPrice::CasingTimes() const
+{
+    const double base = m_unit.Row().BASE;
+    const double height = m_unit.Row().ALTEZZA;
+    if (!m_databases)
+        return SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, base, height);
+    auto& kept = KeptPriceRows::For(*m_databases).casingTimes;
+    const auto found = kept.find({base, height});
+    if (found != kept.end())
+        return found->second;
+    return kept[{base, height}] = SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, base, height);
 }
 
 double UnitCasingPrice::CasingTime(int column) const { return m_casingTimes[static_cast<size_t>(column - 1)]; }
@@ -133,16 +148,17 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
 
 bool UnitCasingPrice::ComponentRow(const QString& code, Currency& price, double& weight)
 {
-    auto it = m_panelRows.find(code);
-    if (it == m_panelRows.end()) {
-        PanelPrice row;
+    QHash<QString, KeptPriceRows::ComponentRow>& rows = m_databases ? KeptPriceRows::For(*m_databases).componentRows : m_panelRows;
+    auto it = rows.find(code);
+    if (it == rows.end()) {
+        KeptPriceRows::ComponentRow row;
         CPrezzi prezzi(CDatabases::App());
         row.found = prezzi.Open(kComponentRowQuery, CPrezzi::Prices, {code});
         if (row.found) {
             row.price = prezzi.GetCurrency(kPanelPriceColumn);
             row.weight = prezzi.GetDouble(kPanelWeightColumn);
         }
-        it = m_panelRows.insert(code, row);
+        it = rows.insert(code, row);
     }
     price = it->price;
     weight = it->weight;

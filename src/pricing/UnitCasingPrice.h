@@ -9,6 +9,7 @@
 // A unit without production records prices no casing. Works on one unit for one call; UI thread.
 #include "offer/UnitPrice.h"
 #include "pricing/CasingCost.h"
+#include "pricing/KeptPriceRows.h"
 #include "pricing/SectionAssemblyTime.h"
 
 #include <QHash>
@@ -38,7 +39,13 @@ public:
         QString error;                        // why the casing cannot be priced; empty when it can
     };
 
-    explicit UnitCasingPrice(COffer& unit) : m_unit(unit) {}
+    // With `databases`, the state the costing read its databases in: the rows read at every
+    // costing (the casing times of the unit's size, the panel codes' rows) are kept on this
+    // thread while that state stands, and read afresh under any other.
+    explicit UnitCasingPrice(COffer& unit, const PriceDatabaseState* databases = nullptr)
+        : m_unit(unit), m_databases(databases)
+    {
+    }
 
     Result Calc();
     // Empties the casing rows' quantities and weights, so that nothing of an earlier costing is
@@ -56,18 +63,15 @@ private:
     // Adds a priced casing line for structure row `index`, or fails the result when it has no price.
     void AddRowLine(int index, const Currency& cost, bool priced, Result& result) const;
     // The [COMPONENTI STRUTTURA] row of `code` (price column 15, column 7: kg per m² of a panel or
-    // thickness of a sheet), read once per call.
+    // thickness of a sheet), read once per call, or kept while the databases stand.
     bool ComponentRow(const QString& code, Currency& price, double& weight);
+    // The unit size's casing times, read once per call, or kept while the databases stand.
+    SectionAssemblyTime::Values CasingTimes() const;
     // Minutes of column `column` (1-based) of the unit size's casing times ([DATISEZIONI] kind 100).
     double CasingTime(int column) const;
 
     COffer& m_unit;
-    struct PanelPrice
-    {
-        bool found = false;
-        Currency price;
-        double weight = 0.0;
-    };
-    QHash<QString, PanelPrice> m_panelRows;
+    const PriceDatabaseState* m_databases;   // null: nothing is kept
+    QHash<QString, KeptPriceRows::ComponentRow> m_panelRows;   // without `m_databases`
     SectionAssemblyTime::Values m_casingTimes{};   // read once per costing
 };

@@ -12,7 +12,9 @@
 #include "pricing/BaseFrameCost.h"
 #include "pricing/CasingCost.h"
 #include "pricing/CasingRows.h"
+#include "pricing/KeptPriceRows.h"
 #include "pricing/ListPriceRules.h"
+#include "pricing/PriceDatabaseState.h"
 #include "pricing/PriceMultipliers.h"
 #include "pricing/PriceTerms.h"
 #include "pricing/TransportPrice.h"
@@ -51,25 +53,6 @@ constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
 constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
-
-// The change counters of a database the costing reads: its writes by other connections
-// (data_version) and by this one (total_changes).
-void AddDatabaseState(CDBCmdBase& db, std::vector<qint64>& state)
-{
-    DbQuery q;
-    const bool read =
-        db.OpenQuery(q, QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version")) && !q.IsEOF();
-    state.push_back(read ? q.GetInt64(1) : -1);
-    state.push_back(read ? q.GetInt64(2) : -1);
-}
-
-std::vector<qint64> DatabaseState()
-{
-    std::vector<qint64> state;
-    AddDatabaseState(CDatabases::App().m_dbMacchine, state);
-    AddDatabaseState(CDatabases::App().m_dbPrezzi, state);
-    return state;
-}
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -170,8 +153,8 @@ void UnitCosting::Fail(UnitPrice& price, const QString& reason)
 
 void UnitCosting::SizeSheetMetal(UnitPrice& price)
 {
-    if (m_databases.empty())
-        m_databases = DatabaseState();
+    if (m_databases.counters.empty())
+        m_databases = PriceDatabaseState::Read(CDatabases::App());
     m_kept.assign(static_cast<size_t>(m_unit.GetSectionCount()), false);
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
@@ -218,7 +201,7 @@ std::vector<double> UnitCosting::PriceContext(const CBaseSect& section, int inde
                                 m_unit.IsProductionMode() ? 1.0 : 0.0,
                                 static_cast<double>(m_unit.GetMaxModuleLength()),
                                 static_cast<double>(m_unit.GetSectionCount())};
-    for (const qint64 counter : m_databases)
+    for (const qint64 counter : m_databases.counters)
         context.push_back(static_cast<double>(counter));
     for (const CBaseSect* part : section.GetNestedParts())
         context.insert(context.end(), {identity(part), static_cast<double>(part->GetRevision())});
@@ -418,7 +401,7 @@ Currency UnitCosting::AddCompartmentRoof(const Currency& roof, UnitPrice::RoofDe
 
 void UnitCosting::PriceCasing(UnitPrice& price)
 {
-    const UnitCasingPrice::Result casing = UnitCasingPrice(m_unit).Calc();
+    const UnitCasingPrice::Result casing = UnitCasingPrice(m_unit, &m_databases).Calc();
     if (!casing.error.isEmpty())
         Fail(price, casing.error);
     for (const UnitPrice::Line& line : casing.lines)
@@ -526,10 +509,15 @@ void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors)
 
 void UnitCosting::PriceOffer(UnitPrice& price) const
 {
-    QString error;
-    const std::optional<PriceMultipliers> factors = PriceMultipliers::Read(error);
+    std::optional<KeptPriceRows::Multipliers>& kept = KeptPriceRows::For(m_databases).multipliers;
+    if (!kept) {
+        KeptPriceRows::Multipliers read;
+        read.row = PriceMultipliers::Read(read.error);
+        kept = std::move(read);
+    }
+    const std::optional<PriceMultipliers>& factors = kept->row;
     if (!factors) {
-        Fail(price, error);
+        Fail(price, kept->error);
         return;
     }
     PriceLabour(price, *factors);
@@ -610,12 +598,18 @@ void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, con
 
 bool UnitCosting::PriceUnit(COffer& unit)
 {
+    // The change check, the catalogue's reload and the costing read one state of each database,
+    // under one lock of each.
+    const CatalogueSnapshot snapshot(CDatabases::App());
     // A price row changed by another program since the catalogue was read is priced as it is now.
+    CDatabases& sessions = CDatabases::App();
+    PriceDatabaseState databases = PriceDatabaseState::Read(sessions);
     QStringList problems;
-    const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(CDatabases::App().m_dbMacchine, CDatabases::App().m_dbPrezzi, problems);
+    const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(
+        sessions.m_dbMacchine, sessions.m_dbPrezzi, databases.DataVersion(PriceDatabaseState::kCatalogue),
+        databases.DataVersion(PriceDatabaseState::kPrices), problems);
     // The price computed for the unit, the catalogue and the price rows as they now are stands.
-    std::vector<qint64> databases = DatabaseState();
-    if (catalogueRead && unit.HasPrice() && unit.GetUnitPrice().databaseState == databases)
+    if (catalogueRead && unit.HasPrice() && unit.GetUnitPrice().databaseState == databases.counters)
         return true;
     if (!catalogueRead) {
         UnitPrice failed;
@@ -625,6 +619,6 @@ bool UnitCosting::PriceUnit(COffer& unit)
     }
     std::vector<elemdistbase> bom;
     UnitPrice price = UnitCosting(unit, databases).Calc(bom);
-    price.databaseState = std::move(databases);
+    price.databaseState = std::move(databases.counters);
     return unit.SetCosting(std::move(price), std::move(bom));
 }

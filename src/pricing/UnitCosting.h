@@ -15,6 +15,7 @@
 // Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
+#include "pricing/PriceDatabaseState.h"
 #include "sections/core/SectionPriceWork.h"
 #include "sections/core/elemdistbase.h"
 
@@ -34,7 +35,7 @@ public:
     explicit UnitCosting(COffer& unit, Progress progress = {}) : m_unit(unit), m_progress(std::move(progress)) {}
     // The change counters of the catalogue and price databases the costing reads (PriceUnit
     // reads them once for the price and for the sections' kept work).
-    UnitCosting(COffer& unit, std::vector<qint64> databases) : m_unit(unit), m_databases(std::move(databases)) {}
+    UnitCosting(COffer& unit, PriceDatabaseState databases) : m_unit(unit), m_databases(std::move(databases)) {}
 
     // Prices the unit; the bill of materials goes into `bom` (emptied first).
     UnitPrice Calc(std::vector<elemdistbase>& bom);
@@ -90,7 +91,7 @@ private:
 
     COffer& m_unit;
     Progress m_progress;
-    std::vector<qint64> m_databases;
+    PriceDatabaseState m_databases;   // read once per costing, before the sections' work
     std::vector<bool> m_kept;      // by section index: its price work of the last costing stands
     double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
     double m_extraMinutes = 0.0;   // further casing work (the roof's pallets, the base frame's pieces)

@@ -3,7 +3,14 @@
 #include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
 
-DivisionInputs DivisionInputs::Of(const COffer& unit)
+namespace {
+DivisionInputs::Section SectionOf(const CBaseSect& s)
+{
+    return {&s, s.GetKind(), s.IsOnTop(), s.GetLength(), s.GetDimensionByUnitKind()};
+}
+} // namespace
+
+DivisionInputs DivisionInputs::UnitOf(const COffer& unit)
 {
     DivisionInputs in;
     const COfferteRigheRowAccessor& row = unit.Row();
@@ -18,10 +25,28 @@ DivisionInputs DivisionInputs::Of(const COffer& unit)
     in.height = row.ALTEZZA;
     in.baseReturn = row.BASERIP;
     in.heightReturn = row.ALTEZZARIP;
-    in.sections.reserve(static_cast<size_t>(unit.GetSectionCount()));
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        const CBaseSect& s = *unit.GetSectionAt(i);
-        in.sections.push_back({&s, s.GetKind(), s.IsOnTop(), s.GetLength(), s.GetDimensionByUnitKind()});
-    }
     return in;
+}
+
+DivisionInputs DivisionInputs::Of(const COffer& unit)
+{
+    DivisionInputs in = UnitOf(unit);
+    in.sections.reserve(static_cast<size_t>(unit.GetSectionCount()));
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        in.sections.push_back(SectionOf(*unit.GetSectionAt(i)));
+    return in;
+}
+
+bool DivisionInputs::Holds(const COffer& unit) const
+{
+    DivisionInputs now = UnitOf(unit);
+    if (static_cast<int>(sections.size()) != unit.GetSectionCount())
+        return false;
+    now.sections = sections;   // the unit's own values first; the sections one by one below
+    if (!(now == *this))
+        return false;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (!(SectionOf(*unit.GetSectionAt(i)) == sections[static_cast<size_t>(i)]))
+            return false;
+    return true;
 }

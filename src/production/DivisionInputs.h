@@ -31,5 +31,12 @@ struct DivisionInputs
     std::vector<Section> sections;
 
     static DivisionInputs Of(const COffer& unit);
+    // Whether the unit reads as these inputs: Of(unit) == *this, the sections measured only up
+    // to the first that differs.
+    bool Holds(const COffer& unit) const;
     bool operator==(const DivisionInputs&) const = default;
+
+private:
+    // The unit's own values, without its sections.
+    static DivisionInputs UnitOf(const COffer& unit);
 };

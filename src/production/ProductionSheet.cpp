@@ -19,6 +19,8 @@
 #include "production/UnitProductionData.h"
 #include "offer/UnitMeasures.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/HumidifierType.h"
+#include "sections/core/SectionKind.h"
 #include "sections/core/IUnitGeometry.h"
 
 #include <QDir>
@@ -146,6 +148,10 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     if (!drawing)
         return nullptr;
     m_drawing = drawing.get();
+    for (const QString& name : m_sources.hiddenLayers)
+        if (CadLayer* layer = drawing->Layer(name))
+            layer->hidden = true;
+    m_panelShift = PanelDimensionShift(*drawing);
     ProductionDrawingContext context = Context(face);
     ProductionDrawingBuilder builder(*drawing, context);
     CadBlockLibrary libraries;
@@ -183,6 +189,12 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     m_drawing = nullptr;
     m_modules = nullptr;
     return drawing;
+}
+
+int ProductionSheet::PanelDimensionShift(const CadDrawing& drawing)
+{
+    const CadLayer* panels = drawing.Layer(QString::fromLatin1(kModuleDimensionLayer));
+    return !panels ? 2 : panels->hidden ? 1 : 0;
 }
 
 // The dimension text height by the unit, the lengths no dimension shows (the corner offset and
@@ -305,6 +317,7 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
     }
     const int first = m_drawing->Count();
     m_lowestChainY = std::numeric_limits<double>::infinity();
+    m_highestChainY = -std::numeric_limits<double>::infinity();
     std::vector<DrawnModule> drawn;
     for (const int m : shown)
         if (std::optional<DrawnModule> module = DrawModule(pass, m, face, sheetY))
@@ -319,7 +332,7 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
                      sheetY);
     else if (ModuleFace::IsSide(face))
         DrawBaseLines(face, sheetY);
-    DrawUnitDimensions(pass.builder, face, sheetY);
+    DrawUnitDimensions(pass.builder, face, sheetY, drawn);
     if (ModuleFace::IsSide(face))
         DrawSectionLabels(pass.builder, face, sheetY, first);
 }
@@ -445,10 +458,13 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
         tick(b);
 }
 
-// The overall dimensions beyond the module chains: the unit's length (more than one module in
-// the lower row) one spacing below the lowest module chain, and, for a stacked unit in the side
-// views, its height beside the end.
-void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY)
+// The overall dimensions beyond the module chains, on the drawing's own dimension layer so that
+// they stay when the panel dimensions are switched off: in the side views the unit's length
+// (more than one module in the lower row) one spacing below the lowest module chain, a spacing
+// higher when the panel dimensions are off or missing; for a stacked unit or one with upper-deck
+// sections, in the side views its height beside the end, and the upper part's chains above it.
+void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY,
+                                         const std::vector<DrawnModule>& drawn)
 {
     if (ModuleFace::IsFront(face))
         return;
@@ -456,18 +472,99 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
     int lower = 0;
     for (const infoPannelliSezione& m : *m_modules)
         lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
-    const QString layer = QString::fromLatin1(kModuleDimensionLayer);
     const double length = m_unit.GetLength();   // the casing's, the modules being the unit's
-    const double lowest = std::min(sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering),
+    const double levels = m_panelShift > 0 ? 3.0 : 4.0;
+    const double lowest = std::min(sheetY - m_baseFrameHeight - levels * s - GetBottomDimensionOffset(m_sources.printRendering),
                                    m_lowestChainY - s);
-    if (lower > 1)
-        builder.AddPlacedDimension(0.0, lowest, length, lowest, ProductionDrawingBuilder::kChainBelow, -1.0, layer,
+    if (lower > 1 && ModuleFace::IsSide(face))
+        builder.AddPlacedDimension(0.0, lowest, length, lowest, ProductionDrawingBuilder::kChainBelow, -1.0, QString(),
                                    QString());
-    if (ModuleFace::IsSide(face) && m_unit.GetGeometry().IsStacked()) {
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    if (!geometry.IsStacked() && !geometry.HasUpperDeck())
+        return;
+    if (ModuleFace::IsSide(face)) {
         const double x = length + 2.0 * ModuleFaceDrawer::kChainOffset + s;
         builder.AddVerticalDimension(x, sheetY, x, sheetY + FaceHeight(face) - m_baseFrameHeight, kVerticalSideCode,
-                                     -1.0, layer, QString());
+                                     -1.0, QString(), QString());
     }
+    DrawUpperPartChains(builder, face, drawn);
+}
+
+// Above the upper part, one spacing beyond its module chains and the sections' drawings (and,
+// on face 4, beyond a steam distributor's room): in the side views the junction section with
+// its profiles; with more than one upper module, one spacing further (two past the sections'
+// drawings) the upper part's total length, its modules with their profiles.
+void ProductionSheet::DrawUpperPartChains(ProductionDrawingBuilder& builder, int face,
+                                          const std::vector<DrawnModule>& drawn)
+{
+    const double s = kDimensionSpacing;
+    double top = -std::numeric_limits<double>::infinity();
+    double reach = 0.0;
+    double start = std::numeric_limits<double>::infinity();
+    double total = 0.0;
+    int upper = 0;
+    for (const DrawnModule& d : drawn) {
+        const infoPannelliSezione& m = (*m_modules)[static_cast<size_t>(d.index)];
+        if (!m.upperLine || IsCompartment(m))
+            continue;
+        top = std::max(top, d.frame.y + (ModuleFace::IsPlan(face) ? m.width : m.height));
+        reach = std::max(reach, d.reach.above);
+        start = std::min(start, d.frame.x0);
+        total += ModulePlacement::OuterLength(m, m_casing.profileWidth);
+        ++upper;
+    }
+    if (upper == 0)
+        return;
+    const double first = m_panelShift == 1 ? 0.0 : s;
+    const double line = std::max(top + first + reach, m_highestChainY + s) + GetSteamDistributorAllowance(face);
+    // the points of an upper chain on the dimension layer stand one placement offset below its line
+    const double y = line - kPanelLayerOffset;
+    if (ModuleFace::IsSide(face))
+        DrawJunctionChain(builder, y, drawn);
+    if (upper > 1) {
+        const double further = (reach > 0.0 ? 2.0 : 1.0) * s;
+        builder.AddPlacedDimension(start, y + further, start + total, y + further, ProductionDrawingBuilder::kChainAbove,
+                                   -1.0, QString(), QString());
+    }
+}
+
+// The junction section is the one at the return part's start (PosRipresa); it is measured where
+// the upper row holds it (the lower row when only that one does).
+bool ProductionSheet::DrawJunctionChain(ProductionDrawingBuilder& builder, double y, const std::vector<DrawnModule>& drawn)
+{
+    const CBaseSect* junction = m_unit.GetSectionAt(m_unit.GetPosRipresa());
+    if (!junction)
+        return false;
+    std::optional<double> from;
+    for (const DrawnModule& d : drawn) {
+        const infoPannelliSezione& m = (*m_modules)[static_cast<size_t>(d.index)];
+        double x = d.frame.x0 + d.frame.p1;
+        for (const CBaseSect* section : m.sections) {
+            if (section == junction && (!from || m.upperLine))
+                from = x;
+            x += section->GetLength();
+        }
+    }
+    if (!from)
+        return false;
+    const double p = m_casing.profileWidth;
+    builder.AddPlacedDimension(*from - p, y, *from + junction->GetLength() + p, y, ProductionDrawingBuilder::kChainAbove,
+                               -1.0, QString(), QString());
+    return true;
+}
+
+double ProductionSheet::GetSteamDistributorAllowance(int face) const
+{
+    constexpr double kDistributorRoom = 300.0;   // mm
+    if (m_sources.allowanceMode != 1 || face != ModuleFace::kTop)
+        return 0.0;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* section = m_unit.GetSectionAt(i);
+        if (section->GetKind() == SectionKind::kSteamHumidifier)
+            return section->GetAccessoryValue(HumidifierType::kAccessory) == HumidifierType::kProducer ? kDistributorRoom
+                                                                                                       : 0.0;
+    }
+    return 0.0;
 }
 
 // The modules a face shows, in the module order: every module of the rows in the side and plan
@@ -703,15 +800,24 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     if (panelChains.below)
         below = std::min(below, *panelChains.below - s);
     const double firstAbove = std::max(top + kPanelLayerOffset, panelChains.above.value_or(top) + s);
-    // the y each chain is given: its line below the unit, its line less the offset above it
-    const double sectionY = above ? firstAbove - kPanelLayerOffset : below;
+    // the y each chain is given: its line below the unit, its line less the offset above it;
+    // both move towards the unit by the spacings the panel chains' layer state frees
+    const double shift = m_panelShift * s;
+    const double sectionY = above ? firstAbove - kPanelLayerOffset - shift : below + shift;
     const double moduleY = above ? sectionY + s : sectionY - s;
     const int code = above ? ProductionDrawingBuilder::kChainAbove : ProductionDrawingBuilder::kChainBelow;
+    // a module that starts or ends inside its deck meets its neighbour at a joint: the section
+    // links there reach half the double panel further, across the joint
+    const CBaseSect* first = module.sections.empty() ? nullptr : module.sections.front();
+    const CBaseSect* last = module.sections.empty() ? nullptr : module.sections.back();
+    const double startAllowance = first && first->IsModuleStart() && !first->IsLevelStart() ? HalfPanel(module) : 0.0;
+    const double endAllowance = last && last->IsModuleEnd() && !last->IsLevelEnd() ? HalfPanel(module) : 0.0;
     double x = frame.x0 + frame.p1;
     for (const CBaseSect* section : module.sections) {
-        const double length = section->GetLength();
-        builder.AddPlacedDimension(x, sectionY, x + length, sectionY, code, -1.0, layer, QString());
-        x += length;
+        const double from = x - (section == first ? startAllowance : 0.0);
+        x += section->GetLength();
+        const double to = x + (section == last ? endAllowance : 0.0);
+        builder.AddPlacedDimension(from, sectionY, to, sectionY, code, -1.0, layer, QString());
     }
     const QString prefix = module.name == infoPannelliSezione::kTechCompartmentName
                                ? module.name + QLatin1Char(' ')
@@ -719,6 +825,15 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     builder.AddPlacedDimension(frame.x0, moduleY, end, moduleY, code, -1.0, layer, prefix);
     if (!above && !IsCompartment(module))
         m_lowestChainY = std::min(m_lowestChainY, moduleY);
+    if (above && module.upperLine)
+        m_highestChainY = std::max(m_highestChainY, moduleY + kPanelLayerOffset);
+}
+
+double ProductionSheet::HalfPanel(const infoPannelliSezione& module) const
+{
+    const int code = static_cast<int>(module.thicknessCode);
+    const std::optional<ProductionCasing> own = code > 0 ? ProductionCasing::Make(m_casing.serie, code) : std::nullopt;
+    return (own ? own->doublePanel : m_casing.doublePanel) / 2.0;
 }
 
 // The sources' values of a block; without them every code is left empty.

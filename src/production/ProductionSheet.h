@@ -55,6 +55,8 @@ struct ProductionSheetSources
     bool baseFramePlan = false;                          // the floor face shows the base frame with its reinforcements
     double tableScale = 0.0;                             // scale of the title area's table blocks; 0 none
     bool parametricPanels = false;                       // Options PANNELLIPAR (ModuleFaceUnit)
+    QStringList hiddenLayers;                            // switched off by the user before the chains are placed
+    int allowanceMode = 0;                               // 1: the plan keeps room for a steam distributor
 };
 
 class ProductionSheet
@@ -96,6 +98,10 @@ public:
     // it: 20 when it holds it at 1:20, else the first of 25, 30, 40, 50, 75, 100, 150, 200
     // and 500 that does. `sideStrip` tells which strip the drawing leaves free at that scale.
     static int FrameScale(double width, double height, int index, bool landscapeFrame, bool* sideStrip = nullptr);
+    // How many spacings the module chains move towards the unit by the state of the panel
+    // dimensions' layer "QUOTEPANNELLI": 2 when the drawing has none, 1 when it is switched
+    // off, 0 when it is shown.
+    static int PanelDimensionShift(const CadDrawing& drawing);
 
 private:
     struct Pass;   // the tools of one drawing: builder, block placer, face drawer
@@ -144,7 +150,17 @@ private:
     void DrawSectionLabels(ProductionDrawingBuilder& builder, int face, double sheetY, int first);
     void DrawBaseLines(int face, double sheetY);
     void DrawBaseLine(const BaseLineSegment& segment, double sheetY);
-    void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY);
+    // Half the double panel of the module's own panel code (the unit's without one), mm.
+    double HalfPanel(const infoPannelliSezione& module) const;
+    void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY,
+                            const std::vector<DrawnModule>& drawn);
+    void DrawUpperPartChains(ProductionDrawingBuilder& builder, int face, const std::vector<DrawnModule>& drawn);
+    // The junction section's link on the upper part's line: its length and the profiles either side.
+    bool DrawJunctionChain(ProductionDrawingBuilder& builder, double y, const std::vector<DrawnModule>& drawn);
+    // 300 mm more room on the plan from above for a steam humidifier's distributor: with the
+    // allowance mode 1, on face 4, when the unit's first steam humidifier has a producer with
+    // its distributor (accessory 78 at 306); else 0.
+    double GetSteamDistributorAllowance(int face) const;
     double FaceHeight(int face) const;
     void StackAbove(int first, double& top);
     void PlaceTitleBlock(CatalogueBlockPlacer& placer);
@@ -162,5 +178,7 @@ private:
     std::pair<double, double> m_rowStarts;   // where the lower and the upper row start (ModulePlacement::LineOrigins)
     DeckOffsets m_deck;                // the decks' runs, worked out before the faces and kept for the sheet
     double m_lowestChainY = 0.0;       // the lowest module chain's line of the face being drawn
+    double m_highestChainY = 0.0;      // the highest line of the upper row's module chains
+    int m_panelShift = 0;              // PanelDimensionShift of the sheet being built
     QStringList m_problems;
 };

@@ -55,7 +55,7 @@ void UnitProductionData::NoteDivision(const COffer& unit)
 
 bool UnitProductionData::IsDividedFrom(const COffer& unit) const
 {
-    return m_bDivided && !modules.empty() && m_divided == DivisionInputs::Of(unit);
+    return m_bDivided && !modules.empty() && m_divided.Holds(unit);
 }
 
 std::optional<double> UnitProductionData::CasingLength(const COffer& unit) const

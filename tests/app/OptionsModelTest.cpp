@@ -74,6 +74,7 @@ TEST_F(OptionsModelTest, OkWritesEveryValueAndTheNextStartReadsThemBack)
     model.m_strExcelPath = "C:\\Excel";
     model.m_bAskName = true;
     model.m_bPannelliPar = true;
+    model.m_bDistributorRoom = true;
     model.m_bSkipDefaultValues = false;
     model.m_nTopMargin = 15;
     model.m_nRightMargin = 5;
@@ -93,6 +94,7 @@ TEST_F(OptionsModelTest, OkWritesEveryValueAndTheNextStartReadsThemBack)
     EXPECT_EQ(next->GetProfileString("Path", "PathOfferDest"), "EXPORT/");
     EXPECT_EQ(next->GetProfileInt("Options", "ASKNAME", -5), 1);
     EXPECT_EQ(next->GetProfileInt("Options", "PANNELLIPAR", -5), 1);
+    EXPECT_EQ(next->GetProfileInt("Options", "INGOMBRODISTRIBUTORE", -5), 1);
     EXPECT_EQ(next->GetProfileInt("Options", "Skip defval on reports", -5), 0);
     EXPECT_EQ(next->GetProfileInt("Options", "TopMargin", -5), 15);
     EXPECT_EQ(next->GetProfileInt("Options", "LeftMargin", -5), 20);

@@ -3,10 +3,13 @@
 // "/d0"), a unit block from the unit as the printed offer resolves them.
 #include "app/ProductionSheetSetup.h"
 #include "offer/COffer.h"
+#include "platform/Profile.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -44,4 +47,19 @@ TEST(ProductionSheetSetupTest, ASectionBlockTakesItsCodesFromItsSection)
     const CadBlockTextValues unitBlock = sources.blockValues(nullptr);
     EXPECT_FALSE(unitBlock.section);
     EXPECT_NE(unitBlock.codeText(0, QStringLiteral("/d7")), QStringLiteral("own code text"));
+}
+
+// The options' room for a steam distributor (Options INGOMBRODISTRIBUTORE) is the allowance
+// mode every production sheet the program makes is given.
+TEST(ProductionSheetSetupTest, TheOptionsDistributorRoomIsTheSheetsAllowanceMode)
+{
+    const auto write = [](int on) {
+        Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("INGOMBRODISTRIBUTORE"), on);
+    };
+    const auto off = qScopeGuard([write] { write(0); });
+    COffer unit;
+    write(1);
+    EXPECT_EQ(ProductionSheetSetup::Sources(unit, false).allowanceMode, 1);
+    write(0);
+    EXPECT_EQ(ProductionSheetSetup::Sources(unit, false).allowanceMode, 0);
 }

@@ -22,6 +22,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/ScopedDefaultLocale.h"
+#include "pricing/CostDetailReport.h"
 #include "pricing/PriceDetailReport.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/PrintedText.h"
@@ -362,6 +363,34 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
         ASSERT_NE(totalRow, rows.end());
         EXPECT_EQ(amountOf(totalRow->second, ok), net);
         EXPECT_EQ(amountOf(totalRow->second, ok), unit->GetUnitPrice().total);
+    }
+}
+
+// The internal cost detail of each sample unit, as the price dialog shows it: no placeholder, no
+// sentinel, no cell with an unclosed bracket.
+TEST_P(SampleOfferPrintTest, EachCostDetailHoldsNoPlaceholderOrUnclosedBracket)
+{
+    QStringList all;
+    for (const auto& unit : m_units) {
+        SCOPED_TRACE(unit->Row().Riferimento.toStdString());
+        const SheetGrid grid = CostDetailReport::Grid(*unit, unit->GetUnitPrice());
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid.ColumnCount(); ++c)
+                if (const QString text = grid.Text(r, c).trimmed(); !text.isEmpty())
+                    cells << text;
+            for (const QString& cell : cells) {
+                EXPECT_EQ(cell.count(QLatin1Char('(')), cell.count(QLatin1Char(')'))) << cell.toStdString();
+                static const QRegularExpression placeholder(QStringLiteral("\\([VvDd]\\d+\\)|/[vdn]\\d|\\bnan\\b|\\w :\\s"));
+                EXPECT_FALSE(placeholder.match(cell).hasMatch()) << cell.toStdString();
+            }
+            all << cells.join(QStringLiteral(" | "));
+        }
+    }
+    if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QFile copy(QDir(folder).filePath(QStringLiteral("sample-cost-detail-%1.txt").arg(GetParam())));
+        if (copy.open(QIODevice::WriteOnly | QIODevice::Text))
+            copy.write(all.join(QLatin1Char('\n')).toUtf8());
     }
 }
 

@@ -62,6 +62,7 @@ TEST_F(CConfigDlgTest, TypingChoosingAndOkWriteTheProfile)
     QTest::keyClick(Field<QComboBox>(*dlg, "workLanguage"), Qt::Key_Down);   // Italiano -> English
     Retype(Field<QSpinBox>(*dlg, "topMargin"), "12");
     QTest::mouseClick(Field<QCheckBox>(*dlg, "askName"), Qt::LeftButton);
+    QTest::mouseClick(Field<QCheckBox>(*dlg, "distributorRoom"), Qt::LeftButton);
     Click(*dlg, "ok");
 
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
@@ -74,6 +75,7 @@ TEST_F(CConfigDlgTest, TypingChoosingAndOkWriteTheProfile)
     EXPECT_EQ(next->GetProfileInt("Options", "TopMargin", -1), 12);
     EXPECT_EQ(next->GetProfileInt("Options", "LeftMargin", -1), 20);
     EXPECT_EQ(next->GetProfileInt("Options", "ASKNAME", -1), 1);
+    EXPECT_EQ(next->GetProfileInt("Options", "INGOMBRODISTRIBUTORE", -1), 1);
     EXPECT_EQ(run.userName, "Rossi");
     EXPECT_EQ(run.texts.GetText(29590), "Options");
 }

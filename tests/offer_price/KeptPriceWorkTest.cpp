@@ -20,6 +20,9 @@
 #include "sections/core/SectionKind.h"
 #include "sizing/UnitSizeReload.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -224,4 +227,67 @@ TEST_F(KeptPriceWorkTest, TheSameUnitReachedTwoWaysPricesAlike)
         ++compared;
     }
     EXPECT_GE(compared, 12) << "the sample units offer too few of the changes";
+}
+
+namespace {
+
+// A change of a row that every costing reads, made by another program or through the
+// program's own session, and how the next price shows it.
+struct RowChange
+{
+    const char* what;
+    const char* database;   // the archive's file
+    const char* sql;
+    bool ownSession;        // through the program's own catalogue or price session
+    std::function<bool(const UnitPrice& before, const UnitPrice& after)> shows;
+};
+
+const RowChange kRowChanges[] = {
+    {"the price multiplier, by another program", "prezzi", "UPDATE MOLTIPLICATORI_PREZZO SET MOLTIPLICATORE = MOLTIPLICATORE * 2",
+     false, [](const UnitPrice& before, const UnitPrice& after) { return after.multiplier == 2.0 * before.multiplier; }},
+    {"the panels' component rows, by another program", "prezzi",
+     "UPDATE [COMPONENTI STRUTTURA] SET PREZZO = PREZZO * 2 WHERE TIPOCOMP = 5", false,
+     [](const UnitPrice& before, const UnitPrice& after) {
+         return after.categoryCosts[UnitPrice::kMaterialsCategory] > before.categoryCosts[UnitPrice::kMaterialsCategory];
+     }},
+    {"the casing's assembly times, through the program's own session", "macchine",
+     "UPDATE [DATISEZIONI] SET TEMPOMONTAGGIO = TEMPOMONTAGGIO + 10 WHERE IDSEZIONE = 100", true,
+     [](const UnitPrice& before, const UnitPrice& after) {
+         return after.casingDetail.structureMinutes > before.casingDetail.structureMinutes;
+     }},
+};
+
+} // namespace
+
+// The rows the costing keeps from one price to the next stand only while their databases do:
+// a row changed since is read again at the next price.
+TEST_F(KeptPriceWorkTest, ARowChangedSinceTheLastPriceIsReadAgain)
+{
+    for (const RowChange& change : kRowChanges) {
+        SCOPED_TRACE(change.what);
+        COffer unit;
+        Open(unit, 1);
+        Price(unit);
+        ASSERT_TRUE(unit.HasPrice()) << unit.GetUnitPrice().error.toStdString();
+        const UnitPrice before = unit.GetUnitPrice();
+        Price(unit);   // priced again on the kept rows
+        if (change.ownSession) {
+            CDBCmdBase& session = QLatin1String(change.database) == QLatin1String("prezzi") ? m_archive.Databases().m_dbPrezzi
+                                                                                           : m_archive.Databases().m_dbMacchine;
+            ASSERT_TRUE(session.ExecuteSQL(QString::fromLatin1(change.sql)));
+        } else {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+                other.setDatabaseName(m_archive.File(QString::fromLatin1(change.database)));
+                ASSERT_TRUE(other.open());
+                QSqlQuery q(other);
+                ASSERT_TRUE(q.exec(QString::fromLatin1(change.sql))) << q.lastError().text().toStdString();
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+        }
+        Price(unit);   // nothing of the unit changed: the databases' state alone prices it anew
+        ASSERT_TRUE(unit.HasPrice()) << unit.GetUnitPrice().error.toStdString();
+        EXPECT_TRUE(change.shows(before, unit.GetUnitPrice()));
+    }
 }

@@ -32,6 +32,7 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
 #include "offer/OvuHints.h"
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
@@ -621,6 +622,28 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
         EXPECT_EQ(grid.Text(row + 5, CostDetailGrid::kValueColumn), summary[4].value);
         row += 1 + 5 + static_cast<int>(price.sections[static_cast<size_t>(i)].sheetMetal.entries.size());
     }
+}
+
+// A 610 mm plenum between the filter and the coil: its summary under its price gives its length,
+// and as weight its own (no equipment: 0 kg; its panels weigh in the casing's rows).
+TEST_F(UnitPriceTest, APlenumSummarisesItsOwnLengthInTheCostDetail)
+{
+    ASSERT_NE(Unit().AddSection(kPlenum, 1), nullptr);
+    Unit().RemeasureUnit();
+    ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fan chosen again for the longer air path
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_EQ(Unit().GetSectionAt(1)->GetKind(), kPlenum);
+    ASSERT_TRUE(price.sections.at(1).summary);
+    const std::vector<SheetMetalRow> summary = SectionSummaryRows::Of(*price.sections[1].summary);
+    EXPECT_EQ(summary[0].value, QStringLiteral("610.0"));
+    EXPECT_EQ(summary[2].value, QStringLiteral("0.00"));
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    int row = 0;
+    while (row < grid.RowCount() && grid.Text(row, CostDetailGrid::kTextColumn) != price.sections[1].label)
+        ++row;
+    ASSERT_LT(row + 1, grid.RowCount());
+    EXPECT_EQ(grid.Text(row + 1, CostDetailGrid::kValueColumn), QStringLiteral("610.0"));
 }
 
 // Every text of a cost detail, row by row: the text column, then the value column.

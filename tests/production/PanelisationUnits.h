@@ -21,6 +21,7 @@ public:
     double GetDimensionByUnitKind() const override { return m_dHeight; }
     double GetWeight() override { return 10.0; }
     void SetLength(double length) { m_dLen = length; }   // a change the unit does not see otherwise
+    void Choose(int accessory, int value) { m_mapAccessories[accessory].IDValAccessorio = value; }
     // the title area's block: the kind's number, as most kinds name their layout; a coil by its duty
     QString GetLayoutFile() const override
     {

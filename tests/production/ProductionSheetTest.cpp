@@ -16,13 +16,16 @@
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/HumidifierType.h"
 #include "sections/core/SectionKind.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -227,8 +230,11 @@ TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
         lengths.push_back(std::abs(d->Points()[1].x() - d->Points()[0].x()));
         prefixes << d->Properties().Value(QStringLiteral("$DIMPREFIX")).toString();
     }
-    // sections 600 and 500, module 1100 + 50 + 36; the fan 1200, module 1200 + 36 + 50
-    EXPECT_EQ(lengths, (std::vector<double>{600.0, 500.0, 1186.0, 1200.0, 1286.0}));
+    // sections 600 and 500, module 1100 + 50 + 36; the fan 1200, module 1200 + 36 + 50. The coil
+    // ends its module inside the deck (the junction after it): its link reaches half the double
+    // panel (70 / 2) further, across the joint, 500 + 35. The fan after the junction starts a
+    // deck run: no allowance.
+    EXPECT_EQ(lengths, (std::vector<double>{600.0, 535.0, 1186.0, 1200.0, 1286.0}));
     EXPECT_EQ(prefixes, (QStringList{"", "", "Modulo 1 ", "", "Modulo 2 "}));
 }
 
@@ -801,8 +807,8 @@ TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
 // - plan view: the right side's line 300 below its wall at y 0: -300, points at 0; the left
 //   side's points on its wall, two start profiles and the inner width above y 0: 2 x 50 + 1540
 //   = 1640, line 1940 (the second module starts with the joint profile: 2 x 36 + 1540 = 1612);
-// - the module chains beyond them: sections at -440, the module length at -560, the unit's
-//   length at -680 (their lines), in both views.
+// - the module chains beyond them: sections at -440, the module length at -560 (their lines),
+//   in both views (the unit's length, on the drawing's dimension layer, follows at -680).
 TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromTheModule)
 {
     QString error;
@@ -816,9 +822,9 @@ TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromT
         std::vector<Chain> expected;
     };
     const Case cases[] = {
-        {ModuleFace::kRightSide, false, {{1348.0, 1648.0}, {-6.0, -306.0}, {-140.0, -440.0}, {-260.0, -560.0}, {-380.0, -680.0}}},
+        {ModuleFace::kRightSide, false, {{1348.0, 1648.0}, {-6.0, -306.0}, {-140.0, -440.0}, {-260.0, -560.0}}},
         {ModuleFace::kRightSide, true, {{1348.0, 1648.0}, {-106.0, -406.0}}},
-        {ModuleFace::kTop, false, {{1640.0, 1940.0}, {1612.0, 1912.0}, {0.0, -300.0}, {-140.0, -440.0}, {-380.0, -680.0}}},
+        {ModuleFace::kTop, false, {{1640.0, 1940.0}, {1612.0, 1912.0}, {0.0, -300.0}, {-140.0, -440.0}, {-260.0, -560.0}}},
     };
     for (const Case& c : cases) {
         const std::set<Chain> chains = Chains(c.face, c.print);
@@ -1115,4 +1121,136 @@ TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThe
     for (const auto& e : drawing->Entities())
         line = line || (e->Kind() == CadEntityKind::Dimension && e->Points()[0].y() == 1378.0 && e->Points()[2].y() == 1678.0);
     EXPECT_TRUE(line) << "the raised chain's line one placement offset above its points";
+}
+
+// A chain's ends and the y of its points and its line.
+struct Link
+{
+    double from;
+    double to;
+    double points;
+    double line;
+    auto operator<=>(const Link&) const = default;
+};
+
+static std::set<Link> Links(const CadDrawing& drawing, const QString& layer)
+{
+    std::set<Link> links;
+    for (const auto& e : drawing.Entities()) {
+        if (e->Kind() != CadEntityKind::Dimension || e->Layer().compare(layer, Qt::CaseInsensitive) != 0)
+            continue;
+        const std::vector<QPointF>& p = e->Points();
+        if (p[0].y() == p[1].y())
+            links.insert({std::min(p[0].x(), p[1].x()), std::max(p[0].x(), p[1].x()), p[0].y(), p[2].y()});
+    }
+    return links;
+}
+
+TEST(ProductionSheetRules, ThePanelDimensionsLayerStateShiftsTheModuleChains)
+{
+    const auto shift = [](bool present, bool hidden) {
+        CadDrawing drawing;
+        if (present) {
+            CadLayer layer;
+            layer.name = QStringLiteral("QuotePannelli");
+            layer.hidden = hidden;
+            drawing.AddLayer(layer);
+        }
+        return ProductionSheet::PanelDimensionShift(drawing);
+    };
+    EXPECT_EQ(shift(true, false), 0);   // shown
+    EXPECT_EQ(shift(true, true), 1);    // switched off
+    EXPECT_EQ(shift(false, false), 2);  // missing
+}
+
+// The unit of two modules (series 2, no base frame): with the panel dimensions shown the section
+// chain's line stands at -(2 x 120 + 200) = -440, the module's at -560 and the unit's length
+// (2472 = 1186 + 1286, on the drawing's dimension layer "quote", its points 150 above its line)
+// at -(4 x 120 + 200) = -680. With "QUOTEPANNELLI" switched off every one of them stands one
+// spacing nearer the unit: -320, -440, -560. The plans have no overall length.
+TEST_F(ProductionSheetTest, WithThePanelDimensionsOffTheChainsStandASpacingNearerTheUnit)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    for (const bool off : {false, true}) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        if (off)
+            sources.hiddenLayers = {QStringLiteral("QUOTEPANNELLI")};
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        EXPECT_EQ(drawing->Layer(QStringLiteral("QUOTEPANNELLI"))->hidden, off);
+        const double shift = off ? 120.0 : 0.0;
+        const std::set<Link> panels = Links(*drawing, QStringLiteral("QUOTEPANNELLI"));
+        EXPECT_TRUE(panels.count({50.0, 650.0, -140.0 + shift, -440.0 + shift})) << "the filter's link, off " << off;
+        EXPECT_TRUE(panels.count({0.0, 1186.0, -260.0 + shift, -560.0 + shift})) << "module 1, off " << off;
+        const std::set<Link> overall = Links(*drawing, QStringLiteral("quote"));
+        EXPECT_EQ(overall, (std::set<Link>{{0.0, 2472.0, -530.0 + shift, -680.0 + shift}})) << "off " << off;
+    }
+    // the plans carry no overall length
+    for (const int face : {ModuleFace::kTop, ModuleFace::kBottom}) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.viewFace = face;
+        auto plan = ProductionSheet(m_unit, sources).Build(error);
+        ASSERT_TRUE(plan) << error.toStdString();
+        EXPECT_TRUE(Links(*plan, QStringLiteral("quote")).empty()) << "face " << face;
+    }
+}
+
+// A stacked unit (series 1, profile 40) whose return part holds three modules: the mixing box
+// (800, at PosRipresa), the filter (500) and the fan (1000) on the upper row; the steam
+// humidifier (600) and the supply fan (1200) below. Above the return part's module chain (its
+// line at 2675: see AModuleStandingOnAnother...) the junction section with its profiles,
+// 800 + 2 x 40 = 880 from x 0, one spacing out (line 2795, points 150 below); the upper part's
+// total length (800 + 500 + 1000 + 3 x 2 x 40 = 2540) one spacing further (2915). The plan from
+// above carries the total length beyond the upper row's module chain (one spacing, two past the
+// sections' drawings), 300 mm further out when the plan keeps room for the steam distributor (allowance mode 1 and a
+// humidifier with its producer, accessory 78 at 306; nothing for another humidifier type).
+TEST_F(ProductionSheetTest, TheUpperPartsJunctionAndLengthStandBeyondItsModuleChains)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    QString error;
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kJunction, 0.0}, {kCellFilter, 500.0}, {kMixingBox3, 800.0},
+                              {kSteamHumidifier, 600.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    ASSERT_EQ(m_unit.GetSectionAt(m_unit.GetPosRipresa())->GetKind(), kMixingBox3);
+    const auto build = [&](int face, int allowanceMode) {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        sources.viewFace = face;
+        sources.allowanceMode = allowanceMode;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        EXPECT_TRUE(drawing) << error.toStdString();
+        return drawing;
+    };
+    auto side = build(ModuleFace::kRightSide, 0);
+    ASSERT_TRUE(side);
+    const std::set<Link> above = Links(*side, QStringLiteral("quote"));
+    EXPECT_TRUE(above.count({0.0, 880.0, 2645.0, 2795.0})) << "the junction";
+    EXPECT_TRUE(above.count({0.0, 2540.0, 2765.0, 2915.0})) << "the upper part";
+    // the plan from above: one spacing beyond the highest module chain, 300 more with the room
+    auto& humidifier = static_cast<PanelSection&>(*m_unit.GetSectionAt(4));
+    ASSERT_EQ(humidifier.GetKind(), kSteamHumidifier);
+    const auto totalLine = [&](int allowanceMode, int type) {
+        humidifier.Choose(HumidifierType::kAccessory, type);
+        auto plan = build(ModuleFace::kTop, allowanceMode);
+        double chains = -1e9;
+        for (const Link& l : Links(*plan, QStringLiteral("QUOTEPANNELLI")))
+            chains = std::max(chains, l.line);
+        std::optional<double> total;
+        for (const Link& l : Links(*plan, QStringLiteral("quote")))
+            if (l.to - l.from == 2540.0)
+                total = l.line - chains;
+        return total.value_or(-1.0);
+    };
+    const double withoutRoom = totalLine(0, HumidifierType::kProducer);
+    EXPECT_GE(withoutRoom, 120.0);
+    EXPECT_EQ(totalLine(1, HumidifierType::kProducer), withoutRoom + 300.0);
+    EXPECT_EQ(totalLine(1, HumidifierType::kMainsSteam), withoutRoom);
+    // the other views keep no room for it
+    humidifier.Choose(HumidifierType::kAccessory, HumidifierType::kProducer);
+    auto sideWithRoom = build(ModuleFace::kRightSide, 1);
+    EXPECT_TRUE(Links(*sideWithRoom, QStringLiteral("quote")).count({0.0, 2540.0, 2765.0, 2915.0}));
 }

@@ -105,6 +105,12 @@ TEST_F(Export3DTest, ASingleDeckUnitIsOneModuleOfItsSizeWithFramePanelsAndCompon
     // base frame: two longitudinal C profiles of 2380 and two cross members of 1610 - 2 x 52 - 8
     EXPECT_EQ(Count(module, QStringLiteral("LEN01_2380X120")), 2);
     EXPECT_EQ(Count(module, QStringLiteral("PROF02_1498X120")), 2);
+    // each base-frame part carries the frame's dark grey itself, not only on its pieces
+    for (const ReadPart& p : module.parts) {
+        if (p.name.startsWith(QLatin1String("LEN01_")) || p.name.startsWith(QLatin1String("PROF02_"))) {
+            EXPECT_EQ(p.colour, QColor(60, 62, 66)) << p.name.toStdString();
+        }
+    }
     // components: the filter cells, the coil, the fan wheel and its motor
     for (const char* code : {"FILTRI_", "BATTERIA_", "VENTILATORE_", "MOTORE_"})
         EXPECT_EQ(Count(module, QString::fromLatin1(code)), 1) << code;

@@ -54,31 +54,11 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         const QString opened = SampleUnits::Open(m_archive, m_unit, -1, m_charts.path());
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
-        ASSERT_NO_FATAL_FAILURE(GiveTheSupplyFanAPlugFan());
+        const QString plug = SampleUnits::GiveTheLastFanAPlugFan(m_unit);
+        ASSERT_TRUE(plug.isEmpty()) << plug.toStdString();
         UnitRecalculation(m_unit).RecalculateUnit();
         const QString priced = SampleUnits::PriceAndPanelise(m_unit);
         ASSERT_TRUE(priced.isEmpty()) << priced.toStdString();
-    }
-
-    // The unit's last fan (the supply fan) takes the first fitting plug fan of the first maker.
-    void GiveTheSupplyFanAPlugFan()
-    {
-        CVentMandata* supply = nullptr;
-        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-            if (auto* fan = dynamic_cast<CVentMandata*>(m_unit.GetSectionAt(i)))
-                supply = fan;
-        ASSERT_NE(supply, nullptr);
-        ASSERT_EQ(supply->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan), 0);
-        FanSectionSettings settings = supply->GetSettings();
-        settings.maker = FanMaker::EbmPapst;
-        supply->SetSettings(settings);
-        QString why;
-        QStringList messages;
-        bool chosen = false;
-        for (const FanSelectionRow& row : supply->SelectFans(CMakerEngines::App(), why))
-            chosen = chosen || supply->ChooseFan(row.fan, messages);
-        ASSERT_TRUE(chosen) << why.toStdString() << messages.join(QStringLiteral("; ")).toStdString();
-        ASSERT_GT(supply->GetChosenFan()->length, 0) << "the first maker gives its plug fans' installation length";
     }
 
     ReadModel Export(bool simplified)
@@ -270,10 +250,10 @@ TEST_F(SampleUnitComponentsTest, TheHousedFanStandsOnItsBaseProfilesMountsAndSup
     EXPECT_NEAR(fans.front()->box.min[1] - profiles.front()->box.min[1], std::min(lift, room) + (height - d) / 2.0, 0.1);
 }
 
-// The plug supply fan's door: its door-side wall divided past the plug length and a corner,
-// the panel between the humidifier's end ring and that profile its door. Hand value: the plug
-// length (460 / 10 + 12) x 10 = 580 mm of the fan's 460 mm installation length, with the 30 mm
-// corner 610 mm from the fan's start; the panel 1.5 mm in from each profile, 607 x 927.
+// The plug supply fan's door: the last 610 mm of the fan, behind its bulkhead, up to the module's
+// end. Hand value: the plug length (460 / 10 + 12) x 10 = 580 mm of the fan's 460 mm
+// installation length and the 30 mm corner give the door panel 610 mm; the panel 1.5 mm in from
+// each profile, 607 x 927 (PlugFanDoorsTest places it).
 TEST_F(SampleUnitComponentsTest, ThePlugFansDoorPanelIsADoorOfThePanelList)
 {
     const CVentMandata* plug = nullptr;

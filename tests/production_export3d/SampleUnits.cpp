@@ -10,6 +10,8 @@
 #include "offer/storage/COfferStore.h"
 #include "pricing/UnitCosting.h"
 #include "production/ProductionSheet.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
 #include "sizing/UnitSizeReload.h"
 
 
@@ -41,6 +43,31 @@ QString PriceAndPanelise(COffer& unit)
         return unit.GetUnitPrice().error;
     QString error;
     return ProductionSheet::EnsurePanelised(unit, error) ? QString() : error;
+}
+
+QString GiveTheLastFanAPlugFan(COffer& unit)
+{
+    CVentMandata* supply = nullptr;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (auto* fan = dynamic_cast<CVentMandata*>(unit.GetSectionAt(i)))
+            supply = fan;
+    if (!supply)
+        return QStringLiteral("the unit has no fan");
+    if (supply->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan) != 0)
+        return QStringLiteral("the fan refuses the plug fan type");
+    FanSectionSettings settings = supply->GetSettings();
+    settings.maker = FanMaker::EbmPapst;
+    supply->SetSettings(settings);
+    QString why;
+    QStringList messages;
+    bool chosen = false;
+    for (const FanSelectionRow& row : supply->SelectFans(CMakerEngines::App(), why))
+        chosen = chosen || supply->ChooseFan(row.fan, messages);
+    if (!chosen)
+        return why + messages.join(QStringLiteral("; "));
+    if (supply->GetChosenFan()->length <= 0)
+        return QStringLiteral("the first maker gives no installation length");
+    return QString();
 }
 
 } // namespace SampleUnits

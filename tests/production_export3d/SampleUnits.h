@@ -16,5 +16,8 @@ constexpr int kSampleOffer = 1;
 // `row` -1: the offer's first unit. The makers' engines keep their charts in `chartsDir`.
 QString Open(CatalogueArchive& archive, COffer& unit, int row, const QString& chartsDir);
 QString PriceAndPanelise(COffer& unit);
+// The unit's last fan (the supply fan) takes the first fitting plug fan of the first maker, as
+// a user would choose it in its view: a fan whose answer gives its installation length.
+QString GiveTheLastFanAPlugFan(COffer& unit);
 
 } // namespace SampleUnits

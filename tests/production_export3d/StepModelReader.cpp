@@ -5,12 +5,14 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopoDS_Shape.hxx>
 #include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
@@ -43,6 +45,17 @@ TDF_Label Referred(const TDF_Label& label)
     return XCAFDoc_ShapeTool::GetReferredShape(label, ref) ? ref : label;
 }
 
+// The colour the file gives the part itself, as a whole, on its surfaces or on its curves.
+QColor ColourOf(const Handle(XCAFDoc_ColorTool)& colours, const TDF_Label& part)
+{
+    Quantity_Color colour;
+    for (const XCAFDoc_ColorType type : {XCAFDoc_ColorGen, XCAFDoc_ColorSurf, XCAFDoc_ColorCurv}) {
+        if (colours->GetColor(part, type, colour))
+            return QColor::fromRgbF(float(colour.Red()), float(colour.Green()), float(colour.Blue()));
+    }
+    return QColor();
+}
+
 } // namespace
 
 ReadModel ReadStepModel(const QString& path)
@@ -57,6 +70,7 @@ ReadModel ReadStepModel(const QString& path)
     if (reader.ReadFile(QFile::encodeName(path).constData()) != IFSelect_RetDone || !reader.Transfer(doc))
         return model;
     Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
+    Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Main());
     TDF_LabelSequence free;
     shapes->GetFreeShapes(free);
     if (free.Length() != 1)
@@ -83,6 +97,7 @@ ReadModel ReadStepModel(const QString& path)
             const TDF_Label partComponent = partComponents.Value(j);
             ReadPart part;
             part.name = NameOf(Referred(partComponent));
+            part.colour = ColourOf(colours, Referred(partComponent));
             const TopoDS_Shape placed = XCAFDoc_ShapeTool::GetShape(partComponent).Moved(at);
             part.box = BoxOf(placed);
             GProp_GProps props;

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a STEP file back with OpenCASCADE's own reader, independently of the writer's code:
 // the top assembly, its module assemblies with their bounding boxes, and every placed part with
-// its name, bounding box and volume (mm, mm³), all in the unit's frame.
+// its name, bounding box, volume (mm, mm³) and colour, all in the unit's frame.
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -19,6 +20,7 @@ struct ReadPart
     QString name;
     ReadBox box;
     double volume = 0.0;
+    QColor colour;   // the part's own colour; invalid when the file gives it none
 };
 
 struct ReadModule

@@ -630,6 +630,14 @@ TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
     EXPECT_TRUE(steamSheet.contains(steam.codiceProduttore)) << steamSheet.toStdString();
     EXPECT_TRUE(steamSheet.contains(QStringLiteral("24.00")));
     EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.potenzaProduttore)));
+    // A steam producer has no water cabinets and no atomising heads: no row of them, no zero.
+    EXPECT_FALSE(steamSheet.contains(g_PrintLanguage.GetText(169511))) << steamSheet.toStdString();
+    EXPECT_FALSE(steamSheet.contains(g_PrintLanguage.GetText(169512))) << steamSheet.toStdString();
+    steam.nCabinet230 = 1;
+    steam.nCabinet60 = 1;
+    steam.nUgelli = 4;
+    EXPECT_EQ(steam.GetDescriptionValues(0, QStringLiteral("/v22")).trimmed(), QStringLiteral("290"));   // 230 + 60 l/h
+    EXPECT_EQ(steam.GetDescriptionValues(0, QStringLiteral("/v23")).trimmed(), QStringLiteral("4"));
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
     EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(g_PrintLanguage.GetText(101070).left(10)));
 }

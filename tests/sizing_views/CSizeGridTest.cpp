@@ -1,9 +1,12 @@
 // The size list's grid as a person uses it: it carries the grid base's font and find command,
 // a double-click on a column's header sorts the sizes by it, and a click in the mark column of a
-// sorted grid still chooses the size shown in that row.
+// sorted grid still chooses the size shown in that row; a flow no size carries is told in the
+// grid with the largest size's velocity.
 #include "data/CLanguage.h"
 #include "sizing/CSizeList.h"
 #include "sizing/views/CSizeGrid.h"
+#include "platform/ScopedDefaultLocale.h"
+#include "support/CatalogueArchive.h"
 #include "support/GridFinding.h"
 
 #include <QSignalSpy>
@@ -77,3 +80,21 @@ TEST_F(CSizeGridTest, CtrlFFindsASizeByName)
 }
 
 } // namespace
+
+// 9 999 999 m³/h: no size carries it below 3.70 m/s (the list's floor above the 2.5 m/s asked);
+// the largest, Demo D, would run at 9 999 999 / (1.0 m x 1.6 m) / 3600 = 1736.11 m/s.
+TEST(CSizeGridEmptyTest, AFlowNoSizeCarriesIsToldWithTheLargestSizesVelocity)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), archive.Databases().m_dbLanguage));
+    const ScopedDefaultLocale c(QLocale::c());
+    CSizeList list;
+    list.Build({Size(13, "Demo C", 1000, 1250), Size(14, "Demo D", 1000, 1600)}, 9999999, 2.5);
+    EXPECT_TRUE(list.Entries().empty());
+    CSizeGrid grid{g_Language};
+    grid.Show(list);
+    ASSERT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.Cell(0, 0)->text(), QStringLiteral("No size of the catalogue carries 9999999 m\u00B3/h below 3.70 m/s: "
+                                                      "the largest, Demo D, would run at 1736.11 m/s."));
+}

@@ -10,6 +10,8 @@
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sizing/MachineSizeReader.h"
 #include "support/CoilEngine.h"
 #include "support/SelectedRecoveries.h"
@@ -180,6 +182,10 @@ bool WholeUnitFixture::Build(Layout layout)
         m_unit.SetStacked(true);
 
     m_unit.ValidateSections(false);   // new sections take the unit's design states and flows
+    // The two-damper box mixes the room air in: the plate needs no recirculation damper of its own.
+    CSerrandeSect& recirculation = Plate().GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation) != 0)
+        return Fail(QStringLiteral("the plate's recirculation damper cannot be left out"));
     if (!SelectedRecoveries::Adopt(m_unit))
         return Fail(QStringLiteral("the plate found no exchanger"));
     m_unit.UpdateAirStates();

@@ -32,6 +32,7 @@
 #include "platform/report/ReportDocument.h"
 #include "ui/OvuMessages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,8 +43,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -175,6 +178,53 @@ TEST_F(PrintCommandsTest, TheOptionsAskTheFileNameAndGiveThePageMargins)
     EXPECT_EQ(shown.bottom, 13.0);
     EXPECT_EQ(shown.right, 14.0);
     EXPECT_EQ(proposed.size(), 1);   // nobody is asked for a preview's file name
+}
+
+// The next print offers the options of the last one: the unit's print sheet, as the preview
+// command opens it, comes up with the language and the switches the user chose the time before.
+TEST_F(PrintCommandsTest, TheNextPrintOffersTheOptionsOfTheLastOne)
+{
+    MakeRatedUnit(QStringLiteral("Roof unit"));
+    CPrintCommands commands(*m_frame, *m_doc, m_archive.Databases(), QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+    commands.SetPreview([](const ReportDocument&, QWidget*) {});
+    const auto onSheet = [](std::function<void(CInfoOfferSheet&)> act) {
+        QTimer::singleShot(0, [act = std::move(act)] {
+            auto* sheet = qobject_cast<CInfoOfferSheet*>(QApplication::activeModalWidget());
+            if (!sheet) {
+                ADD_FAILURE() << "no print sheet";
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            act(*sheet);
+        });
+    };
+    const auto prices = [](CInfoOfferSheet& sheet) { return sheet.findChild<QCheckBox*>(QStringLiteral("prices")); };
+    const auto language = [](CInfoOfferSheet& sheet) { return sheet.findChild<QComboBox*>(QStringLiteral("printLanguage")); };
+    onSheet([&](CInfoOfferSheet& sheet) {
+        ASSERT_TRUE(prices(sheet) && language(sheet));
+        EXPECT_TRUE(prices(sheet)->isChecked());
+        prices(sheet)->setChecked(false);
+        language(sheet)->setCurrentText(QStringLiteral("Italiano"));
+        sheet.accept();
+    });
+    EXPECT_TRUE(commands.PrintUnit(true));
+    bool pricesOffered = true;
+    QString languageOffered;
+    onSheet([&](CInfoOfferSheet& sheet) {
+        ASSERT_TRUE(prices(sheet) && language(sheet));
+        pricesOffered = prices(sheet)->isChecked();
+        languageOffered = language(sheet)->currentText();
+        sheet.reject();
+    });
+    EXPECT_FALSE(commands.PrintUnit(true));
+    EXPECT_FALSE(pricesOffered);
+    EXPECT_EQ(languageOffered, QStringLiteral("Italiano"));
+    Profile& profile = Profile::App();
+    for (const char* key : {"StampaLang", "StampaPrezzi", "StampaDiagramma", "StampaDisegno", "StampaRiepilogo",
+                            "StampaSoloRiepilogo", "StampaPDF", "StampaRTF", "StampaGeometria",
+                            "StampaDisegnoProduzione", "SalvaDisegnoProduzione"})
+        profile.Remove(QStringLiteral("Options"), QString::fromLatin1(key));
 }
 
 TEST_F(PrintCommandsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)

@@ -1785,3 +1785,46 @@ TEST_F(ProductionSheetFlowTest, PrintingTheDrawingAfterThePriceDetailsPreviewPri
     EXPECT_TRUE(path.contains(QStringLiteral("/PDF/"))) << path.toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// The sample's UTA 1 in the production drawing opened through the frame: its lower row holds
+// more than one module, so the side face carries the unit's length (7802 mm) below the module
+// chains on the drawing's own dimension layer. Switching the panel dimensions off on the
+// control panel makes the drawing again with the module chains and that length one spacing
+// (120 mm) nearer the unit, the length still shown; switched on again, they go back.
+TEST_F(ProductionSheetFlowTest, SwitchingThePanelDimensionsOffBringsTheUnitsLengthASpacingNearer)
+{
+    ASSERT_TRUE(PriceSampleUnit([](const COffer&) { return true; })) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QCheckBox* panelDimensions = panel->findChild<QCheckBox*>(QStringLiteral("layerPanelDimensions"));
+    const auto lengthLine = [&]() {
+        const CadDrawing& drawing = *window->View()->Drawing();
+        std::optional<double> line;
+        for (const auto& e : drawing.Entities())
+            if (e->Kind() == CadEntityKind::Dimension && e->Layer() == QLatin1String("quote") &&
+                std::abs(e->Points()[1].x() - e->Points()[0].x() - m_doc->GetOffer()->GetLength()) < 0.5)
+                line = e->Points()[2].y();
+        return line;
+    };
+    const auto lowestModuleChain = [&]() {
+        double lowest = 0.0;
+        for (const auto& e : window->View()->Drawing()->Entities())
+            if (e->Kind() == CadEntityKind::Dimension && e->Layer() == QLatin1String("QUOTEPANNELLI"))
+                lowest = std::min(lowest, e->Points()[2].y());
+        return lowest;
+    };
+    const std::optional<double> shown = lengthLine();
+    ASSERT_TRUE(shown) << "no overall length";
+    const double chains = lowestModuleChain();
+    ASSERT_FALSE(panelDimensions->isChecked());
+    QTest::mouseClick(panelDimensions, Qt::LeftButton, {}, QPoint(8, panelDimensions->height() / 2));
+    ASSERT_TRUE(window->View()->Drawing()->Layer(QStringLiteral("QUOTEPANNELLI"))->hidden);
+    EXPECT_EQ(lengthLine(), *shown + 120.0);
+    EXPECT_EQ(lowestModuleChain(), chains + 120.0);
+    QTest::mouseClick(panelDimensions, Qt::LeftButton, {}, QPoint(8, panelDimensions->height() / 2));
+    EXPECT_FALSE(window->View()->Drawing()->Layer(QStringLiteral("QUOTEPANNELLI"))->hidden);
+    EXPECT_EQ(lengthLine(), shown);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}

@@ -1,7 +1,8 @@
 // A rotary wheel chosen through its page in the real windows: "Calcola" alone is a preview that
 // leaves the chosen wheel, its inputs and its data sheet as chosen; after the size command gives
 // the unit a size whose casing no longer takes that wheel, the wheel is not valid and its title
-// names the size change.
+// names the size change. And a new user's plate, as the catalogue offers it, on the demo size
+// and flow a user picks first.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
@@ -20,6 +21,9 @@
 #include "offer/wizard/views/CDlgStartPage3.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
@@ -68,15 +72,15 @@ protected:
 
     COffer& Unit() { return *m_doc->GetOffer(); }
 
-    // File New: DEMO 10 at 4000 m³/h of supply and return air.
-    void NewUnit()
+    // File New: DEMO 10 at `flow` m³/h of supply and return air.
+    void NewUnit(int flow = kDesignFlow)
     {
-        m_driver.Then([](QWidget& w) {
+        m_driver.Then([flow](QWidget& w) {
             auto& sheet = dynamic_cast<CDlgStart&>(w);
             Type(*sheet.HeaderPage(), "cliente", QStringLiteral("Demo customer"));
             Press(sheet, QDialogButtonBox::Ok);
-            Type(*sheet.SizePage(), "airFlow", QString::number(kDesignFlow));
-            Type(*sheet.SizePage(), "returnAirFlow", QString::number(kDesignFlow));
+            Type(*sheet.SizePage(), "airFlow", QString::number(flow));
+            Type(*sheet.SizePage(), "returnAirFlow", QString::number(flow));
             Click(*sheet.SizePage(), "select");
             MarkSize(*sheet.SizePage()->findChild<CSizeGrid*>(), QStringLiteral("DEMO 10"));
             Press(sheet, QDialogButtonBox::Ok);
@@ -86,16 +90,22 @@ protected:
         ASSERT_EQ(Unit().Row().Sigla, "DEMO 10");
     }
 
-    // The wheel added from the palette and its page shown; the wheel's index.
+    // The wheel added from the palette and its page shown.
     QWidget* AddWheel()
     {
-        EXPECT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kRotaryRecovery)),
-                                       kPaletteAppend),
-                  1);
+        QWidget* page = AddRecovery(kRotaryRecovery);
+        m_wheel = dynamic_cast<CRecupRotativoSect*>(m_recovery);
+        return m_wheel ? page : nullptr;
+    }
+
+    // A recovery of `kind` added from the palette and its selection page shown.
+    QWidget* AddRecovery(int kind)
+    {
+        EXPECT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)), kPaletteAppend), 1);
         for (int i = 0; i < Unit().GetSectionCount(); ++i)
-            if (Unit().GetSectionAt(i)->GetKind() == kRotaryRecovery)
-                m_wheel = dynamic_cast<CRecupRotativoSect*>(Unit().GetSectionAt(i));
-        if (!m_wheel)
+            if (Unit().GetSectionAt(i)->GetKind() == kind)
+                m_recovery = dynamic_cast<CRecuperatoreSect*>(Unit().GetSectionAt(i));
+        if (!m_recovery)
             return nullptr;
         for (IPaneView* view : m_frame->SectionViews()) {
             view->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
@@ -143,6 +153,7 @@ protected:
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<COfferCommands> m_commands;
+    CRecuperatoreSect* m_recovery = nullptr;
     CRecupRotativoSect* m_wheel = nullptr;
 };
 
@@ -207,4 +218,28 @@ TEST_F(RecoveryResultsFlowTest, ALargerSizeRatesTheSameWheelAgainAndKeepsItValid
     EXPECT_TRUE(m_wheel->IsValid()) << m_wheel->GetMessageText().toStdString();
     EXPECT_EQ(m_wheel->ChosenSummary().model, model);
     EXPECT_TRUE(m_wheel->GetMessageText().isEmpty());
+}
+
+// A new user's first plate: File New on DEMO 10 at 5000 m³/h, the plate from the palette,
+// "Calcola" and apply as the page offers them. A new unit takes all its air from outdoors, so the
+// plate comes without a recirculation damper over its pack and the pack may take the whole free
+// height of the parts: a plate that reaches the Ecodesign efficiency is listed, chosen and valid.
+TEST_F(RecoveryResultsFlowTest, ANewUsersPlateOnTheFirstDemoSizeIsOfferedAndChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(NewUnit(5000));
+    QWidget* page = AddRecovery(kPlateRecovery);
+    ASSERT_NE(page, nullptr);
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(m_recovery);
+    ASSERT_NE(plate, nullptr);
+    const CSerrandeSect& recirculation = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    EXPECT_TRUE(recirculation.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation));
+    Click(*page, "calculate");
+    auto* solutions = Child<QTableView>(*page, "solutions");
+    ASSERT_GT(solutions->model()->rowCount(), 0) << Child<QLabel>(*page, "message")->text().toStdString();
+    Click(*page, "apply");
+    ASSERT_TRUE(plate->IsCalculated()) << Child<QLabel>(*page, "message")->text().toStdString();
+    EXPECT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_GE(plate->ChosenSummary().ecodesign, RecoverySelection::kEcodesignMinimum);
+    EXPECT_TRUE(Child<QLabel>(*page, "chosen")->text().startsWith(plate->ChosenSummary().model));
+    EXPECT_GT(plate->GetLength(), 0.0);
 }

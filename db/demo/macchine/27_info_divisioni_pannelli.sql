@@ -18,6 +18,3 @@ INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE
 -- before it brings none, and one at the door length past the door's start.
 INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (10, 21, -1, '-1', '@TIPOFAN@<2', 2, 0, '0', '0', 0, 'Profilo lato porta a inizio ventilatore a cassa');
 INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (11, 21, -1, '=@LENPORTA@+@OMEGA@*ISOMEGA(-2)', '@TIPOFAN@<2', 3, 0, '0', '0', 0, 'Profilo lato porta a fine porta del ventilatore a cassa');
--- A plug fan's door panel (demo data): the door-side profile past the plug length and a corner
--- where there is room before the fan's end.
-INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (12, 21, -1, '=@LENPANNPEAF@', '@CONDOMEGA7@', 4, 0, '0', '0', 0, 'Profilo lato porta a fine porta del ventilatore plug');

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kMaxMargin = 999;
+constexpr int kTextDistributorRoom = 224000;   // the option of the steam distributor's room
 
 } // namespace
 
@@ -106,6 +107,9 @@ QWidget* CConfigDlg::BuildFolderColumn()
     m_pannelliPar = new QCheckBox(QStringLiteral("Disegno CAD: utilizza pannelli parametrici"));
     m_pannelliPar->setObjectName("pannelliPar");
     form->addRow(m_pannelliPar);
+    m_distributorRoom = new QCheckBox(Text(kTextDistributorRoom));
+    m_distributorRoom->setObjectName("distributorRoom");
+    form->addRow(m_distributorRoom);
     return column;
 }
 
@@ -218,6 +222,7 @@ void CConfigDlg::ModelToControls()
     m_offerDestPath->setText(m_model.m_strPathOfferDest);
     m_askName->setChecked(m_model.m_bAskName);
     m_pannelliPar->setChecked(m_model.m_bPannelliPar);
+    m_distributorRoom->setChecked(m_model.m_bDistributorRoom);
     for (QComboBox* list : {m_workLanguage, m_printLanguage})
         list->addItems(m_model.Languages());
     Select(m_workLanguage, m_model.m_strWorkLanguage);
@@ -248,6 +253,7 @@ void CConfigDlg::ControlsToModel()
     m_model.m_strPathOfferDest = m_offerDestPath->text();
     m_model.m_bAskName = m_askName->isChecked();
     m_model.m_bPannelliPar = m_pannelliPar->isChecked();
+    m_model.m_bDistributorRoom = m_distributorRoom->isChecked();
     m_model.m_strWorkLanguage = m_workLanguage->currentText();
     m_model.m_strPrintLanguage = m_printLanguage->currentText();
     m_model.m_nTopMargin = m_topMargin->value();

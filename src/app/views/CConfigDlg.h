@@ -72,6 +72,7 @@ private:
     QLineEdit* m_offerDestPath = nullptr;
     QCheckBox* m_askName = nullptr;
     QCheckBox* m_pannelliPar = nullptr;
+    QCheckBox* m_distributorRoom = nullptr;
     QComboBox* m_workLanguage = nullptr;
     QComboBox* m_printLanguage = nullptr;
     QSpinBox* m_topMargin = nullptr;

@@ -191,7 +191,8 @@ void CProductionSheetCommand::SelectOmega(const ProductionOmegaHint& omega)
 }
 
 // The control panel's layer switch `mode` (0 omega, 1 panel dimensions, 2 dimensions, 3 omega
-// profiles) shows or hides its layer in the open drawing and in the drawings made after.
+// profiles) shows or hides its layer in the open drawing and in the drawings made after; the
+// panel dimensions' switch makes the drawing again, its chains standing by that layer's state.
 void CProductionSheetCommand::SwitchLayer(int mode, bool shown)
 {
     if (mode < 0 || mode >= static_cast<int>(std::size(kSwitchedLayers)))
@@ -202,6 +203,10 @@ void CProductionSheetCommand::SwitchLayer(int mode, bool shown)
         m_hiddenLayers.push_back(name);
     if (!m_window)
         return;
+    if (mode == kPanelDimensionSwitch) {
+        Redraw(*m_window);   // the module chains take the room the panel chains leave
+        return;
+    }
     if (CadLayer* layer = m_window->View()->Drawing() ? m_window->View()->Drawing()->Layer(name) : nullptr)
         layer->hidden = !shown;
     m_window->View()->update();
@@ -258,6 +263,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.dimensionTextHeight = m_dTextHeight;
     sources.baseFramePlan = m_bBaseFramePlan;
     sources.tableScale = m_nTableScale;
+    sources.hiddenLayers = QStringList(m_hiddenLayers.begin(), m_hiddenLayers.end());
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {
@@ -270,9 +276,6 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
         ShowError(error);
         return nullptr;
     }
-    for (const QString& name : m_hiddenLayers)
-        if (CadLayer* layer = drawing->Layer(name))
-            layer->hidden = true;
     // With Options TESTFILTRI the drawing's problems go to the diagnostic log, not to a box.
     if (Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0) == 1) {
         for (const QString& problem : sheet.Problems())

@@ -14,7 +14,8 @@
 // compartment only, dimension text height), hint 1057
 // makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
 // row, hint 1107 sets the scale of the title area's table blocks, WM_OVU_PRODUCTION_DRAWING
-// shows or hides a layer. While the panel edits the base frame's
+// shows or hides a layer (the panel dimensions' layer by making the drawing again, its chains
+// standing by that layer's state). While the panel edits the base frame's
 // reinforcements, a right click on a module's base frame on the floor face offers to add one
 // across or along the free span there.
 // UI thread only.
@@ -43,6 +44,7 @@ class CProductionSheetCommand : public QObject, public CDocView
 public:
     // The layers the control panel's layer switches show or hide, by the message's mode.
     static constexpr const char* kSwitchedLayers[] = {"OMEGA", "QUOTEPANNELLI", "QUOTEESECUTIVO", "PROFILIOMEGA"};
+    static constexpr int kPanelDimensionSwitch = 1;   // the mode of "QUOTEPANNELLI"
 
     CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc, CPrintCommands& print);
     ~CProductionSheetCommand() override;

@@ -7,10 +7,8 @@
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
-#include <BRep_Builder.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Ax2.hxx>
 
@@ -107,15 +105,13 @@ TopoDS_Shape Panel(int along, int up, double width, double height, double thickn
 TopoDS_Shape SheetMetal(double length, double height, double t, const std::array<double, 8>& f,
                         const std::array<bool, 8>& turned)
 {
-    BRep_Builder builder;
-    TopoDS_Compound sheet;
-    builder.MakeCompound(sheet);
-    builder.Add(sheet, BoxAt({0.0, 0.0, 0.0}, {length, height, t}));
+    // one solid, so that the part as a whole carries its colour in the file
+    TopoDS_Shape sheet = BoxAt({0.0, 0.0, 0.0}, {length, height, t});
     // a flange's box as bent up; bent down it is mirrored about the sheet's middle plane
     const auto add = [&](std::array<double, 3> corner, const std::array<double, 3>& size, bool down) {
         if (down)
             corner[2] = t - (corner[2] + size[2]);
-        builder.Add(sheet, BoxAt(corner, size));
+        sheet = BRepAlgoAPI_Fuse(sheet, BoxAt(corner, size)).Shape();
     };
     const double p1 = f[0], p2 = f[1], p3 = f[2], p4 = f[3], h1 = f[4], h2 = f[5], h3 = f[6], h4 = f[7];
     // Flanges of the length ends run over the whole height; those of the height sides stop at them.

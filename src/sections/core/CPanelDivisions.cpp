@@ -522,6 +522,14 @@ void CPanelDivisions::AddStandardDivisions(IPanelModule& module, double profileL
         AddDoorReinforcements(module, profileLength);
 }
 
+void CPanelDivisions::AddDoorProfile(IPanelModule& module, double x, bool otherSide) const
+{
+    OmegaProfileRecord omega;
+    omega.POSXOMEGA = x;
+    omega.LUNGHEZZA = m_dInnerHeight;
+    AddToFaces(module, omega, otherSide);
+}
+
 void CPanelDivisions::AddDoorReinforcements(IPanelModule& module, double profileLength) const
 {
     const int size = m_section.m_nCatalogMachineId;

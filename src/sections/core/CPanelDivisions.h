@@ -41,6 +41,10 @@ public:
     // The end profile before a section that takes a door (when `addEndProfile`), and the door
     // reinforcements of length `profileLength` (mm) of a section under pressure.
     void AddStandardDivisions(IPanelModule& module, double profileLength, bool addEndProfile) const;
+    // A vertical profile on the door-side wall (and the other side wall with `otherSide`) at `x`
+    // mm from the module start, the part's inner height long: a divider that closes a section's
+    // own door.
+    void AddDoorProfile(IPanelModule& module, double x, bool otherSide) const;
 
     // A value text: "=..." a formula of the section, anything else an integer read as far as
     // its leading digits go ("12.5" reads 12, "abc" 0). Empty when the formula has no value.

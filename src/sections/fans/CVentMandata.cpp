@@ -13,6 +13,7 @@
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/CPanelDivisions.h"
 #include "sections/core/CostCategory.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
@@ -1377,6 +1378,36 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
     if (IsLevelEnd())
         module.SetEndMark(2, true);
     CalcStandardDivisions(module, m_dPanelLength, false);
+    AddPlugDoorProfiles(module);
+}
+
+void CVentMandata::AddPlugDoorProfiles(IPanelModule& module) const
+{
+    if (!HasInstallationLength())
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double door = GetPanelLength();
+    const double length = GetLength();
+    const double corner = SeriesConstants::CornerSize(unit.GetSerie());
+    const double offset = GetDoorProfileOffset();
+    if (door <= 0.0 || offset < 0.0 || offset + door > length)
+        return;   // the door would reach beyond the fan: no panel of the fan can be it
+    // a mirrored fan's outlet lies at its start: its door is the mirror of the offset's
+    const bool mirrored = m_bFanEnd && !unit.GetDamperSettings().noMirror && !m_bOnTop;
+    const double s = module.GetSectionStart();
+    const double start = s + (mirrored ? length - offset - door : offset);
+    const CPanelDivisions divisions(*this, unit);
+    const bool doubleDoor = HasDoubleDoor(false);   // a second partition: the same door on the other side
+    if (start - corner > 0.0)
+        divisions.AddDoorProfile(module, start - corner, doubleDoor);
+    if (start + door < s + length || ModuleGoesOnAfter())
+        divisions.AddDoorProfile(module, start + door, doubleDoor);
+}
+
+bool CVentMandata::ModuleGoesOnAfter() const
+{
+    const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+    return next && next->GetLength() > 0.0 && next->GetKind() != kJunction && !next->IsModuleStart();
 }
 
 double CVentMandata::GetPanelLength() const

@@ -239,7 +239,7 @@ public:
     // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
     // divisions, then a housed fan's ring at its own length (towards the side its air leaves)
     // and, in a part 1800 mm wide or more, its divider profiles; or a plug fan's door
-    // reinforcements.
+    // reinforcements and the profiles that close its door.
     void CalcPanelDivisions(IPanelModule& module) override;
     // The panel length the last panel divisions computed from the plug fan's plug length; the
     // base rule before the first divisions, for a housed fan and while the length is kept.
@@ -319,6 +319,14 @@ private:
     void AddFanEndRing(IPanelModule& module) const;
     // The bulkhead opening and offset of a plug fan or a fan-wall module.
     void SetPlugOpening();
+    // A plug fan's door covers the fan behind its bulkhead: its panel length from the door
+    // profile offset (the place its door reinforcements take), towards the fan's outlet end.
+    // Door-side profiles (on both side walls with a second partition) close it before and,
+    // where its module goes on, after it, so that the panel between them is the door its panel
+    // length marks.
+    void AddPlugDoorProfiles(IPanelModule& module) const;
+    // A section of some length follows the fan on its deck inside the same module.
+    bool ModuleGoesOnAfter() const;
     // A fan that is not a plug fan, in a part 1800 mm wide or more: its divider profiles.
     void AddPanelDividers(IPanelModule& module) const;
     // The plug fan's neighbour on its deck towards its outlet (`forwards`: the second section

@@ -24,6 +24,9 @@ int Separator(const CUmidifVapore& s) { return s.GetAccessoryValue(CUmidifVapore
 
 bool PvcFins(int separator) { return separator == 217 || separator == 568 || separator == 569 || separator == 807; }
 
+// A count as printed; none as no text, so that its row is left out.
+QString CountText(int count) { return count > 0 ? QString::number(count) : QString(); }
+
 QString TrayMaterial(const CUmidifVapore& s)
 {
     return T::TextOf(kTrayMaterials, static_cast<int>(s.UnitValue("MATBAC", 0.0)));
@@ -104,8 +107,10 @@ QString SteamSheetValues::AtomiserValue(const CUmidifVapore& s, int code)
     const AtomiserResult& r = s.risultatiHumifog;
     switch (code) {
     case 21: return QString::number(s.nUgelli * s.portataUgello, 'f', 2);
-    case 22: return QString::number(s.nCabinet230 * 230 + s.nCabinet60 * 60);
-    case 23: return QString::number(s.nUgelli);
+    // The water cabinets and heads of an atomising humidifier; a humidifier without any (a steam
+    // producer, or a manifold not sized yet) prints no row of them rather than a zero.
+    case 22: return CountText(s.nCabinet230 * 230 + s.nCabinet60 * 60);
+    case 23: return CountText(s.nUgelli);
     case 24: return QString::number(s.portataUgello, 'f', 2);
     case 101: return FormatMinDecimals(2, RoundTo(1, r.efficiency * 100.0));
     case 102: return FormatMinDecimals(2, RoundTo(1, r.waterFlow));

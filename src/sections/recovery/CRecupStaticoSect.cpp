@@ -38,11 +38,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
+// The pack's half diagonal in one part: the part's height and half the partition, less the
+// clearance at the pack's corner. The side offered to the engine is that free height × 2 / 1.4142,
+// to the nearest 10 mm, plus 50 mm.
+constexpr double kCornerClearance = 100.0;    // mm
+constexpr double kHalfDiagonalRatio = 1.4142;
+constexpr double kSideAllowance = 50.0;       // mm
 constexpr double kLowestCheckHumidity = 1.0;  // %: the plate engine takes no drier summer check air
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
@@ -74,7 +79,7 @@ CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(uni
 
 double CRecupStaticoSect::SideLimit(double freeHeight)
 {
-    return std::floor(freeHeight / std::numbers::sqrt2 / 10.0) * 10.0;
+    return RoundTo(0, freeHeight / kHalfDiagonalRatio * 2.0 / 10.0) * 10.0 + kSideAllowance;
 }
 
 bool CRecupStaticoSect::HasBypass() const
@@ -118,10 +123,11 @@ double CRecupStaticoSect::FreeHeight() const
 {
     // The turned pack stands over both parts with its centre on the partition between them (in
     // either layout), so each half of its diagonal stands in one part: the lower part bounds it.
-    const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
+    const double supply = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
     const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
-    const double other = returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply;
-    return 2.0 * (std::min(supply, other) - FittedRecirculationHeight());
+    const double other = returnPart ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kReturnPart) : supply;
+    const double partition = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode()) / 2.0;
+    return std::min(supply, other) + partition - kCornerClearance - FittedRecirculationHeight();
 }
 
 // A recirculation damper fitted in the end face of a unit in line (314) stands between the

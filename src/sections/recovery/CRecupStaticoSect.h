@@ -63,7 +63,8 @@ public:
     // its list (packs below 300 mm of side, none priced): text 47595 naming the 300 mm; empty
     // otherwise.
     static QString LeftOutNotice(const RecoverySelection& selection, bool bypass);
-    // Largest plate side that fits turned by 45° in the free height `freeHeight` (mm).
+    // Largest plate side offered to the engine for the free height `freeHeight` (mm) of one part,
+    // the pack turned by 45° over both parts: R(freeHeight / 1.4142 × 2 / 10) × 10 + 50.
     static double SideLimit(double freeHeight);
 
     // --- panelisation (PlatePanelRules) ------------------------------------------------------
@@ -198,8 +199,8 @@ private:
     static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
-    // mm the pack's diagonal may take, turned by 45°: twice the lower inner height of the two
-    // parts (the pack centred on the partition between them), less in each part the height of a
+    // mm of one part the pack's half diagonal may take, turned by 45° and centred on the
+    // partition: the lower part's height + half the double panel − 100, less the height of a
     // recirculation damper fitted over the pack.
     double FreeHeight() const;
     double FittedRecirculationHeight() const;

@@ -243,8 +243,8 @@ TEST_F(FilterOptionsTest, BagFilterDataSheetNamesBothStages)
     const QString prefilterCells = QStringLiteral("%1 %2").arg(rows[0].count).arg(rows[2].sizeText) +
                                    (rows[1].InUse() ? QStringLiteral(" + N\u00B0%1 %2").arg(rows[1].count).arg(rows[3].sizeText) : QString());
     EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v1")),
-              QStringLiteral("Synthetic prefilter synthetic G4, cells %1, depth 48 mm").arg(prefilterCells));
-    EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v6004")), QStringLiteral("synthetic G4"));
+              QStringLiteral("Synthetic prefilter G4, cells %1, depth 48 mm").arg(prefilterCells));
+    EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v6004")), QStringLiteral("G4"));
     EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v6006")), QStringLiteral("N\u00B0 ") + prefilterCells);
     Choose(*filter, 3, 7);   // no prefilter
     EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));

@@ -240,15 +240,16 @@ struct PackSpaceCase
 
 class PlatePackSpaceTest : public RecoveryCasingTest, public ::testing::WithParamInterface<PackSpaceCase> {};
 
-// The pack stands turned by 45°, its diagonal S·√2 upright. DEMO 12 of series 1: 890 + 30 =
-// 920 mm inside each part, 1350 + 2 × 15 − 120 = 1260 mm of pack length across the unit. In
-// either layout the pack is centred on the partition between the parts, half its diagonal in
-// each: 2 × 920 / √2 = 1301 → 1300 mm (the supply part alone took 920 / √2 → 650 mm), and over a
-// DEMO 08 return part (640 + 30 = 670 mm) 2 × 670 / √2 = 947 → 940 mm, across parts in line as
-// upright (both inner heights, 1590 / √2 → 1120 mm, would offer packs whose upper half does not
-// fit the return part). Every pack the engine then lists fits: its side within the limit, half
-// its diagonal within each part, its length within the width; with equal parts 10,000 m³/h take
-// a pack larger than the supply part alone held upright.
+// The pack stands turned by 45°, its diagonal S·√2 upright. DEMO 12 of series 1 with a 70 mm
+// double panel: 890 + 30 = 920 mm inside each part, 1350 + 2 × 15 − 120 = 1260 mm of pack length
+// across the unit. In either layout the pack is centred on the partition between the parts, half
+// its diagonal in each; the free height of a part is its height + half the double panel − 100:
+// 890 + 35 − 100 = 825, and the side R(825 / 1.4142 × 2 / 10) × 10 + 50 = R(116.67) × 10 + 50 =
+// 1220 mm; over a DEMO 08 return part (640 mm) 575, R(81.32) × 10 + 50 = 860 mm, across parts in
+// line as upright (the taller part would offer packs whose upper half does not fit the return
+// part). Every pack the engine then lists fits: its side within the limit, half its diagonal
+// within each part's inner height, its length within the width; with equal parts 10,000 m³/h
+// take a pack larger than the supply part alone held upright (920 / √2 → 650 mm).
 TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksThatFitIt)
 {
     const PackSpaceCase& c = GetParam();
@@ -278,10 +279,10 @@ TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksTha
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlatePackSpaceTest, ::testing::Values(
-    PackSpaceCase{"AcrossEqualParts", CRecupStaticoSect::kLayoutAcross, 890.0, 1300.0, 650.0},
-    PackSpaceCase{"AcrossSmallerReturnPart", CRecupStaticoSect::kLayoutAcross, 640.0, 940.0, 0.0},
-    PackSpaceCase{"UprightEqualParts", CRecupStaticoSect::kLayoutUpright, 890.0, 1300.0, 650.0},
-    PackSpaceCase{"UprightSmallerReturnPart", CRecupStaticoSect::kLayoutUpright, 640.0, 940.0, 0.0}),
+    PackSpaceCase{"AcrossEqualParts", CRecupStaticoSect::kLayoutAcross, 890.0, 1220.0, 650.0},
+    PackSpaceCase{"AcrossSmallerReturnPart", CRecupStaticoSect::kLayoutAcross, 640.0, 860.0, 0.0},
+    PackSpaceCase{"UprightEqualParts", CRecupStaticoSect::kLayoutUpright, 890.0, 1220.0, 650.0},
+    PackSpaceCase{"UprightSmallerReturnPart", CRecupStaticoSect::kLayoutUpright, 640.0, 860.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,11 +30,12 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, PlateLengthTest, ::testing::Values(
     PlateLengthCase{"Across750HalfRoundsUp", 750.0, CRecupStaticoSect::kLayoutAcross, 2.0 * (530.0 + 110.0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlateSideLimitTest, ThePackTurnedBy45DegreesFitsTheFreeHeight)
+TEST(PlateSideLimitTest, ThePackTurnedBy45DegreesTakesTwiceThePartsFreeHeightAsItsDiagonal)
 {
-    // A square of side S turned by 45° is S·√2 high: 1500 mm of free height take 1060 mm of side.
-    EXPECT_DOUBLE_EQ(CRecupStaticoSect::SideLimit(1500.0), 1060.0);
-    EXPECT_LE(CRecupStaticoSect::SideLimit(1500.0) * 1.41421356, 1500.0);
+    // By hand: R(1500 / 1.4142 × 2 / 10) × 10 + 50 = R(212.13) × 10 + 50 = 2170; 685 mm give
+    // R(96.87) = 97, 1020 (to the nearest 10 mm, not down).
+    EXPECT_DOUBLE_EQ(CRecupStaticoSect::SideLimit(1500.0), 2170.0);
+    EXPECT_DOUBLE_EQ(CRecupStaticoSect::SideLimit(685.0), 1020.0);
 }
 
 TEST(WheelSectionTest, SectionLengthIsTheWheelDepthPlus300RoundedUp)

@@ -691,9 +691,10 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     EXPECT_TRUE(filter->IsOnTop());   // the same layout again
 }
 
-// A plate chosen across parts in line is no longer offered once the return part is lower (DEMO 10
-// with a return part of 590 mm, 620 mm inside): the pack, centred on the partition, has half its
-// diagonal in that part, a side of at most 2 × 620 / √2 = 877 → 870 mm. Chosen again there, and
+// A plate chosen across parts in line is no longer offered once the return part is lower (DEMO 10,
+// 70 mm double panel, with a return part of 640 mm): the pack, centred on the partition, has half
+// its diagonal in that part, a side of at most R((640 + 35 − 100) / 1.4142 × 2 / 10) × 10 + 50 =
+// R(81.32) × 10 + 50 = 860 mm. Chosen again there, and
 // then turned upright over a narrower return part (1000 mm, 1030 mm outside), it is chosen again
 // for the length it has there: 1030 − 120 = 910 mm, where in line the supply part's 1170 − 120 holds.
 TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasThere)
@@ -702,11 +703,11 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     ASSERT_NE(plate, nullptr);
     ChosenInView chosen(*plate);
     ASSERT_TRUE(plate->IsValid());
-    ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
+    ASSERT_GT(plate->GetWinterResult().rALTEZZA, 860);
     const QString model = plate->ChosenSummary().model;
 
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) {
-        row.ALTEZZARIP = 590.0;
+        row.ALTEZZARIP = 640.0;
         row.BASERIP = 1140.0;
     });
     EXPECT_FALSE(plate->IsValid());
@@ -718,7 +719,7 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     Click(page, "calculate");
     Click(page, "apply");
     ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
-    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
+    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 860);
     ASSERT_GT(plate->GetWinterResult().rLUNGHEZZA, 910);
 
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 1000.0; });
@@ -726,7 +727,7 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
     ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
     EXPECT_LE(plate->GetWinterResult().rLUNGHEZZA, 910);
-    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
+    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 860);
 }
 
 // The pack on its frame over the drip tray (284 = 771) is asked of the engine, which weighs the
