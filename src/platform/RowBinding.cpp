@@ -1,10 +1,29 @@
 #include "platform/RowBinding.h"
 
+#include <QHash>
+
 namespace RowBinding {
 
 namespace {
 
 bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
+
+// A stored date-time text as the local date-time it names. The same texts come back again and
+// again (each unit of an offer, each job of a regression run) and every conversion takes the
+// time-zone lock that all threads share, so each thread converts a text once; the kept
+// conversions are dropped when they grow past a few thousand texts.
+QDateTime LocalDateTime(const QVariant& value)
+{
+    constexpr qsizetype kKeptTexts = 4096;
+    thread_local QHash<QString, QDateTime> converted;
+    const QString text = value.toString();
+    const auto found = converted.constFind(text);
+    if (found != converted.cend())
+        return *found;
+    if (converted.size() >= kKeptTexts)
+        converted.clear();
+    return *converted.insert(text, value.toDateTime());
+}
 
 } // namespace
 
@@ -29,7 +48,10 @@ void Read(const QVariant& value, QString& field)
 
 void Read(const QVariant& value, QDateTime& field)
 {
-    field = IsNull(value) ? QDateTime() : value.toDateTime();
+    if (IsNull(value))
+        field = QDateTime();
+    else
+        field = value.typeId() == QMetaType::QString ? LocalDateTime(value) : value.toDateTime();
 }
 
 void Read(const QVariant& value, Currency& field) { field = DbQuery::ToCurrency(value); }

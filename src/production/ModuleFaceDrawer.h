@@ -129,6 +129,7 @@ public:
     // the sheet's left and a kind 9 on the floor seen from the right side 15 mm lower.
     static constexpr int kUnlinkedKind = 2;
     static constexpr int kFirstBlockKind = 3;
+    static constexpr int kFirstFarKind = 1;   // across the roof or floor, drawn wherever across it
     static constexpr int kLinkedBlockKind = 12;
     static constexpr int kShiftedKind = 7;
     static constexpr int kLoweredKind = 9;
@@ -193,7 +194,8 @@ private:
     // How much higher the roof's chain across its profiles stands for the unit's roof code.
     double RoofRaise() const;
     // How much further out than the chain a link ending at a plain joint stands: the floor's
-    // profile offset below the floor of a side view, else 0.
+    // profile offset below the floor of a side view, the walls' above the left side of a plan
+    // view, else 0.
     double JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const;
     // `at` turns (along the edge, away from the face) into the sheet.
     void DrawChain(ChainPlace chain, double jointShift, const FaceFrame& f, std::vector<ChainBreak> breaks,

@@ -52,11 +52,18 @@ std::optional<ProductionCasing> ProductionCasing::Make(int serie, int thicknessC
 
 double ProductionCasing::ProfileOffsetOf(double profile) const
 {
-    if (profile == kJointProfile || (serie == 4 && profile == kSerie4Joint))
+    if (IsJoint(profile))
         return profile;
     if (serie <= kLastHalfPanelSerie)
         return std::floor(doublePanel / 2.0) - clearance;
     return profileWidth;
+}
+
+double ProductionCasing::WallProfileOffsetOf(double profile) const { return IsJoint(profile) ? profile : profileWidth; }
+
+bool ProductionCasing::IsJoint(double profile) const
+{
+    return profile == kJointProfile || (serie == 4 && profile == kSerie4Joint);
 }
 
 std::optional<ProductionCasing> ProductionCasing::Of(const COffer& unit)

@@ -27,7 +27,14 @@ struct ProductionCasing
     // profile's own width (36, and 40 on series 4); else half the double panel, in whole mm,
     // less the clearance on series 1 and 2, and the profile width on series 3 and 4.
     double ProfileOffsetOf(double profile) const;
+    // The same for the panels of the end and side walls: a joint profile's own width, else the
+    // profile width.
+    double WallProfileOffsetOf(double profile) const;
 
     static std::optional<ProductionCasing> Make(int serie, int thicknessCode);
     static std::optional<ProductionCasing> Of(const COffer& unit);
+
+private:
+    // A joint profile: 36 mm, or 40 mm on series 4.
+    bool IsJoint(double profile) const;
 };

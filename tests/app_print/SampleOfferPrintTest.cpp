@@ -11,6 +11,8 @@
 #include "support/RecordingSink.h"
 #include "support/RecoveryModulePages.h"
 
+#include "BuildInfo.h"
+
 #include "app/OfferPrintJob.h"
 #include "app/PrintedModules.h"
 #include "makers/CMakerEngines.h"
@@ -21,6 +23,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "platform/ScopedDefaultLocale.h"
 #include "pricing/CostDetailReport.h"
 #include "pricing/PriceDetailReport.h"
@@ -187,11 +190,12 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
     EXPECT_FALSE(text.contains(backward + g_PrintLanguage.GetText(kTextDirectDrive)));
     // What a customer must not read, on the page or copied out of the file: internal figures
     // (list prices, discounts, the door fittings' costs), placeholders and sentinels, a word left
-    // before a colon by an empty filler ("Frames of : ...").
+    // before a colon by an empty filler ("Frames of : ..."), an option offered at nothing.
     QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",
                           "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
                           "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
-                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)", "\\w :\\s"};
+                          "\\bnan\\b", "\\binf\\b", "\\(V\\d\\)", "\\w :\\s",
+                          "~ \u20AC 0[.,]00"};
     // One decimal separator: an Italian offer writes no decimal point (the fan curves' flow axis
     // included), nor an amount grouped the English way; its pages are numbered in Italian.
     if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))
@@ -202,6 +206,12 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
         EXPECT_FALSE(match.hasMatch()) << pattern.toStdString() << " in: "
                                        << text.mid(std::max<qsizetype>(0, match.capturedStart() - 200), 400).toStdString();
     }
+    // One version string: the footer names the release the profile keeps (the one the About box
+    // shows), never the internal build number.
+    const QString release = Profile::App().GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version"),
+                                                            QStringLiteral(OVU_RELEASE_TEXT));
+    EXPECT_TRUE(text.contains(QStringLiteral("OVU ") + release)) << release.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(OVU_VERSION_TEXT)));
     // Every chosen fan prints its curves: the chart's pressure axis title, once per fan.
     EXPECT_EQ(text.count(QStringLiteral("P Stat. [Pa]")), ChosenFans());
     // A side without a fan prints no sound spectrum: no title of an empty chart is left.

@@ -90,6 +90,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -1783,6 +1785,40 @@ TEST_F(ProductionSheetFlowTest, PrintingTheDrawingAfterThePriceDetailsPreviewPri
     const QString path = m_print->LastFile();
     EXPECT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(path.contains(QStringLiteral("/PDF/"))) << path.toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A sample unit on one deck with 50 mm panels (code 2: double panel 100 mm) stored with the
+// roof code 20 (Costruzione, as a unit row may carry it): drawn through the production drawing
+// window its roof chains in the side view stand 100 / 2 - 5 = 45 mm higher than under its own
+// roof code, link for link.
+TEST_F(ProductionSheetFlowTest, RoofCode20LiftsTheRoofChainsOfTheSideView)
+{
+    ASSERT_TRUE(OpenSampleUnit([](const COffer& unit) {
+        return unit.HasPrice() && unit.Row().SpessorePannelli == 2 && !unit.GetGeometry().IsStacked() &&
+               !unit.GetGeometry().HasUpperDeck() && unit.Row().Costruzione != 20;
+    })) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    // the chains given their points, their line above them: the roof chains of a deck alone
+    const auto roofLinks = [&window](double lift) {
+        std::multiset<std::tuple<double, double, double>> links;
+        for (const auto& e : window->View()->Drawing()->Entities()) {
+            if (e->Kind() != CadEntityKind::Dimension || e->Layer() != QLatin1String("QUOTEPANNELLI"))
+                continue;
+            const auto& p = e->Points();
+            if (p[0].y() == p[1].y() && p[2].y() > p[0].y())
+                links.insert({p[0].x(), p[1].x(), p[0].y() + lift});
+        }
+        return links;
+    };
+    const auto own = roofLinks(45.0);
+    ASSERT_FALSE(own.empty());
+    m_doc->GetOffer()->EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kLeftSide));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
+    EXPECT_EQ(roofLinks(0.0), own);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

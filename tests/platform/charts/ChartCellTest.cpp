@@ -2,7 +2,8 @@
 // chart goes through a template's "/Y" cell and an appended page, and what the page's cell draws
 // is, pixel for pixel, the chart window's drawing of the chart it started from (static pressure
 // included); a sound spectrum becomes the polyline text of its band positions and levels, and a
-// spectrum with no level above 0 an empty cell.
+// spectrum with no level above 0 an empty cell; each flow label of a fan chart stands under its
+// grid line.
 #include "platform/charts/FanChartCell.h"
 #include "platform/charts/FanChartPainter.h"
 #include "platform/charts/FanChartText.h"
@@ -15,6 +16,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,3 +161,54 @@ INSTANTIATE_TEST_SUITE_P(Axes, FanChartTicksTest, ::testing::Values(
     // a small fan: 300 ... 2100 m3/h, a sixth is 300, nearest to 250
     TicksCase{300.0, 2100.0, {500, 750, 1000, 1250, 1500, 1750, 2000}},
     TicksCase{500.0, 500.0, {}}));
+
+// The printed and the window's fan chart put each flow label under its own grid line: drawn at
+// 900 x 600, every label of the flow axis (a run of inked columns just below the plot's frame) is
+// centred within 3 px of a vertical grid line (a dotted column above it) or of the frame's edge.
+TEST(FanChartPainterTest, EachFlowLabelStandsUnderItsGridLine)
+{
+    const QImage image = WindowDrawing(StaticPressureChart(), QSize(900, 600));
+    // Lines and text are drawn smoothed: any pixel not near white is ink.
+    const auto ink = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 224; };
+    // The plot's bottom: the lowest row that the frame's edge crosses from side to side.
+    int bottom = -1;
+    for (int y = image.height() - 1; y >= 0 && bottom < 0; --y) {
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += ink(x, y) ? 1 : 0;
+        if (inked > image.width() / 2)
+            bottom = y;
+    }
+    ASSERT_GT(bottom, 100);
+    // Columns that run up from the bottom as a line: a grid line's dots or the frame's edge.
+    std::vector<int> lines;
+    for (int x = 0; x < image.width(); ++x) {
+        int marked = 0;
+        for (int y = bottom - 60; y < bottom - 2; ++y)
+            marked += ink(x, y) ? 1 : 0;
+        if (marked >= 15)
+            lines.push_back(x);
+    }
+    ASSERT_GE(lines.size(), 4u);
+    // The labels: runs of columns with ink in the band under the frame.
+    std::vector<std::pair<int, int>> labels;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = bottom + 3; y <= bottom + 18 && !inked; ++y)
+            inked = ink(x, y);
+        if (!inked)
+            continue;
+        if (!labels.empty() && x - labels.back().second <= 6)
+            labels.back().second = x;
+        else
+            labels.emplace_back(x, x);
+    }
+    ASSERT_GE(labels.size(), 4u);
+    for (const auto& [first, last] : labels) {
+        const double centre = (first + last) / 2.0;
+        const auto nearest = std::min_element(lines.begin(), lines.end(), [centre](int a, int b) {
+            return std::abs(a - centre) < std::abs(b - centre);
+        });
+        EXPECT_LE(std::abs(*nearest - centre), 3.0) << "label at " << first << "-" << last;
+    }
+}
