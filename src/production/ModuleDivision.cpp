@@ -77,6 +77,12 @@ bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
     return section.IsLevelEnd() && kind != kFan && position != 1;
 }
 
+double ModuleDivision::BeforeSplit(const CBaseSect& section, double afterSplit) const
+{
+    const double length = section.GetLength();
+    return afterSplit > 0.0 ? length - afterSplit - 2.0 * m_casing.profileWidth : length;
+}
+
 std::array<infoPannelliSezione, ModuleDivision::kPieceCount> ModuleDivision::NumberedPieces()
 {
     std::array<infoPannelliSezione, kPieceCount> pieces;
@@ -132,27 +138,42 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
     const int split = geometry.GetSplitSectionIndex();   // 0-based, -1 none
     const bool atSplit = split >= 0 && last->GetPosition() == split + 1;
     std::array<size_t, kPieceCount> appended{zero, zero, zero, zero};
+    const bool zeroUpper = m_data.modules[zero].upperLine;
     for (int p = 1; p < kPieceCount; ++p) {
         const infoPannelliSezione& working = deck.pieces[static_cast<size_t>(p)];
         if (!working.completed)
             break;
-        const infoPannelliSezione& base = m_data.modules[appended[static_cast<size_t>(p % 2 == 1 ? 0 : p - 2)]];
         infoPannelliSezione piece = working;
+        const bool afterSplit = p >= 2;
         // A piece of a junction, of the split section or a multizone's box on top covers that
-        // section alone.
-        if (overJunction || atSplit || kind == kMultizone)
+        // section alone; so do the pieces after a split inside the section, over what of it
+        // stands after the split.
+        if (afterSplit) {
             piece.sections = {last};
-        piece.upperLine = p % 2 == 1 ? !m_data.modules[zero].upperLine : m_data.modules[zero].upperLine;
-        ShapePiece(piece, base, kind == kMultizone, deck.ownLength[static_cast<size_t>(p)], p == 1 && deck.spansBothLines);
+            piece.spans = {deck.afterSplit};
+            piece.length = deck.afterSplit;
+        } else if (overJunction || atSplit || kind == kMultizone) {
+            piece.sections = {last};
+            piece.spans = {working.spans.back()};
+        }
+        // Piece 1 stands on the other line; after a split, piece 2 above the section's
+        // partition and piece 3 below it.
+        piece.upperLine = afterSplit ? p == 2 : !zeroUpper;
+        const size_t baseIndex = afterSplit && m_data.modules[zero].upperLine != piece.upperLine ? 1 : 0;
+        const infoPannelliSezione& base = m_data.modules[appended[baseIndex]];
+        ShapePiece(piece, base, kind == kMultizone, afterSplit || deck.ownLength[static_cast<size_t>(p)],
+                   p <= 2 && deck.spansBothLines && piece.upperLine != zeroUpper);
         for (infoPareteSezione& wall : piece.walls)
             wall.Omega.Sort(&infoOmega::PositionBefore);
         m_data.modules.push_back(piece);
         appended[static_cast<size_t>(p)] = m_data.modules.size() - 1;
-        if (overJunction && hasReturn)
+        // The pieces 1 and 2 beside the junction and at the split join the next module of
+        // their line; piece 3 stays a casing piece of its own.
+        if (overJunction && hasReturn && p <= 2)
             m_junctionPieces.push_back(m_data.modules.size() - 1);
-        else if (atSplit && !hasReturn)
+        else if (atSplit && !hasReturn && p <= 2)
             m_splitPieces.push_back(m_data.modules.size() - 1);
-        if (p >= 2)
+        if (afterSplit && piece.upperLine == zeroUpper)
             next = std::max(next, piece.startX + piece.length + 2.0 * m_casing.profileWidth);
     }
     return next;
@@ -164,9 +185,7 @@ void ModuleDivision::ShapePiece(infoPannelliSezione& piece, const infoPannelliSe
                                 bool ownLength, bool overBothLines) const
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
-    double span = 0.0;
-    for (const CBaseSect* section : piece.sections)
-        span += section->GetLength();
+    const double span = piece.SectionsSpan();
     const bool hasReturn = m_unit.Row().posRipresa >= 0;
     const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
     piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
@@ -231,6 +250,7 @@ void ModuleDivision::AddToPieces(Deck& deck, CBaseSect& section, int position)
         if (p > 0)
             piece.completed = false;
         piece.sections.push_back(&section);
+        piece.spans.push_back(section.GetLength());
         if (m_unit.GetPosRipresa() >= 0 && position == m_unit.GetPosRipresa() + 2)
             piece.supplyStart = true;
         AddSectionDivisions(section, piece, deck.run, position, m_data.modules.size() + static_cast<size_t>(p));
@@ -291,7 +311,13 @@ bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
             // The section adds its omega profiles at its start in the module.
             AddToPieces(deck, *section, k);
             deck.weight += section->GetWeight();
-            deck.run += length;
+            // A section that keeps pieces after a split inside it stands in this module up to
+            // the split; the rest is the length of those pieces.
+            deck.afterSplit = deck.pieces[2].completed ? section->GetLengthAfterSplit() : 0.0;
+            const double before = BeforeSplit(*section, deck.afterSplit);
+            for (size_t p = 0; p < 2; ++p)
+                deck.pieces[p].spans.back() = before;
+            deck.run += before;
             deck.spansBothLines = SpansBothLines(*section, deck);
             deck.height = std::max(deck.height, HeightOnLine(*section, deck));
         }

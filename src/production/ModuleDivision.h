@@ -35,7 +35,8 @@ private:
     struct Deck
     {
         // Piece 0 the ordinary module; 1 the piece on the other line over the section; 2 and 3
-        // the pieces after a split of the section, on the line of pieces 0 and 1.
+        // the pieces after a split inside the section, 2 on the upper line (after piece 1 over
+        // a lower piece 0), 3 on the lower line.
         std::array<infoPannelliSezione, kPieceCount> pieces = NumberedPieces();
         std::array<bool, kPieceCount> ownLength{};   // the last section set the piece's length
         double start = 0.0;        // x of the next module, mm
@@ -44,10 +45,13 @@ private:
         double height = 0.0;       // largest outer height of its sections, mm
         short first = -1;          // first section of the module being built
         bool spansBothLines = false;   // its last section stands over both lines (SpansBothLines)
+        double afterSplit = 0.0;   // length of pieces 2 and 3 after a split inside its last section, mm
     };
     static std::array<infoPannelliSezione, kPieceCount> NumberedPieces();
 
     bool EndsModule(const CBaseSect& section, int position) const;
+    // The length of the section that stands before a split inside it, mm: all of it without one.
+    double BeforeSplit(const CBaseSect& section, double afterSplit) const;
     bool OnReturnPath(const infoPannelliSezione& module) const;
     // Hands every piece of the deck the section at 1-based `position`.
     void AddToPieces(Deck& deck, CBaseSect& section, int position);

@@ -546,8 +546,10 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
                 along.push_back({r.POSXOMEGA, r.SOLODIVISIONE});
             continue;
         }
-        // the profiles that cross the edge: across it, starting at its row
-        if ((alongX ? r.POSYOMEGA : r.POSXOMEGA) > nearest + kRowTolerance)
+        // the profiles that cross the edge: across it, starting at its row; across the roof or
+        // the floor also those of a kind of their own further across
+        const double across = (alongX ? r.POSYOMEGA : r.POSXOMEGA) - nearest;
+        if (across > kRowTolerance && !(roofOrFloor && r.TIPOPROFILO >= kFirstFarKind))
             continue;
         const bool blockKind = roofOrFloor && r.TIPOPROFILO >= kFirstBlockKind;
         const double sheetLeft = f.mirrorAxis ? 1.0 : -1.0;   // along the wall
@@ -557,7 +559,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
             breaks.push_back({position, r.SOLODIVISIONE});
         if (r.SOLODIVISIONE && !blockKind) {
             // a plain joint; the parametric panels show it by their own ends
-            if (CadEntity* line = parametric ? nullptr : AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, 0.0), at(position, t))))
+            const double lift = roofOrFloor && n.edge == Edge::Above ? RoofRaise() : 0.0;
+            if (CadEntity* line = parametric ? nullptr
+                                             : AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, lift), at(position, t + lift))))
                 ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
             continue;
         }
@@ -568,7 +572,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         const bool below = n.edge == Edge::Below;
         const bool lowered = roofOrFloor && below && viewFace == ModuleFace::kRightSide && r.TIPOPROFILO == kLoweredKind;
         const double x = std::min(a.x(), b.x());
-        const double y = (below ? outer : std::min(a.y(), b.y())) - (lowered ? kKindDrop : 0.0);
+        // a floor profile further across stands that far above the floor's line
+        const double raised = roofOrFloor && below && r.TIPOPROFILO >= kFirstFarKind ? std::max(across, 0.0) : 0.0;
+        const double y = (below ? outer : std::min(a.y(), b.y())) - (lowered ? kKindDrop : 0.0) + raised;
         m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
                                   below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
@@ -586,6 +592,15 @@ namespace {
 
 bool BreakBefore(const ChainBreak& a, const ChainBreak& b) { return a.at < b.at; }
 
+// Profiles at one place (a profile split across the roof or the floor) break the chain once,
+// as a profile where one of them is.
+bool SamePlace(const ChainBreak& a, const ChainBreak& b) { return std::abs(a.at - b.at) <= kRowTolerance; }
+
+bool ProfileFirst(const ChainBreak& a, const ChainBreak& b)
+{
+    return a.at != b.at ? a.at < b.at : !a.joint && b.joint;
+}
+
 } // namespace
 
 // The chain along the row: the outer start, each profile, the outer end; a stretch whose panel
@@ -594,7 +609,8 @@ void ModuleFaceDrawer::DrawChain(ChainPlace chain, double jointShift, const Face
                                  const std::vector<std::pair<double, double>>& removed,
                                  const std::function<QPointF(double, double)>& at)
 {
-    std::sort(breaks.begin(), breaks.end(), BreakBefore);
+    std::sort(breaks.begin(), breaks.end(), ProfileFirst);
+    breaks.erase(std::unique(breaks.begin(), breaks.end(), SamePlace), breaks.end());
     breaks.insert(breaks.begin(), ChainBreak{-f.p1, false});
     breaks.push_back({f.length + f.p2, false});
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {

@@ -129,6 +129,7 @@ public:
     // the sheet's left and a kind 9 on the floor seen from the right side 15 mm lower.
     static constexpr int kUnlinkedKind = 2;
     static constexpr int kFirstBlockKind = 3;
+    static constexpr int kFirstFarKind = 1;   // across the roof or floor, drawn wherever across it
     static constexpr int kLinkedBlockKind = 12;
     static constexpr int kShiftedKind = 7;
     static constexpr int kLoweredKind = 9;

@@ -55,14 +55,25 @@ void ModuleMerge::Join(const infoPannelliSezione& first, const infoPannelliSezio
     joined.drawRecords.insert(joined.drawRecords.end(), second.drawRecords.begin(), second.drawRecords.end());
     for (const infoOggettiCad& entity : second.cadObjects)
         joined.cadObjects.push_back(entity);
-    for (CBaseSect* section : second.sections) {
-        if (std::find(joined.sections.begin(), joined.sections.end(), section) == joined.sections.end())
+    // A section in both (split inside its casing) stands in the joined module over both spans.
+    std::vector<double> spans;
+    for (size_t i = 0; i < first.sections.size(); ++i)
+        spans.push_back(first.SectionSpan(i));
+    for (size_t i = 0; i < second.sections.size(); ++i) {
+        CBaseSect* section = second.sections[i];
+        const auto found = std::find(joined.sections.begin(), joined.sections.end(), section);
+        if (found == joined.sections.end()) {
             joined.sections.push_back(section);
+            spans.push_back(second.SectionSpan(i));
+        } else {
+            spans[static_cast<size_t>(found - joined.sections.begin())] += second.SectionSpan(i);
+        }
     }
     target.walls = std::move(joined.walls);
     target.drawRecords = std::move(joined.drawRecords);
     target.cadObjects = std::move(joined.cadObjects);
     target.sections = std::move(joined.sections);
+    target.spans = std::move(spans);
 }
 
 bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)

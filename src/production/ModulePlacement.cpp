@@ -82,9 +82,7 @@ double ModulePlacement::OverBase(size_t index, size_t base) const
 {
     const infoPannelliSezione& piece = m_modules[index];
     const infoPannelliSezione& b = m_modules[base];
-    double span = 0.0;
-    for (const CBaseSect* section : piece.sections)
-        span += section->GetLength();
+    const double span = piece.SectionsSpan();
     return b.startX + ProfileOr(b.startProfile, m_dSeriesProfile) + b.length - span -
            ProfileOr(piece.startProfile, m_dSeriesProfile);
 }

@@ -35,10 +35,10 @@ const CBaseSect* SectionAt(const infoPannelliSezione& module, double posx)
     if (posx < 0.0 || module.sections.empty())
         return nullptr;
     double end = 0.0;
-    for (const CBaseSect* section : module.sections) {
-        end += section ? section->GetLength() : 0.0;
+    for (size_t i = 0; i < module.sections.size(); ++i) {
+        end += module.SectionSpan(i);
         if (end > posx)
-            return section;
+            return module.sections[i];
     }
     return module.sections.back();
 }

@@ -254,20 +254,23 @@ double ProductionSheet::SupplyHeight() const
 
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
 
-// How far the upper row of a plan view stands above the lower one: the lower row's width and
-// the view gap; the offer's dimensions keep three dimension rows fewer between the two.
+// How far the upper row of a plan view stands above the lower one: the unit's widest module,
+// the casing's clearance outside the inner width on either side and the view gap; the offer's
+// dimensions keep three dimension rows fewer between the two.
 double ProductionSheet::UpperRowOffset() const
 {
     constexpr double kOfferDimensionRows = 3.0;
-    return LowerRowWidth() + ViewGap() - (m_sources.printRendering ? kOfferDimensionRows * kDimensionSpacing : 0.0);
+    const double clearance = m_casing.ProfileOffsetOf(m_casing.profileWidth);
+    return WidestModule() + 2.0 * clearance + ViewGap() -
+           (m_sources.printRendering ? kOfferDimensionRows * kDimensionSpacing : 0.0);
 }
 
-// The width of the lower row in the plan views: its widest module.
-double ProductionSheet::LowerRowWidth() const
+// The supply part's inner width, or the inner width of a wider module of either row.
+double ProductionSheet::WidestModule() const
 {
-    double width = 0.0;
+    double width = m_unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart);
     for (const infoPannelliSezione& m : *m_modules) {
-        if (!m.upperLine && !IsCompartment(m))
+        if (!IsCompartment(m))
             width = std::max(width, m.width);
     }
     return width;
@@ -813,9 +816,10 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     const double startAllowance = first && first->IsModuleStart() && !first->IsLevelStart() ? HalfPanel(module) : 0.0;
     const double endAllowance = last && last->IsModuleEnd() && !last->IsLevelEnd() ? HalfPanel(module) : 0.0;
     double x = frame.x0 + frame.p1;
-    for (const CBaseSect* section : module.sections) {
+    for (size_t i = 0; i < module.sections.size(); ++i) {
+        const CBaseSect* section = module.sections[i];
         const double from = x - (section == first ? startAllowance : 0.0);
-        x += section->GetLength();
+        x += module.SectionSpan(i);
         const double to = x + (section == last ? endAllowance : 0.0);
         builder.AddPlacedDimension(from, sectionY, to, sectionY, code, -1.0, layer, QString());
     }

@@ -111,7 +111,7 @@ private:
     double BaseFrameHeight() const;
     double SupplyHeight() const;
     double ViewGap() const;
-    double LowerRowWidth() const;
+    double WidestModule() const;
     double UpperRowOffset() const;
     // ModulePlacement::CrossOffset of `module` in this unit.
     double CrossOffset(const infoPannelliSezione& module) const;

@@ -1,5 +1,22 @@
 #include "production/infoPannelliSezione.h"
 
+#include "sections/core/CBaseSect.h"
+
+double infoPannelliSezione::SectionSpan(size_t i) const
+{
+    if (spans.size() == sections.size())
+        return spans[i];
+    return sections[i] ? sections[i]->GetLength() : 0.0;
+}
+
+double infoPannelliSezione::SectionsSpan() const
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < sections.size(); ++i)
+        sum += SectionSpan(i);
+    return sum;
+}
+
 void infoPannelliSezione::Reset()
 {
     *this = infoPannelliSezione();

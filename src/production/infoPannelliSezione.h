@@ -34,6 +34,11 @@ struct infoPannelliSezione
     infoPareteSezione& Wall(int number) { return walls[static_cast<size_t>(number - 1)]; }
     const infoPareteSezione& Wall(int number) const { return walls[static_cast<size_t>(number - 1)]; }
     bool IsWallShown(int number) const { return wallShown[static_cast<size_t>(number - 1)]; }
+    // mm along the module that section `i` stands in it: its span, or its length where the
+    // module keeps no spans.
+    double SectionSpan(size_t i) const;
+    // The sum of the spans of its sections, mm.
+    double SectionsSpan() const;
 
     QString name;                           // "Vano Tecnico" for the technical compartment
     std::array<QString, 5> texts;           // drawing side
@@ -43,6 +48,9 @@ struct infoPannelliSezione
     std::vector<infoRinforzo> reinforcements;   // the base frame's reinforcement bars
     std::vector<infoCopertura> roof;
     std::vector<CBaseSect*> sections;       // in unit order; borrowed
+    // mm along the module that each of `sections` stands in it (parallel to them): a section
+    // split inside its casing stands partly in the pieces after the split.
+    std::vector<double> spans;
     std::vector<infoCompStrut> structure;
     std::vector<CQuotaLamiera> sheetParts;
     std::vector<infoDwg> drawRecords;
@@ -69,7 +77,6 @@ struct infoPannelliSezione
     short lastSection = -1;
     bool returnPart = false;
     bool supplyStart = false;               // holds the first section after the junction
-    bool afterSplit = false;
     bool upperLine = false;                 // on the upper line of the side view
     std::array<bool, kWallCount> wallShown{false, true, false, true, true, true};   // built, priced, listed
     bool active = true;

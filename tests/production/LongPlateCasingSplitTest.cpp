@@ -1,15 +1,21 @@
 // A long plate recovery whose casing the unit's panelisation splits, on DEMO 18 (WideRecoveryUnit;
-// series 1, 70 mm panels: profile P 40, corner 30, profile offset F = 70 / 2 − 15 = 20). With its
-// recirculation damper at the end (`RecoveryDamperCodes::kRecirculationAtEnd`), a section of
-// 2400 mm or more in a part at least 2300 mm wide, the plate's casing is split before the damper:
-// the lower line draws no recirculation damper; the casing after the split holds it, its lower
-// edge at the supply part's inner height + F − 120, one profile and 50 mm in with that profile as
-// its first division, so that its frame starts at P + 50 + P = 130 mm.
+// series 1, 70 mm panels: profile P 40, corner 30, clearance C 15, allowance E = 2C = 30, profile
+// offset F = 70 / 2 − 15 = 20). With its recirculation damper beside the pack, a section of more
+// than 2400 mm in a part at least 2300 mm wide is split: before the split LBS = L − (E + Hd) − 2P
+// with the damper at the end (645), LBS = 2P + E + Hd with it at the start (644); after it, the
+// casing pieces 2 (upper line) and 3 (lower line) of L − LBS − 2P, the two profiles at the split
+// between. Today's demo: L = 2870, Hd = 610, so with 645 LBS = 2870 − 640 − 80 = 2150 and the
+// pieces after the split 2870 − 2150 − 80 = 640 (the damper and its allowance); with 644
+// LBS = 80 + 640 = 720 and the pieces after it 2870 − 720 − 80 = 2070.
+// The lower line draws no 645 damper; piece 3 holds it, its lower edge at the supply part's inner
+// height + F − 120, one profile and 50 mm in with that profile as its first division, so that its
+// frame starts at P + 50 + P = 130 mm into piece 3.
 #include "offer/COffer.h"
+#include "production/ModulePlacement.h"
+#include "production/export3d/SectionComponents.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CadEntityWriter.h"
-#include "sections/core/DamperSettings.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -20,10 +26,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString kDamperLayer = QStringLiteral("SERRANDE");
+constexpr double P = 40.0;   // series 1
+constexpr double E = 30.0;   // series 1: twice the clearance
 
 // The recirculation damper's frames on the side wall of `module`: rectangles on the dampers' layer.
 std::vector<infoOggettiCad> DamperFrames(const infoPannelliSezione& module)
@@ -35,33 +44,90 @@ std::vector<infoOggettiCad> DamperFrames(const infoPannelliSezione& module)
     return out;
 }
 
+double LineLength(const std::vector<infoPannelliSezione>& modules, bool upper)
+{
+    double sum = 0.0;
+    for (const infoPannelliSezione& m : modules)
+        sum += m.upperLine == upper ? ModulePlacement::OuterLength(m, P) : 0.0;
+    return sum;
+}
+
 } // namespace
 
-TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheCasingAfterTheSplit)
+TEST(LongPlateCasingSplitTest, ThePiecesAfterTheSplitTakeTheRestOfTheSectionOnTheirLines)
+{
+    for (const int a : {RecoveryDamperCodes::kRecirculationAtEnd, RecoveryDamperCodes::kRecirculationAtStart}) {
+        SCOPED_TRACE(a);
+        WideRecoveryUnit u;
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, a));
+        ASSERT_NE(plate, nullptr) << u.sessions.Error().toStdString();
+        const double L = plate->GetLength();
+        const double Hd = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).Height();
+        ASSERT_GT(L, 2400.0);
+        const double lbs = a == RecoveryDamperCodes::kRecirculationAtEnd ? L - (E + Hd) - 2.0 * P : 2.0 * P + E + Hd;
+        const double after = L - lbs - 2.0 * P;
+        ASSERT_GT(after, 0.0);
+        EXPECT_DOUBLE_EQ(plate->GetLengthBeforeSplit(), lbs);
+        EXPECT_DOUBLE_EQ(plate->GetLengthAfterSplit(), after);
+
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(u.unit).RecalcStructure(true, error)) << error.toStdString();
+        const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(u.unit).modules;
+        ASSERT_EQ(modules.size(), 3u);
+        // The lower line: the section up to the split, then piece 3, a casing of its own.
+        EXPECT_FALSE(modules[0].upperLine);
+        EXPECT_DOUBLE_EQ(modules[0].length, lbs);
+        EXPECT_EQ(modules[2].piece, 3);
+        EXPECT_FALSE(modules[2].upperLine);
+        EXPECT_DOUBLE_EQ(modules[2].length, after);
+        EXPECT_DOUBLE_EQ(modules[2].startX, modules[0].startX + P + lbs + P);
+        // The upper line: piece 1 over the section before the split joined by piece 2 after it.
+        EXPECT_TRUE(modules[1].upperLine);
+        EXPECT_DOUBLE_EQ(modules[1].length, lbs + after);
+        // The lower line is as long as the unsplit section's casing, P + L + P.
+        EXPECT_DOUBLE_EQ(LineLength(modules, false), L + 2.0 * P);
+        EXPECT_DOUBLE_EQ(UnitProductionData::Of(u.unit).CasingLength(u.unit).value_or(0.0), L + 2.0 * P);
+        // Each module's chain shows the part of the section that stands in it.
+        EXPECT_DOUBLE_EQ(modules[0].SectionsSpan(), lbs);
+        EXPECT_DOUBLE_EQ(modules[2].SectionsSpan(), after);
+        // The 3D model's pack stands in the middle of the part that holds it: before the split
+        // beside a damper at the end, after it beside one at the start.
+        const double side = plate->GetWinterResult().rALTEZZA;
+        const double middle = a == RecoveryDamperCodes::kRecirculationAtEnd ? lbs / 2.0 : L - after / 2.0;
+        bool found = false;
+        for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false)) {
+            if (part.code != QStringLiteral("PIASTRE"))
+                continue;
+            found = true;
+            EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, middle, 1e-6);
+            EXPECT_NEAR(part.size[0], side * std::sqrt(2.0), 1e-6);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheLowerPieceAfterTheSplit)
 {
     WideRecoveryUnit u;
     auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, RecoveryDamperCodes::kRecirculationAtEnd));
     ASSERT_NE(plate, nullptr) << u.sessions.Error().toStdString();
     COffer& unit = u.unit;
     const CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
-    const double L = plate->GetLength();
-    ASSERT_GE(L, 2400.0);
     ASSERT_GE(unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart), 2300.0);
 
     QString error;
     ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
-    ASSERT_EQ(modules.size(), 2u);
-    EXPECT_TRUE(DamperFrames(modules[0]).empty()) << "the lower line draws no recirculation damper";
-    // The casing after the split stands on the upper line after the casing over the section, and
-    // is merged with it: its records move by that casing's length and a corner (30 mm).
-    const infoPannelliSezione& upper = modules[1];
-    ASSERT_TRUE(upper.upperLine);
-    const std::vector<infoOggettiCad> frames = DamperFrames(upper);
+    ASSERT_EQ(modules.size(), 3u);
+    EXPECT_TRUE(DamperFrames(modules[0]).empty()) << "the lower line before the split draws no recirculation damper";
+    EXPECT_TRUE(DamperFrames(modules[1]).empty()) << "nor does the upper line";
+    const infoPannelliSezione& last = modules[2];
+    ASSERT_EQ(last.piece, 3);
+    const std::vector<infoOggettiCad> frames = DamperFrames(last);
     ASSERT_EQ(frames.size(), 1u);
     const double inner = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
     const double depth = unit.GetGeometry().GetDamperSettings().depth;
-    EXPECT_DOUBLE_EQ(frames[0].Coord1, L + 30.0 + 130.0);
+    EXPECT_DOUBLE_EQ(frames[0].Coord1, 130.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord2, damper.Height()) << "the damper's height along the wall";
     EXPECT_DOUBLE_EQ(frames[0].Coord3, inner + 20.0 - 120.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord4, inner + 20.0 - 120.0 + depth);

@@ -216,6 +216,35 @@ TEST_F(ProductionSheetTest, TheOfferDimensionsBringThePlansUpperRowCloser)
     EXPECT_NEAR(highestProfile(false) - highestProfile(true), 360.0, 1e-6);
 }
 
+// The plan's return row stands the supply part's inner width, the casing's clearance outside
+// it on both sides and the view gap above the supply row. Series 1 with 35 mm panels: inner
+// width 1530 mm, clearance 70 / 2 - 15 = 20 mm, a stacked unit's gap 1000 mm:
+// 1530 + 2 x 20 + 1000 = 2570 mm between the rows' lowest profiles.
+TEST_F(ProductionSheetTest, ThePlansUpperRowStandsTheInnerWidthBothClearancesAndTheGapAbove)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    ProductionSheetSources sources = Sources();
+    sources.viewFace = ModuleFace::kTop;
+    sources.titleBlock = false;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<double> ys;
+    for (const CadEntity* line : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line))
+        for (const QPointF& p : line->Points())
+            ys.push_back(p.y());
+    ASSERT_FALSE(ys.empty());
+    const double lower = *std::min_element(ys.begin(), ys.end());
+    constexpr double kBeyondTheLowerRow = 2000.0;   // mm: past the lower row's 1530 + profiles
+    double upper = 1e9;
+    for (const double y : ys)
+        if (y > lower + kBeyondTheLowerRow)
+            upper = std::min(upper, y);
+    EXPECT_NEAR(upper - lower, 1530.0 + 2.0 * 20.0 + 1000.0, 1e-6);
+}
+
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
 {
     QString error;
@@ -1121,6 +1150,77 @@ TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThe
     for (const auto& e : drawing->Entities())
         line = line || (e->Kind() == CadEntityKind::Dimension && e->Points()[0].y() == 1378.0 && e->Points()[2].y() == 1678.0);
     EXPECT_TRUE(line) << "the raised chain's line one placement offset above its points";
+}
+
+namespace {
+
+infoOmega FarAcross(double x, double ypos, double width, int kind, bool joint = false)
+{
+    infoOmega r = AcrossProfile(x, width, kind, joint);
+    r.POSYOMEGA = ypos;
+    return r;
+}
+
+} // namespace
+
+// Profiles further across the roof and the floor of a side view (the first module of the series
+// 2 unit: inner start at sheet x 50, roof at 998, roof chain's points at 998 + 350 = 1348, floor
+// chain's points at 15). Across the roof: a kind 0 at 300 on the row is linked (350); a kind 0 at
+// 500 400 mm across is left out; a kind 1 at 700 400 mm across keeps its block on the roof and
+// its link (750); a kind 1 at 300 400 mm across stands where the first does and breaks the chain
+// once; a plain joint at 900 ends its link at 950. Across the floor a kind 1 at 600 500 mm across
+// hangs 500 mm above the floor's line (its top at 0 + 500) and is linked at 650; a kind 0 there
+// at 400 is left out. Under the roof code 20 the roof's joint line rises 70 / 2 - 5 = 30 mm with
+// its chain: from 998 to 998 + 35 it goes to 1028 to 1063.
+TEST_F(ProductionSheetTest, ProfilesFurtherAcrossTheRoofAndFloorKeepTheirKindsPlaces)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    const double w = module.width;
+    for (const infoOmega& r : {FarAcross(300.0, 0.0, w, 0), FarAcross(500.0, 400.0, w, 0), FarAcross(700.0, 400.0, w, 1),
+                               FarAcross(300.0, 400.0, w, 1), FarAcross(900.0, 0.0, w, 0, true)})
+        module.Wall(ModuleFace::WallOf(ModuleFace::kTop)).Omega.push_back(r);
+    for (const infoOmega& r : {FarAcross(600.0, 500.0, w, 1), FarAcross(400.0, 500.0, w, 0)})
+        module.Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(r);
+    const auto build = [&]() {
+        ProductionSheetSources sources = Sources();
+        sources.titleBlock = false;
+        return ProductionSheet(m_unit, sources).Build(error);
+    };
+    const auto jointLines = [](const CadDrawing& drawing) {
+        std::set<std::pair<double, double>> lines;
+        for (const auto& e : drawing.Entities())
+            if (e->Kind() == CadEntityKind::Line && e->Layer() == QStringLiteral("OMEGA") && e->Points()[0].x() == 950.0)
+                lines.insert({std::round(e->Points()[0].y()), std::round(e->Points()[1].y())});
+        return lines;
+    };
+    auto drawing = build();
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const std::set<std::pair<double, double>> roof{{0.0, 350.0}, {350.0, 750.0}, {750.0, 950.0}, {950.0, 1186.0},
+                                                   {1186.0, 2472.0}};
+    EXPECT_EQ(LinksAt(*drawing, 1348.0), roof);
+    EXPECT_EQ(LinksAt(*drawing, 15.0), (std::set<std::pair<double, double>>{{0.0, 650.0}, {650.0, 1186.0}}));
+    std::set<double> roofBlocks;
+    std::set<std::pair<double, double>> insideBlocks;   // left edge, top
+    for (const auto& e : drawing->Entities()) {
+        if (e->Kind() != CadEntityKind::Insert || e->BlockName() != QStringLiteral("OM5035"))
+            continue;
+        const CadExtents box = drawing->Extents(*e);
+        if (box.Min().y() >= 998.0 - 1e-6)
+            roofBlocks.insert(std::round(box.Min().x()));
+        else if (box.Min().x() > 100.0 && box.Min().x() < 1100.0)
+            insideBlocks.insert({std::round(box.Min().x()), std::round(box.Max().y())});
+    }
+    EXPECT_EQ(roofBlocks, (std::set<double>{350.0, 750.0}));
+    EXPECT_EQ(insideBlocks, (std::set<std::pair<double, double>>{{650.0, 500.0}}));
+    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{998.0, 1033.0}}));
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
+    drawing = build();
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_EQ(LinksAt(*drawing, 1378.0), roof);
+    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{1028.0, 1063.0}}));
 }
 
 // In the plan a link of the left side's chain that ends at a plain joint stands one wall

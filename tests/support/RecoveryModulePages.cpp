@@ -9,6 +9,7 @@
 namespace {
 constexpr int kTextPricedInModule = 213000;
 constexpr int kTextReducedSheet = 213002;
+constexpr int kTextAfterSplitSheet = 213003;
 constexpr int kTextRecoveredPower = 169862;
 } // namespace
 
@@ -24,6 +25,7 @@ RecoveryModulePages RecoveryModulePages::In(const QString& text, const CRecupera
         pages.pricedTitles += amount.match(line).hasMatch() ? 1 : 0;
     }
     pages.reducedSheets = static_cast<int>(text.count(g_PrintLanguage.GetText(kTextReducedSheet)));
+    pages.afterSplitSheets = static_cast<int>(text.count(g_PrintLanguage.GetText(kTextAfterSplitSheet)));
     pages.wholeSheets = static_cast<int>(text.count(g_PrintLanguage.GetText(kTextRecoveredPower)));
     pages.notes = static_cast<int>(text.count(g_PrintLanguage.GetText(kTextPricedInModule).arg(homeModule)));
     return pages;

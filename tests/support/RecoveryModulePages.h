@@ -11,6 +11,7 @@ struct RecoveryModulePages
     int titles = 0;          // "position - name" lines
     int pricedTitles = 0;    // of them, those ending with an amount
     int reducedSheets = 0;   // the reduced sheet's title
+    int afterSplitSheets = 0;   // the title of the sheet of the casing piece after the pack's split
     int wholeSheets = 0;     // the whole sheet's recovered power line
     int notes = 0;           // "see module n", n the module of the whole sheet
 

@@ -5,7 +5,8 @@
 // offers the print options and no save choice; the print-all dialog's discounts go to the
 // printed units only; the standard print command prints the last preview again; the price
 // detail button recalculates and prices the unit, then previews its price detail; a stacked
-// unit's wheel prints in both of its modules; the Options name the file when asked to and give
+// unit's wheel prints in both of its modules, a long plate's piece after its split its own sheet;
+// the Options name the file when asked to and give
 // the page margins.
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
@@ -29,6 +30,8 @@
 #include "pricing/UnitCosting.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "platform/report/ReportDocument.h"
 #include "ui/OvuMessages.h"
 
@@ -80,6 +83,31 @@ protected:
         ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
         m_frame->UpdateCommandStates();
+    }
+
+    // The recoveries chosen as their views would choose them, the sections checked and the unit
+    // priced.
+    void PriceRecoveries()
+    {
+        Unit().ValidateSections(true);
+        ASSERT_TRUE(SelectedRecoveries::Adopt(Unit()));
+        Unit().ValidateSections(false);
+        ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+        m_frame->UpdateCommandStates();
+    }
+
+    // The unit's data sheet printed from the frame, and what it shows of `recovery`, whose whole
+    // sheet stands in module `home`; empty pages when nothing was printed.
+    RecoveryModulePages PrintedRecoveryPages(const CRecuperatoreSect& recovery, int home)
+    {
+        EXPECT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
+        EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+        const QString path = m_print->LastFile();
+        if (!QFileInfo::exists(path)) {
+            ADD_FAILURE() << "no data sheet: " << m_sink.shown.join("; ").toStdString();
+            return {};
+        }
+        return RecoveryModulePages::In(PdfText(path), recovery, home);
     }
 
     QString PdfText(const QString& path) const
@@ -515,27 +543,67 @@ TEST_F(PrintCommandsTest, AStackedWheelPrintsInBothOfItsModulesPricedOnce)
             wheel = dynamic_cast<const CRecuperatoreSect*>(section);
     }
     ASSERT_NE(wheel, nullptr);
-    unit.ValidateSections(true);
-    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
-    unit.ValidateSections(false);
-    ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-    m_frame->UpdateCommandStates();
+    PriceRecoveries();
     int home = 0;
     for (const PrintedModule& module : PrintedModules::Of(unit))
         if (!module.upperLine && std::count(module.sections.begin(), module.sections.end(), wheel->GetPosition()) > 0)
             home = module.number;
     ASSERT_GT(home, 0);
 
-    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
-    const QString path = m_print->LastFile();
-    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
-    const RecoveryModulePages pages = RecoveryModulePages::In(PdfText(path), *wheel, home);
+    const RecoveryModulePages pages = PrintedRecoveryPages(*wheel, home);
     EXPECT_EQ(pages.titles, 2);
     EXPECT_EQ(pages.pricedTitles, 1);
     EXPECT_EQ(pages.reducedSheets, 1);
     EXPECT_EQ(pages.wholeSheets, 1);
     EXPECT_EQ(pages.notes, 1);
-    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A long plate on a wide unit (DEMO 18, 2530 mm wide, at 20000 m³/h both ways) with its
+// recirculation damper at its end is split before the damper: the casing piece after the split
+// on the lower line stays a module of its own and prints the sheet of that piece (its outlets),
+// the upper line the reduced sheet, the module before the split the whole sheet, description and
+// the only price.
+TEST_F(PrintCommandsTest, ALongPlatesPieceAfterItsSplitPrintsItsOwnSheet)
+{
+    COffer& unit = Unit();
+    unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 20000; });
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 18, 20000));
+    unit.EditRow([](COfferteRigheRowAccessor& row) {
+        row.Riferimento = QStringLiteral("Long plate");
+        row.Serie = 1;
+        row.SpessorePannelli = 1;
+    });
+    CRecuperatoreSect* plate = nullptr;
+    for (int kind : {kCellFilter, kPlateRecovery, kCellFilter}) {
+        CBaseSect* section = m_doc->AddSection(kind, -1);
+        ASSERT_NE(section, nullptr) << kind;
+        if (kind == kPlateRecovery)
+            plate = dynamic_cast<CRecuperatoreSect*>(section);
+    }
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kRecirculationDamper)
+                  .SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtEnd),
+              0);
+    PriceRecoveries();
+    ASSERT_TRUE(plate->IsValid());
+    ASSERT_GT(plate->GetLength(), 2400.0);
+    int home = 0;
+    int afterSplit = 0;
+    for (const PrintedModule& module : PrintedModules::Of(unit)) {
+        if (std::count(module.sections.begin(), module.sections.end(), plate->GetPosition()) == 0 || module.upperLine)
+            continue;
+        (module.piece == 3 ? afterSplit : home) = module.number;
+    }
+    ASSERT_GT(home, 0);
+    ASSERT_GT(afterSplit, home) << "the piece after the split is a lower-line module of its own";
+
+    const RecoveryModulePages pages = PrintedRecoveryPages(*plate, home);
+    EXPECT_EQ(pages.titles, 3);
+    EXPECT_EQ(pages.pricedTitles, 1);
+    EXPECT_EQ(pages.wholeSheets, 1);
+    EXPECT_EQ(pages.reducedSheets, 1);
+    EXPECT_EQ(pages.afterSplitSheets, 1);
+    EXPECT_EQ(pages.notes, 2);
 }
 
 } // namespace

@@ -185,6 +185,9 @@ public:
     // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
     // its default value (-2 when it has none).
     void LoadAccessories();
+    // Fills the maps afresh from the catalogue (its price data of today) and keeps every value
+    // chosen before that the kind still offers: the accessories are the kind's, not the size's.
+    void ReloadAccessories();
     // The kind whose catalogue accessories the section offers: its own, unless a kind takes
     // another's list (UseAccessoriesOfKind).
     int GetAccessoryKind() const { return m_nAccessoryKind > 0 ? m_nAccessoryKind : m_nKind; }
@@ -256,6 +259,10 @@ public:
     // Half the length, less 50 mm above 110 mm.
     double GetMidLength() const;
     virtual double GetDrawnLength() const { return GetLength(); }
+    // The casing piece after a module split that falls inside the section, mm along the unit:
+    // the section's length beyond the split and the two frame profiles at it; 0 when no split
+    // falls inside the section.
+    virtual double GetLengthAfterSplit() const { return 0.0; }
     // Size of the section in the unit, mm: its width (Alt1 of its part) and height (Base1), the
     // centring of its internal component in the casing, the inner width (0 while not loaded),
     // its overall height, and its casing area in m².

@@ -414,6 +414,14 @@ double CRecupStaticoSect::GetLengthBeforeSplit() const
     return longest > 0 ? longest : length;
 }
 
+double CRecupStaticoSect::GetLengthAfterSplit() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const double profiles = 2.0 * SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
+    return std::max(GetLength() - GetLengthBeforeSplit() - profiles, 0.0);
+}
+
 double CRecupStaticoSect::GetDimensionByUnitKind() const
 {
     // Over both parts in production mode too, unless the production layout gave it a height.

@@ -125,6 +125,9 @@ public:
     // a unit that is not stacked, after or before a recirculation damper beside the pack, else
     // at the unit's longest module.
     double GetLengthBeforeSplit() const override;
+    // The rest of a split section after its split and the two profiles there (L - LBS - 2P);
+    // 0 when the split leaves nothing after it.
+    double GetLengthAfterSplit() const override;
     // The height the pack's casing is measured from, mm: the supply part's height at the last
     // calculation, which the unit's section check replaces when the exchanger's streams are
     // small beside the supply flow (the first catalogue size that carries the larger stream at

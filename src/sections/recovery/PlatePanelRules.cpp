@@ -133,7 +133,9 @@ bool PlatePanelRules::CalcDivisions()
             m_wall.SetOpeningFlag(kFirstOpening, true);
             m_wall.SetOpeningFlag(kSecondOpening, true);
         }
-    } else if (view > kUpperPiece && m_unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart) {
+    } else if (view > kUpperPiece && (m_unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart ||
+                                      m_plate.GetLengthAfterSplit() <= 0.0)) {
+        // The pieces after the split exist only where the split leaves some of the section.
         m_module.SetCompletionFlag(false);
         return false;
     }
