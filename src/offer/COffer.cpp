@@ -496,20 +496,9 @@ bool COffer::SetMachine(int machine)
 bool COffer::ReloadCatalogData()
 {
     bool loaded = true;
-    for (const auto& owned : m_sections) {
-        CBaseSect& section = *owned;
-        QHash<int, int> chosen;
-        for (auto it = section.Accessories().cbegin(); it != section.Accessories().cend(); ++it)
-            chosen.insert(it.key(), it->IDValAccessorio);
-        if (!section.LoadCatalogData()) {
-            loaded = false;
-            continue;
-        }
-        for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
-            if (it.value() >= 0 && section.GetAccessoryValue(it.key()) != it.value())
-                section.SetAccessoryValue(it.key(), it.value());
-        }
-    }
+    // Each section keeps the accessories chosen on it (its catalogue load does).
+    for (const auto& section : m_sections)
+        loaded = section->LoadCatalogData() && loaded;
     return loaded;
 }
 

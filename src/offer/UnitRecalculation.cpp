@@ -67,6 +67,11 @@ void UnitRecalculation::Recalculate()
     m_bRecalculating = true;
     Tell(HINT_STORE_VIEWS);
     m_unit.ScanSections();
+    // Every section follows the unit as it now is (its size, part flows, casing): a kind's
+    // catalogue load with the size unchanged keeps what the section holds. A section that
+    // cannot load its data is logged by it and stays not valid, with its reason.
+    if (m_unit.Row().IDMacchina != -1)
+        m_unit.SetMachine(m_unit.Row().IDMacchina);
     if (m_unit.Row().IDMacchina != -1 && m_bAutoRecalc)
         Tell(HINT_RELOAD_VIEWS);
     UpdateLength();

@@ -1,7 +1,8 @@
 #pragma once
 // Brings the derived state of a unit up to date after a change. The light recalculation
-// (Recalculate) has the views store what they hold, renumbers the sections, has the views
-// reload and recomputes the unit's length and height; it runs after every edit while automatic
+// (Recalculate) has the views store what they hold, renumbers the sections, applies the unit's
+// size to every section again, has the views reload and recomputes the unit's length and height;
+// it runs after every edit while automatic
 // recalculation is on. The full recalculation (RecalculateUnit) in addition rebuilds the
 // automatic inspections and junctions and splits the unit into transport modules
 // (AutomaticSections); it runs before sizing, pricing and printing, after loading and moving

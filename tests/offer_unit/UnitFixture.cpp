@@ -12,7 +12,12 @@ namespace {
 class LoadedSection : public CBaseSect
 {
 public:
-    LoadedSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
+    // Stands loaded for the unit's size as it is built, as a section the unit builds does.
+    LoadedSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
+    {
+        m_bCatalogLoaded = true;
+        m_nCatalogMachineId = unit ? unit->GetMachineId() : -1;
+    }
 };
 
 } // namespace

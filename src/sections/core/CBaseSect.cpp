@@ -215,8 +215,10 @@ void CBaseSect::MarkUnanswered() { ++s_unanswered; }
 
 bool CBaseSect::LoadCatalogData()
 {
+    // With the size it was loaded for, the section keeps the length it holds.
+    const bool sameSize = m_bCatalogLoaded && m_pUnit && m_pUnit->GetMachineId() == m_nCatalogMachineId;
     m_bCatalogLoaded = false;
-    LoadAccessories();
+    ReloadAccessories();
     if (!m_pUnit || !m_pUnit->IsSizeChosen()) {
         qWarning().noquote() << QStringLiteral("Section kind %1: no unit size is chosen, its catalogue data are not loaded")
                                     .arg(m_nKind);
@@ -231,7 +233,8 @@ bool CBaseSect::LoadCatalogData()
     }
     m_nCatalogMachineId = m_pUnit->GetMachineId();
     m_nIdPerdite = row->IDPERDITE;
-    m_dLength = row->LEN;
+    if (!sameSize)
+        m_dLength = row->LEN;
     LoadLabourTimes();
     LoadSheetMetalParts();
     FindTableRow(m_nKind, false);
@@ -347,6 +350,22 @@ void CBaseSect::LoadAccessories()
             it->PrintAlways = row.PrintAlways;
             Choose(*it, value);
         }
+    }
+}
+
+void CBaseSect::ReloadAccessories()
+{
+    const QHash<int, CAccessorioInfo> chosen = m_mapAccessories;
+    LoadAccessories();
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const auto held = m_mapAccessories.find(it.key());
+        if (held == m_mapAccessories.end())
+            continue;
+        const auto value = m_mapAccessoryValues.constFind(it->IDValAccessorio);
+        if (value != m_mapAccessoryValues.constEnd())
+            Choose(*held, *value);
+        else
+            held->IDValAccessorio = it->IDValAccessorio;   // as SetAccessoryValue keeps a value the list lacks
     }
 }
 

@@ -185,6 +185,9 @@ public:
     // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
     // its default value (-2 when it has none).
     void LoadAccessories();
+    // Fills the maps afresh from the catalogue (its price data of today) and keeps every value
+    // chosen before that the kind still offers: the accessories are the kind's, not the size's.
+    void ReloadAccessories();
     // The kind whose catalogue accessories the section offers: its own, unless a kind takes
     // another's list (UseAccessoriesOfKind).
     int GetAccessoryKind() const { return m_nAccessoryKind > 0 ? m_nAccessoryKind : m_nKind; }

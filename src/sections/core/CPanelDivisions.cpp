@@ -542,8 +542,9 @@ void CPanelDivisions::AddDoorReinforcements(IPanelModule& module, double profile
         x -= m_dCorner;
     const bool plugFanOnTop = m_section.GetKind() == kFan && m_section.IsOnTop() &&
                               m_section.GetAccessoryValue(kPlugFanAccessory) == kPlugFanValue;
+    // measured from the section's other end: the door's place mirrored inside the section
     if ((IsMirrored() || m_section.IsOnTop()) && !plugFanOnTop)
-        x = m_dLength + s - x - profileLength;
+        x = m_dLength + 2.0 * s - x - profileLength;
     const double step = count > 1 ? (m_dInnerHeight - 2.0 * margin - count * m_dCorner) / (count - 1) : 0.0;
     const bool doubleDoor = m_section.HasDoubleDoor(false);
     for (int i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
+#include "data/StartupTables.h"
 #include "makers/CMakerEngines.h"
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
@@ -171,7 +172,8 @@ bool CVentMandata::LoadCatalogData()
 {
     if (!CBaseSectGrid::LoadCatalogData())
         return false;
-    m_dNominalLength = m_dLength;
+    const infoCfgSezione* kind = g_aInfoCfgSezione.Find(m_nKind);   // the base load found it
+    m_dNominalLength = kind ? kind->LEN : m_dLength;
     UpdateLength();
     return true;
 }

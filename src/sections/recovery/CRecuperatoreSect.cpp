@@ -304,15 +304,8 @@ RecoveryInputs CRecuperatoreSect::WithUnitStates(RecoveryInputs inputs) const
 bool CRecuperatoreSect::LoadCatalogData()
 {
     const bool loaded = CBaseSect::LoadCatalogData();
-    for (const auto& damper : m_dampers) {
-        QHash<int, int> held;
-        for (auto it = damper->Accessories().cbegin(); it != damper->Accessories().cend(); ++it)
-            if (it.value().IDValAccessorio >= 0)
-                held.insert(it.key(), it.value().IDValAccessorio);
-        damper->LoadAccessories();
-        for (auto it = held.cbegin(); it != held.cend(); ++it)
-            damper->SetAccessoryValue(it.key(), it.value());
-    }
+    for (const auto& damper : m_dampers)
+        damper->ReloadAccessories();
     return loaded;
 }
 

@@ -271,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, DoorReinforcementTest,
                          ::testing::Values(DoorCase{3, {485.0}}, DoorCase{7, {200.0, 770.0}},
                                            DoorCase{12, {200.0, 485.0, 770.0}}));
 
+// A mirrored section measures its door from its own end: at 900 + 800 - 580 = 1120 in the
+// module, its last 580 mm, not 800 + 900 - 900 - 580 = 220 inside the fan before it.
+TEST(DoorReinforcement, AMirroredSectionsProfilesStandOverItsOwnEnd)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<DivisionSection>(kFan, 900.0));
+    auto door = std::make_unique<DivisionSection>(kKindB, 800.0, true);
+    door->SetMachine(3);
+    door->SetFanEnd(true);
+    DivisionSection* section = door.get();
+    unit.Append(std::move(door));
+    PanelModuleFake module;
+    module.m_dStart = 900.0;
+    section->CalcStandardDivisions(module, 580.0, false);
+    const auto all = module.All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_DOUBLE_EQ(all[0].omega.POSXOMEGA, 1120.0);
+    EXPECT_DOUBLE_EQ(all[0].omega.LUNGHEZZA, 580.0);
+}
+
 TEST_F(PanelDivisionTest, DoorSectionKeepsItsPanelLength)
 {
     GeometryUnit unit{UnitLayout{}};
