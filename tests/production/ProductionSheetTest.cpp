@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -1039,7 +1040,10 @@ std::set<std::pair<double, double>> LinksAt(const CadDrawing& drawing, double y)
 // line 15 + 20 + 50 + 200 = 285 mm below the unit, points at 15; the second (it starts with the
 // joint profile) 36 + 20 + 50 + 200 = 306 below, points at -6. A plain joint across the first
 // module's floor 400 mm in (sheet x 50 + 400 = 450) ends its link on a line one profile offset
-// (15) further down: 0 to 450 at -300, then 450 to 1186 at -285.
+// (15) further down: 0 to 450 at -300, then 450 to 1186 at -285. The joint's own line across
+// the floor (the panel's half thickness, 35 mm, out from the floor at 0) stands one profile
+// offset up: 0 + 15 = 15 to 15 - 35 = -20; a joint 400 mm into the second module (its inner
+// start 1186 + 36 = 1222, the joint at 1622) 36 up: from 36 to 1.
 TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
 {
     QString error;
@@ -1050,7 +1054,8 @@ TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
     const std::set<Chain> plain = Chains(ModuleFace::kRightSide, false);
     EXPECT_TRUE(plain.count({15.0, -285.0})) << "the first module's floor chain";
     EXPECT_TRUE(plain.count({-6.0, -306.0})) << "the second module's, beside its joint profile";
-    modules[0].Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(AcrossProfile(400.0, modules[0].width, 0, true));
+    for (infoPannelliSezione& module : modules)
+        module.Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(AcrossProfile(400.0, module.width, 0, true));
     ProductionSheetSources sources = Sources();
     sources.titleBlock = false;
     auto drawing = ProductionSheet(m_unit, sources).Build(error);
@@ -1058,7 +1063,13 @@ TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
     // below the unit each link's points stand 300 above its line
     EXPECT_TRUE(LinksAt(*drawing, 0.0).count({0.0, 450.0})) << "the link ending at the joint";
     EXPECT_TRUE(LinksAt(*drawing, 15.0).count({450.0, 1186.0}));
-    EXPECT_TRUE(LinksAt(*drawing, -6.0).count({1186.0, 2472.0}));
+    EXPECT_TRUE(LinksAt(*drawing, -42.0).count({1186.0, 1622.0})) << "the second's link to its joint, 36 lower";
+    EXPECT_TRUE(LinksAt(*drawing, -6.0).count({1622.0, 2472.0}));
+    std::set<std::tuple<double, double, double>> jointLines;   // x, from, to
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Line && e->Layer() == QStringLiteral("OMEGA"))
+            jointLines.insert({std::round(e->Points()[0].x()), std::round(e->Points()[0].y()), std::round(e->Points()[1].y())});
+    EXPECT_EQ(jointLines, (std::set<std::tuple<double, double, double>>{{450.0, 15.0, -20.0}, {1622.0, 36.0, 1.0}}));
 }
 
 // The profile kinds across the roof of a side view (the first module of the series 2 unit:
