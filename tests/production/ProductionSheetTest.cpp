@@ -246,6 +246,52 @@ TEST_F(ProductionSheetTest, ThePlansUpperRowStandsTheInnerWidthBothClearancesAnd
     EXPECT_NEAR(upper - lower, 1530.0 + 2.0 * 20.0 + 1000.0, 1e-6);
 }
 
+// The sections' drawings that reach across the plan beyond their module move the upper row
+// further up by the largest reach above a module and the largest below one, of either plan
+// view. Series 1 stacked unit (hand values): the supply module's roof drawing reaches 400 mm
+// past its wall (its outer top at 1530 + 2 x 40 = 1610 above its row, the drawing to 2010) and
+// the return module's floor drawing 250 mm below its own: the upper row stands
+// 1530 + 2 x 20 + 1000 + 400 + 250 = 3220 mm above the lower one, in both plans; without the
+// drawings 2570 (ThePlansUpperRowStands...).
+TEST_F(ProductionSheetTest, SectionsReachingAcrossThePlanMoveItsUpperRowClearOfThem)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    const auto drawingOf = [](int face, const infoPannelliSezione& m, double from, double to) {
+        infoOggettiCad line;
+        line.Tipo = 2;
+        line.Num1 = face;
+        line.Num4 = m.sections.front()->GetPosition();
+        line.Coord1 = line.Coord2 = 100.0;
+        line.Coord3 = from;
+        line.Coord4 = to;
+        line.Testo = QStringLiteral("int");
+        return line;
+    };
+    infoPannelliSezione& supply = modules[0].upperLine ? modules[1] : modules[0];
+    infoPannelliSezione& ret = modules[0].upperLine ? modules[0] : modules[1];
+    supply.cadObjects.push_back(drawingOf(ModuleFace::kTop, supply, 0.0, 1610.0 + 400.0));
+    ret.cadObjects.push_back(drawingOf(ModuleFace::kBottom, ret, -250.0, 0.0));
+    for (const int face : {ModuleFace::kTop, ModuleFace::kBottom}) {
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = face;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        std::vector<double> starts;   // each row's frame: its lowest corner block
+        for (const CadEntity* block : OnLayer(*drawing, QStringLiteral("Struttura"), CadEntityKind::Insert))
+            starts.push_back(drawing->Extents(*block).Min().y());
+        ASSERT_FALSE(starts.empty());
+        const double lower = *std::min_element(starts.begin(), starts.end());
+        const double upper = *std::max_element(starts.begin(), starts.end()) - (1530.0 + 40.0);
+        EXPECT_NEAR(upper - lower, 3220.0, 1e-6) << "face " << face;
+    }
+}
+
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
 {
     QString error;
