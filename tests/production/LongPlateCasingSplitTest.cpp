@@ -8,8 +8,9 @@
 // pieces after the split 2870 − 2150 − 80 = 640 (the damper and its allowance); with 644
 // LBS = 80 + 640 = 720 and the pieces after it 2870 − 720 − 80 = 2070.
 // The lower line draws no 645 damper; piece 3 holds it, its lower edge at the supply part's inner
-// height + F − 120, one profile and 50 mm in with that profile as its first division, so that its
-// frame starts at P + 50 + P = 130 mm into piece 3.
+// height + F − 120. Piece 3 is the damper and its allowance long (640 = 30 + 610), so the damper
+// stands in its middle, half the allowance (15 mm) from each end of its inside: its frame from
+// P + 15 = 55 to 55 + 610 = 665 mm, piece 3's inside running from P = 40 to P + 640 = 680.
 #include "offer/COffer.h"
 #include "production/ModulePlacement.h"
 #include "production/export3d/SectionComponents.h"
@@ -127,8 +128,11 @@ TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheLowerPieceAft
     ASSERT_EQ(frames.size(), 1u);
     const double inner = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
     const double depth = unit.GetGeometry().GetDamperSettings().depth;
-    EXPECT_DOUBLE_EQ(frames[0].Coord1, 130.0);
+    ASSERT_DOUBLE_EQ(damper.Height(), 610.0);
+    EXPECT_DOUBLE_EQ(last.length, 640.0);
+    EXPECT_DOUBLE_EQ(frames[0].Coord1, 55.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord2, damper.Height()) << "the damper's height along the wall";
+    EXPECT_LE(frames[0].Coord1 + frames[0].Coord2, P + last.length) << "the damper ends inside its piece";
     EXPECT_DOUBLE_EQ(frames[0].Coord3, inner + 20.0 - 120.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord4, inner + 20.0 - 120.0 + depth);
 }

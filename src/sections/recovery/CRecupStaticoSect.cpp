@@ -724,6 +724,7 @@ PlateDamperDrawing::Values CRecupStaticoSect::DamperDrawingValues(const IPanelMo
     v.reference = module.GetHeightOverride();
     v.length = GetLength();
     v.beforeSplit = GetLengthBeforeSplit();
+    v.afterSplit = GetLengthAfterSplit();
     v.height = GetDimensionByUnitKind();
     v.side = m_winter.rALTEZZA;
     v.divisionProfile = m_nDamperCorner1;
