@@ -772,6 +772,64 @@ TEST_F(ProductionSheetFlowTest, ThePlatesDampersAndFilterBanksAreDrawnBesideTheP
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// The sample's plate unit with its recirculation damper beside the pack at the section's start
+// (fitted through the damper's accessory, the exchanger chosen again, the unit recalculated),
+// priced through the frame's price command and shown in the production drawing: the damper is
+// drawn as a damper in the floor of the return part, its outline on "SERRANDE" in the side face
+// (its height along the wall, the damper depth high) within the plate's stretch and, seen from
+// above, in the plan (its height along, its width across). As for every damper drawn in a roof
+// or floor of a unit in line, the outline belongs to the module, not to the section (no section
+// number). No block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePlatesDamperBesideThePackIsDrawnInTheSideAndThePlan)
+{
+    const auto plateOf = [](const COffer& unit) {
+        CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; },
+                                [](COffer& unit) {
+                                    return RecirculationDamper::FitTheDamper(unit, RecoveryDamperCodes::kRecirculationAtStart);
+                                }))
+        << m_sink.shown.join("; ").toStdString();
+    const CRecupStaticoSect* plate = plateOf(*m_doc->GetOffer());
+    const CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_TRUE(damper.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtStart));
+    const double along = damper.Record().m_dSecondSize;
+    const double across = damper.Record().m_dFirstSize;
+    const double depth = m_doc->GetOffer()->GetGeometry().GetDamperSettings().depth;
+    ASSERT_GT(along, 0.0);
+    ASSERT_GT(across, 0.0);
+    const auto outlines = [](const CadDrawing& face, double width, double height) {
+        std::vector<CadExtents> found;
+        for (const auto& e : face.Entities()) {
+            if (e->Layer().compare(QLatin1String("SERRANDE"), Qt::CaseInsensitive) != 0 ||
+                e->Kind() != CadEntityKind::Polyline || !e->Closed())
+                continue;
+            const CadExtents box = face.Extents(*e);
+            if (std::abs(box.Width() - width) < 1.0 && std::abs(box.Height() - height) < 1.0)
+                found.push_back(box);
+        }
+        return found;
+    };
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const std::vector<CadExtents> side = outlines(*window->View()->Drawing(), along, depth);
+    ASSERT_FALSE(side.empty()) << "the damper's outline in the side face, " << along << " x " << depth;
+    const DRect& stretch = plate->GetDrawingRectA();
+    constexpr double kProfiles = 150.0;   // the module's frame profiles between the unit's and the sheet's x
+    EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const CadExtents& box) {
+        return box.Min().x() >= stretch.x1 - kProfiles && box.Max().x() <= stretch.x2 + kProfiles;
+    })) << "within the plate's stretch";
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(4));
+    EXPECT_FALSE(outlines(*window->View()->Drawing(), along, across).empty())
+        << "the damper seen from above, " << along << " x " << across;
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 // The filter block test switched on in the profile (Options TESTFILTRI = 1): the production
 // drawing of the sample's unit shows every active cell block of the demo catalogue, seen from
 // the side and in plan, instead of the filter banks; every block is in the demo library and
