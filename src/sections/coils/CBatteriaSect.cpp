@@ -241,6 +241,8 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         m_dPortataAria = request.airFlow;
         m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
+        // With its liquid given as a flow, the check runs at the design flow just rated.
+        FollowDesignFlowInCheck();
         m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FirstNotice(outcome.messages);
         if (m_nSectionMessage == 0)
             m_nSectionMessage = FaceVelocityAdvice();
@@ -348,6 +350,14 @@ void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating
 
 void CBatteriaSect::TakeDesignFlowForCheck()
 {
+    const CoilSectionRow before = m_row;
+    FollowDesignFlowInCheck();
+    if (!(m_row == before))
+        NoteChange();
+}
+
+void CBatteriaSect::FollowDesignFlowInCheck()
+{
     if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
         m_row.PORTATALIQVER = std::round(m_row.PortataLiq);
 }
@@ -360,10 +370,13 @@ bool CBatteriaSect::PrepareCheck()
     const std::optional<TreatmentAir> inlet = m_pUnit->TreatedInlet(m_nPosition, CheckSeason());
     if (!inlet)
         return false;
+    const CoilSectionRow before = m_row;
     m_row.TGINVER = RoundTo(2, inlet->temp);
     m_row.UMGINVER = RoundTo(2, inlet->humidity);
     if (m_nModo == kCoolingMode)
         m_row.TLINVER = UnitTreatment().coolingCheckLiquidIn;
+    if (!(m_row == before))
+        NoteChange();
     return true;
 }
 
@@ -401,12 +414,22 @@ void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
 
 CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
 {
+    const CoilSectionRow before = m_row;
+    const CoilCheckRating::Answer answer = RateCheck(engine);
+    if (!(m_row == before))
+        NoteChange();
+    return answer;
+}
+
+CoilCheckRating::Answer CBatteriaSect::RateCheck(const ICoilRatingEngine& engine)
+{
     m_dVelLiqVerifica = 0.0;
     m_row.VERIFICA = 0;
     if (m_nModo == kCoolingMode && m_pUnit)
         m_pUnit->SetCoolingCheckLiquidInlet(m_row.TLINVER);
-    // A coil stored for the second maker cannot be rated again: it has no check.
-    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2)
+    // A coil stored for the second maker cannot be rated again: it has no check; nor has a
+    // check whose liquid was never given.
+    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2 || m_row.PORTATALIQVER == kCheckLiquidNotGiven)
         return {};
     const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
         m_row, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
