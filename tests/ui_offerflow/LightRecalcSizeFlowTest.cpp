@@ -3,7 +3,7 @@
 // it was (every stored field, every section's validity and length, the revision, nothing to
 // save), and the pages it reloads write nothing into their sections (a coil's check, a steam
 // producer's water); those values follow their inputs inside the section (a flow change, a
-// rating); a finned length typed on a coil's page stays through the recalculation that an edit
+// rating on the coil's page); a finned length typed on a coil's page stays through the recalculation that an edit
 // starts; the next size gives the coil the new size's face.
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
@@ -153,8 +153,8 @@ TEST_F(LightRecalcSizeFlowTest, AFlowChangeMovesTheSteamProducersWaterThroughThe
     EXPECT_EQ(steam.portata, 30.0);
 }
 
-// A design rating gives the check its liquid flow (the flow form), inside the section; the
-// reload that follows writes nothing more.
+// Rated on its page, the coil's check takes the design liquid flow (the flow form) through the
+// section; the reload that follows writes nothing more.
 TEST_F(LightRecalcSizeFlowTest, ARatedCoilsCheckTakesItsDesignFlowAndTheReloadKeepsIt)
 {
     ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();

@@ -241,8 +241,6 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         m_dPortataAria = request.airFlow;
         m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
-        // With its liquid given as a flow, the check runs at the design flow just rated.
-        FollowDesignFlowInCheck();
         m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FirstNotice(outcome.messages);
         if (m_nSectionMessage == 0)
             m_nSectionMessage = FaceVelocityAdvice();
@@ -350,16 +348,13 @@ void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating
 
 void CBatteriaSect::TakeDesignFlowForCheck()
 {
-    const CoilSectionRow before = m_row;
-    FollowDesignFlowInCheck();
-    if (!(m_row == before))
-        NoteChange();
-}
-
-void CBatteriaSect::FollowDesignFlowInCheck()
-{
-    if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
-        m_row.PORTATALIQVER = std::round(m_row.PortataLiq);
+    if (m_checkLiquidForm != CoilCheckRating::LiquidForm::Flow)
+        return;
+    const double flow = std::round(m_row.PortataLiq);
+    if (m_row.PORTATALIQVER == flow)
+        return;
+    m_row.PORTATALIQVER = flow;
+    NoteChange();
 }
 
 bool CBatteriaSect::PrepareCheck()

@@ -88,8 +88,8 @@ public:
     // TIPOPOTENZAVER, TEMPUSCITAFREDDAVER, STAMPAVERIFICA) and the form of its liquid quantity.
     void SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form);
     // With the liquid given as a flow, the check starts from the design flow (l/h, whole): the
-    // user entering the check. A design rating taken does the same by itself. A change of the
-    // section when the value moves.
+    // user enters the check or rates the coil on its page. A change of the section when the
+    // value moves.
     void TakeDesignFlowForCheck();
     // Takes the check's air inlet from the air the unit hands the coil in the check season, and
     // for a cooling coil the unit's liquid inlet of the check (a change when a value moves).
@@ -330,8 +330,6 @@ private:
     // The check's liquid flow and velocity, which have no column, from the stored check rated
     // again (a loaded coil); the stored results and the unit are left as they are.
     void RestoreCheckFlow(const ICoilRatingEngine& engine);
-    // In the flow form the check's liquid flow is the design flow, whole l/h.
-    void FollowDesignFlowInCheck();
     // RunCheck's rating and the values it takes.
     CoilCheckRating::Answer RateCheck(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);

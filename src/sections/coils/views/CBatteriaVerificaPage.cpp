@@ -219,6 +219,7 @@ void CBatteriaVerificaPage::OnDesignPoints()
 
 void CBatteriaVerificaPage::OnCoilRated()
 {
+    m_section.TakeDesignFlowForCheck();
     ShowSection();
     Prepare();
     if (m_section.Row().STAMPAVERIFICA != 0)

@@ -35,8 +35,8 @@ public:
 
     void OnTabLeaving() override { StoreControls(); }
     void OnTabEntered() override;
-    // The coil was rated again (its check took the design flow): the check is prepared from the
-    // coil as it now stands, and a check that is printed with the coil is run again.
+    // The coil was rated again on its page: the check takes the design flow, is prepared from
+    // the coil as it now stands, and a check that is printed with the coil is run again.
     void OnCoilRated();
     // The views reloaded: a check printed with the coil is prepared and run again (a change of
     // the section only where a value moves); any other check is only shown.
