@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -243,6 +244,52 @@ TEST_F(ProductionSheetTest, ThePlansUpperRowStandsTheInnerWidthBothClearancesAnd
         if (y > lower + kBeyondTheLowerRow)
             upper = std::min(upper, y);
     EXPECT_NEAR(upper - lower, 1530.0 + 2.0 * 20.0 + 1000.0, 1e-6);
+}
+
+// The sections' drawings that reach across the plan beyond their module move the upper row
+// further up by the largest reach above a module and the largest below one, of either plan
+// view. Series 1 stacked unit (hand values): the supply module's roof drawing reaches 400 mm
+// past its wall (its outer top at 1530 + 2 x 40 = 1610 above its row, the drawing to 2010) and
+// the return module's floor drawing 250 mm below its own: the upper row stands
+// 1530 + 2 x 20 + 1000 + 400 + 250 = 3220 mm above the lower one, in both plans; without the
+// drawings 2570 (ThePlansUpperRowStands...).
+TEST_F(ProductionSheetTest, SectionsReachingAcrossThePlanMoveItsUpperRowClearOfThem)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    const auto drawingOf = [](int face, const infoPannelliSezione& m, double from, double to) {
+        infoOggettiCad line;
+        line.Tipo = 2;
+        line.Num1 = face;
+        line.Num4 = m.sections.front()->GetPosition();
+        line.Coord1 = line.Coord2 = 100.0;
+        line.Coord3 = from;
+        line.Coord4 = to;
+        line.Testo = QStringLiteral("int");
+        return line;
+    };
+    infoPannelliSezione& supply = modules[0].upperLine ? modules[1] : modules[0];
+    infoPannelliSezione& ret = modules[0].upperLine ? modules[0] : modules[1];
+    supply.cadObjects.push_back(drawingOf(ModuleFace::kTop, supply, 0.0, 1610.0 + 400.0));
+    ret.cadObjects.push_back(drawingOf(ModuleFace::kBottom, ret, -250.0, 0.0));
+    for (const int face : {ModuleFace::kTop, ModuleFace::kBottom}) {
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = face;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        std::vector<double> starts;   // each row's frame: its lowest corner block
+        for (const CadEntity* block : OnLayer(*drawing, QStringLiteral("Struttura"), CadEntityKind::Insert))
+            starts.push_back(drawing->Extents(*block).Min().y());
+        ASSERT_FALSE(starts.empty());
+        const double lower = *std::min_element(starts.begin(), starts.end());
+        const double upper = *std::max_element(starts.begin(), starts.end()) - (1530.0 + 40.0);
+        EXPECT_NEAR(upper - lower, 3220.0, 1e-6) << "face " << face;
+    }
 }
 
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
@@ -1039,7 +1086,10 @@ std::set<std::pair<double, double>> LinksAt(const CadDrawing& drawing, double y)
 // line 15 + 20 + 50 + 200 = 285 mm below the unit, points at 15; the second (it starts with the
 // joint profile) 36 + 20 + 50 + 200 = 306 below, points at -6. A plain joint across the first
 // module's floor 400 mm in (sheet x 50 + 400 = 450) ends its link on a line one profile offset
-// (15) further down: 0 to 450 at -300, then 450 to 1186 at -285.
+// (15) further down: 0 to 450 at -300, then 450 to 1186 at -285. The joint's own line across
+// the floor (the panel's half thickness, 35 mm, out from the floor at 0) stands one profile
+// offset up: 0 + 15 = 15 to 15 - 35 = -20; a joint 400 mm into the second module (its inner
+// start 1186 + 36 = 1222, the joint at 1622) 36 up: from 36 to 1.
 TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
 {
     QString error;
@@ -1050,7 +1100,8 @@ TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
     const std::set<Chain> plain = Chains(ModuleFace::kRightSide, false);
     EXPECT_TRUE(plain.count({15.0, -285.0})) << "the first module's floor chain";
     EXPECT_TRUE(plain.count({-6.0, -306.0})) << "the second module's, beside its joint profile";
-    modules[0].Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(AcrossProfile(400.0, modules[0].width, 0, true));
+    for (infoPannelliSezione& module : modules)
+        module.Wall(ModuleFace::WallOf(ModuleFace::kBottom)).Omega.push_back(AcrossProfile(400.0, module.width, 0, true));
     ProductionSheetSources sources = Sources();
     sources.titleBlock = false;
     auto drawing = ProductionSheet(m_unit, sources).Build(error);
@@ -1058,7 +1109,13 @@ TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
     // below the unit each link's points stand 300 above its line
     EXPECT_TRUE(LinksAt(*drawing, 0.0).count({0.0, 450.0})) << "the link ending at the joint";
     EXPECT_TRUE(LinksAt(*drawing, 15.0).count({450.0, 1186.0}));
-    EXPECT_TRUE(LinksAt(*drawing, -6.0).count({1186.0, 2472.0}));
+    EXPECT_TRUE(LinksAt(*drawing, -42.0).count({1186.0, 1622.0})) << "the second's link to its joint, 36 lower";
+    EXPECT_TRUE(LinksAt(*drawing, -6.0).count({1622.0, 2472.0}));
+    std::set<std::tuple<double, double, double>> jointLines;   // x, from, to
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Line && e->Layer() == QStringLiteral("OMEGA"))
+            jointLines.insert({std::round(e->Points()[0].x()), std::round(e->Points()[0].y()), std::round(e->Points()[1].y())});
+    EXPECT_EQ(jointLines, (std::set<std::tuple<double, double, double>>{{450.0, 15.0, -20.0}, {1622.0, 36.0, 1.0}}));
 }
 
 // The profile kinds across the roof of a side view (the first module of the series 2 unit:
