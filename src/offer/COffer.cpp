@@ -20,6 +20,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/UnitSizeClass.h"
 #include "offer/NewUnitDefaults.h"
+#include "platform/RevisionCounter.h"
 #include "platform/SitePressure.h"
 #include "platform/NumberUtil.h"
 #include "platform/Today.h"
@@ -32,13 +33,13 @@ COffer::COffer() { Reset(true); }
 
 void COffer::NoteChange()
 {
-    ++m_nOwnRevision;
+    m_nOwnRevision = RevisionCounter::Next();
     AdvanceRevision();
 }
 
 void COffer::AdvanceRevision()
 {
-    ++m_nRevision;
+    m_nRevision = RevisionCounter::Next();
     m_bHasPrice = false;
     if (m_changeListener)
         m_changeListener();
@@ -140,7 +141,7 @@ void COffer::NotePresentationChange()
 {
     // A text of the offer or a drawing option: the price stands on the unit as it now is.
     const bool priced = HasPrice();
-    ++m_nRevision;
+    m_nRevision = RevisionCounter::Next();
     if (priced)
         m_nPricedRevision = m_nRevision;
     if (m_changeListener)
@@ -151,7 +152,7 @@ void COffer::NoteProductionLayoutChange()
 {
     const bool priceStands = HasPrice() && !m_bPricedInProduction;
     const bool layoutHolds = LayoutHolds();
-    ++m_nRevision;
+    m_nRevision = RevisionCounter::Next();
     if (priceStands)
         m_nPricedRevision = m_nRevision;
     else
@@ -392,7 +393,7 @@ bool COffer::HasPrice() const
 COffer::PreviewState COffer::KeepForPreview() const
 {
     return {m_row,       m_header,   m_aExtraPrices,    m_price,          m_aBillOfMaterials,
-            m_bHasPrice, m_bPricedInProduction, m_nRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
+            m_bHasPrice, m_bPricedInProduction, m_nRevision, m_nOwnRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
 }
 
 void COffer::RestoreAfterPreview(PreviewState kept)
@@ -405,6 +406,7 @@ void COffer::RestoreAfterPreview(PreviewState kept)
     m_bHasPrice = kept.hasPrice;
     m_bPricedInProduction = kept.pricedInProduction;
     m_nRevision = kept.revision;
+    m_nOwnRevision = kept.ownRevision;
     m_nPricedRevision = kept.pricedRevision;
     m_nPricedCatalogue = kept.pricedCatalogue;
     m_layoutRecord = kept.layoutRecord;

@@ -174,6 +174,41 @@ TEST_F(UnitRevisionTest, AProductionEditDropsOnlyAPriceComputedFromTheProduction
     EXPECT_TRUE(m_section->IsValid());
 }
 
+// A preview changes the unit and is put back (a print preview's price, a dialog cancelled): the
+// unit takes its revisions back, and the next change takes a revision the preview never had, so
+// that a result recorded at the preview's revision (as a drawing records the revision it drew)
+// stands neither for the unit put back nor for the unit changed after it.
+TEST_F(UnitRevisionTest, AResultRecordedDuringACancelledPreviewIsStaleAfterTheNextChange)
+{
+    const quint64 before = m_unit.GetRevision();
+    const quint64 ownBefore = m_unit.GetOwnRevision();
+    COffer::PreviewState kept = m_unit.KeepForPreview();
+    m_unit.EditRow([](auto& r) { r.sconto = 5.0; });
+    GivePrice(m_unit);
+    const quint64 recordedInPreview = m_unit.GetRevision();
+    const quint64 ownInPreview = m_unit.GetOwnRevision();
+    m_unit.RestoreAfterPreview(std::move(kept));
+    EXPECT_EQ(m_unit.GetRevision(), before);
+    EXPECT_EQ(m_unit.GetOwnRevision(), ownBefore);
+    EXPECT_FALSE(m_unit.HasPrice());
+
+    m_unit.EditRow([](auto& r) { r.sconto = 5.0; });   // the preview's change, now made for good
+    EXPECT_NE(m_unit.GetRevision(), recordedInPreview) << "the preview's result is stale";
+    EXPECT_NE(m_unit.GetOwnRevision(), ownInPreview);
+    EXPECT_NE(m_unit.GetRevision(), before);
+}
+
+// A section's revision is one no other section had: a result recorded for a removed section's
+// revision never stands for the section added after it, wherever that one is kept.
+TEST_F(UnitRevisionTest, ASectionAddedAfterARemovedOneTakesARevisionOfItsOwn)
+{
+    const quint64 removed = m_section->GetRevision();
+    ASSERT_TRUE(m_unit.RemoveSection(0));
+    CBaseSect* added = m_unit.AddSection(kSilencer, -1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->GetRevision(), removed);
+}
+
 TEST_F(UnitRevisionTest, AnEditNamesTheColumnsItChangedANullValueIncluded)
 {
     COfferteRigheRowAccessor edited = m_unit.Row();

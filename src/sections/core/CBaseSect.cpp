@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/RevisionCounter.h"
 #include "platform/TextUtil.h"
 #include "sections/core/AccessoryPriceItems.h"
 #include "sections/core/CarpentrySheetBuilder.h"
@@ -79,7 +80,7 @@ constexpr int kTextStaleResult = 196010;
 
 void CBaseSect::NoteChange()
 {
-    ++m_nRevision;
+    m_nRevision = RevisionCounter::Next();
     if (m_pUnit)
         m_pUnit->NoteSectionChange(*this);
 }
