@@ -101,3 +101,36 @@ void ProductionSession::TakeLayout(COffer& unit)
     data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
     data.layoutSaved = false;
 }
+
+bool ProductionSession::ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited)
+{
+    if (!UnitProductionData::Find(unit))
+        return false;
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
+    if (module < 0 || module >= static_cast<int>(modules.size()))
+        return false;
+    infoPannelliSezione& record = modules[static_cast<size_t>(module)];
+    if (record == edited)
+        return true;
+    record = edited;
+    unit.NoteProductionLayoutChange();
+    return true;
+}
+
+bool ProductionSession::ApplyPanel(COffer& unit, int module, int wall, int panel, const svilPann& edited)
+{
+    if (!UnitProductionData::Find(unit))
+        return false;
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
+    if (module < 0 || module >= static_cast<int>(modules.size()) || wall < 1 || wall > infoPannelliSezione::kWallCount)
+        return false;
+    std::vector<svilPann>& panels = modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
+    if (panel < 0 || panel >= static_cast<int>(panels.size()))
+        return false;
+    svilPann& record = panels[static_cast<size_t>(panel)];
+    if (record == edited)
+        return true;
+    record = edited;
+    unit.NoteProductionLayoutChange();
+    return true;
+}

@@ -6,6 +6,8 @@
 #include <QString>
 
 class COffer;
+struct infoPannelliSezione;
+struct svilPann;
 
 class ProductionSession
 {
@@ -25,4 +27,12 @@ public:
     // Takes the unit's current production layout as the one its next save stores, as it stands:
     // no change of the unit.
     static void TakeLayout(COffer& unit);
+    // A production dialog's OK: the edited copy of module `module` (its sizes, omega profiles and
+    // walls with panels) or of one panel of a wall (its door and machining) replaces the unit's
+    // record, a change of the unit (COffer::NoteProductionLayoutChange); the caller rebuilds
+    // what follows from it (the walls' panels, the panel list) and keeps the layout. False, and
+    // nothing changed, when the unit has no such module or panel; true without a change when
+    // the copy is the record as it stands.
+    static bool ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited);
+    static bool ApplyPanel(COffer& unit, int module, int wall, int panel, const svilPann& edited);
 };

@@ -1,9 +1,9 @@
 // The dialogs that edit a unit, each opened through the program's main window on a unit of the
 // sample offer and driven as a person would: inputs changed and, where the dialog has one, its
 // preview run ("Calcola"). Cancel leaves the unit as it was: every stored field (the unit saved
-// into a fresh archive and compared row for row), its revision and its modified state. OK
-// applies the values typed (the print sheet, whose OK prints, and the machining dialog of a
-// production panel, whose layout is not the unit's stored rows, are left with Cancel only).
+// into a fresh archive and compared row for row), its production layout's modules, its revision
+// and its modified state. OK applies the values typed (the print sheet, whose OK prints, is left
+// with Cancel only).
 #include "ModalDriver.h"
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
@@ -37,8 +37,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -90,6 +92,11 @@ public:
     CMainFrame& Frame() { return *m_window.frame; }
     COfferCommands& Commands() { return *m_window.commands; }
     COvuDoc& Doc() { return *m_window.doc; }
+    // The production layout's modules, none outside production mode.
+    std::vector<infoPannelliSezione> ProductionModules()
+    {
+        return UnitProductionData::Find(Unit()) ? UnitProductionData::Of(Unit()).modules : std::vector<infoPannelliSezione>{};
+    }
 
     void Run(int command)
     {
@@ -146,7 +153,9 @@ public:
 
     PanelDivisionInfo sized;   // a damper as the program sized it, kept by a case's edit
     double typed = 0.0;        // a value a case's edit typed
-    int module = -1, wall = 0; // a production module's end wall without panels
+    int module = -1, wall = 0; // a production module's end wall without panels, or a wall edited
+    int panel = -1;            // a production panel edited
+    double width = 0.0;        // a production module's inner width before its dialog
 
 private:
     SampleOfferWindow m_window;
@@ -234,6 +243,42 @@ void EditBareEndWall(DialogCancelFlowTest& t)
     EXPECT_EQ(data.panelList.size(), listed);
     EXPECT_EQ(data.stored.edited, edited);
 }
+
+CProduzioneInfoView* ProductionPane(DialogCancelFlowTest& t) { return t.Frame().findChild<CProduzioneInfoView*>(); }
+
+void EnterProduction(DialogCancelFlowTest& t) { ASSERT_TRUE(t.Commands().OnToggleProductionMode()); }
+
+// The first module chosen in the production pane's tree, then the pane's button `name` clicked.
+void ClickForFirstModule(DialogCancelFlowTest& t, const char* name)
+{
+    auto* tree = t.Frame().findChild<QTreeWidget*>(QStringLiteral("modules"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    t.module = 0;
+    auto* button = t.Frame().findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const infoPannelliSezione& ModuleOf(DialogCancelFlowTest& t) { return UnitProductionData::Of(t.Unit()).modules[size_t(t.module)]; }
+
+constexpr int kRightSideWall = 2;
+
+// In production mode, the first panel of the first module's right side wall.
+void FindSidePanel(DialogCancelFlowTest& t)
+{
+    EnterProduction(t);
+    const std::vector<svilPann>& panels = UnitProductionData::Of(t.Unit()).modules.at(0).Wall(kRightSideWall).Sviluppi;
+    const auto it = std::find_if(panels.begin(), panels.end(), [](const svilPann& p) { return !p.bEmpty; });
+    ASSERT_NE(it, panels.end()) << "the side wall has no panel";
+    t.module = 0;
+    t.wall = kRightSideWall;
+    t.panel = static_cast<int>(it - panels.begin());
+}
+
+const svilPann& PanelOf(DialogCancelFlowTest& t) { return ModuleOf(t).Wall(t.wall).Sviluppi[size_t(t.panel)]; }
 
 const DialogCase kCases[] = {
     DamperCase("DampersOfAOneDamperBox", kUta4, kMixingBox1),
@@ -339,6 +384,60 @@ const DialogCase kCases[] = {
          EXPECT_TRUE(t.Unit().HasPrice()) << "the price of the design does not read the production layout";
      },
      nullptr},
+    {"ProductionModuleSize", kUta2, EnterProduction,
+     [](DialogCancelFlowTest& t) { ClickForFirstModule(t, "moduleSize"); },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgDimModulo"));
+         t.width = ModuleOf(t).width;
+         auto* base = dialog.findChild<QLineEdit*>(QStringLiteral("base"));
+         ASSERT_NE(base, nullptr);
+         TypeInto(base, QString::number(base->text().toDouble() - 10.0, 'f', 0));
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         t.Sink().answers = {true};   // keep a size beyond a limit, if it is
+         ClickButton(dialog, QDialogButtonBox::Ok);
+     },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_DOUBLE_EQ(ModuleOf(t).width, t.width - 10.0);
+         EXPECT_TRUE(t.Doc().IsModified());
+     },
+     nullptr},
+    {"ProductionModuleWalls", kUta2, EnterProduction,
+     [](DialogCancelFlowTest& t) { ClickForFirstModule(t, "moduleWalls"); },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgPannModulo"));
+         auto* roof = dialog.findChild<QCheckBox*>(QStringLiteral("wall5"));
+         ASSERT_NE(roof, nullptr);
+         roof->setChecked(!roof->isChecked());
+         t.wall = 5;
+         t.typed = roof->isChecked() ? 1.0 : 0.0;
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_EQ(ModuleOf(t).wallShown[size_t(t.wall - 1)], t.typed == 1.0);
+         EXPECT_TRUE(t.Doc().IsModified());
+     },
+     nullptr},
+    {"ProductionPanelMachining", kUta2, FindSidePanel,
+     [](DialogCancelFlowTest& t) {
+         auto* pane = ProductionPane(t);
+         ASSERT_NE(pane, nullptr);
+         pane->EditPanel(t.module, t.wall, t.panel);
+     },
+     [](DialogCancelFlowTest& t, QWidget& dialog) {
+         ASSERT_EQ(dialog.objectName(), QStringLiteral("CDlgLavorazioni"));
+         const bool plain = PanelOf(t).bDoor == 0;
+         auto* kind = dialog.findChild<QRadioButton*>(QString::fromLatin1(plain ? "door" : "plainPanel"));
+         ASSERT_NE(kind, nullptr);
+         kind->setChecked(true);
+         t.typed = plain ? 1.0 : 0.0;
+     },
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_EQ(PanelOf(t).bDoor, static_cast<short>(t.typed));
+         EXPECT_TRUE(t.Doc().IsModified());
+     },
+     nullptr},
     {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
      [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
@@ -354,10 +453,12 @@ TEST_P(DialogCancelFlowTest, CancelLeavesTheUnitAsItWas)
     const quint64 revision = Unit().GetRevision();
     const bool modified = Doc().IsModified();
     const bool priced = Unit().HasPrice();
+    const std::vector<infoPannelliSezione> modules = ProductionModules();
     Drive([this](QWidget& dialog) {
         GetParam().edit(*this, dialog);
         ClickButton(dialog, QDialogButtonBox::Cancel);
     });
+    EXPECT_TRUE(ProductionModules() == modules) << "the production layout's modules, walls and panels";
     EXPECT_EQ(Unit().GetRevision(), revision);
     EXPECT_EQ(Doc().IsModified(), modified);
     EXPECT_EQ(Unit().HasPrice(), priced);

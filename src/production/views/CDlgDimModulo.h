@@ -3,7 +3,8 @@
 // technical compartment at the end of the unit) and its position (shown only). OK refuses a
 // base or height that is not above 0, asks before keeping a size beyond the transport limits
 // (ModuleSizeForm), then writes the size into the module; Cancel leaves it as it was.
-// Borrows the module. UI thread only.
+// Borrows the module (the production view lends it a copy of the unit's, which it applies on
+// OK). UI thread only.
 #include "production/ModuleSizeForm.h"
 
 #include <QDialog>

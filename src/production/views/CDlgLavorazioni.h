@@ -3,7 +3,8 @@
 // the hinge side flipped by the hinge box), and a list of circular or rectangular cut-outs to
 // add, edit in the grid or delete. Cut-outs that do not lie inside the panel's opening are
 // refused. Everything is edited on a copy (PanelMachiningForm): OK writes it into the panel
-// and its section, Cancel leaves both as they were. Borrows the panel. UI thread only.
+// and its section, Cancel leaves both as they were. Borrows the panel (the production view
+// lends it a copy of the unit's, which it applies on OK). UI thread only.
 #include "production/PanelMachiningForm.h"
 
 #include <QDialog>

@@ -5,6 +5,7 @@
 #include "platform/NumberUtil.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLimits.h"
+#include "production/ProductionSession.h"
 #include "production/UnitProductionData.h"
 #include "production/views/CDlg3DIntegration.h"
 #include "production/views/CDlgDimModulo.h"
@@ -233,10 +234,12 @@ bool CProduzioneInfoView::EditModuleSize(int module)
         return false;
     COffer* unit = m_unit();
     const bool last = module + 1 == static_cast<int>(UnitProductionData::Of(*unit).modules.size());
-    CDlgDimModulo dialog(*chosen, SeriesConstants::PanelProfileWidth(unit->Row().Serie),
+    // The dialog edits a copy: cancelled, the module and the unit are as they were.
+    infoPannelliSezione edited = *chosen;
+    CDlgDimModulo dialog(edited, SeriesConstants::PanelProfileWidth(unit->Row().Serie),
                          last && unit->HasTechnicalCompartment(), ProductionLimits::kModuleHeightLimit,
                          ProductionLimits::LengthLimit(*unit), this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !ProductionSession::ApplyModule(*unit, module, edited))
         return false;
     Report(Change::Module);
     return true;
@@ -247,8 +250,9 @@ bool CProduzioneInfoView::EditModuleWalls(int module)
     infoPannelliSezione* chosen = ModuleAt(module);
     if (!chosen)
         return false;
-    CDlgPannModulo dialog(*chosen, this);
-    if (dialog.exec() != QDialog::Accepted)
+    infoPannelliSezione edited = *chosen;   // the dialog's copy, taken on OK
+    CDlgPannModulo dialog(edited, this);
+    if (dialog.exec() != QDialog::Accepted || !ProductionSession::ApplyModule(*m_unit(), module, edited))
         return false;
     Report(Change::Module);
     return true;
@@ -267,8 +271,9 @@ bool CProduzioneInfoView::EditPanel(int module, int wall, int panel)
     const double profile = m.startProfile > infoPannelliSezione::kSeriesProfile
                                ? m.startProfile
                                : SeriesConstants::PanelProfileWidth(unit->Row().Serie);
-    CDlgLavorazioni dialog(panels[size_t(panel)], wall - 1, m.sections, profile, this);
-    if (dialog.exec() != QDialog::Accepted)
+    svilPann edited = panels[size_t(panel)];   // the dialog's copy, taken on OK
+    CDlgLavorazioni dialog(edited, wall - 1, m.sections, profile, this);
+    if (dialog.exec() != QDialog::Accepted || !ProductionSession::ApplyPanel(*unit, module, wall, panel, edited))
         return false;
     Report(Change::Panel);
     return true;
