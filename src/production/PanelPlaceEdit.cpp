@@ -1,5 +1,6 @@
 #include "production/PanelPlaceEdit.h"
 
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "production/PanelList.h"
 #include "production/PanelMachiningForm.h"
@@ -15,25 +16,33 @@ namespace {
 constexpr short kDoorKinds = 3;   // plain, door, removable door
 constexpr int kInletWall = 1;
 constexpr int kOutletWall = 3;
+constexpr int kTextNotPanelised = 231000;
+constexpr int kTextNoSuchWall = 231001;
+constexpr int kTextNoSuchPanel = 231002;
+constexpr int kTextPlaceAlreadyEmpty = 231003;
+constexpr int kTextPlaceAlreadyPanelled = 231004;
+constexpr int kTextDoorOnEmptyPlace = 231005;
+constexpr int kTextNoSuchEndWall = 231006;
+constexpr int kTextWallAlreadyPanelled = 231007;
 
 // The panel at the place; null with `error` when the unit is not panelised or has no such place.
 svilPann* PlaceOf(COffer& unit, int module, int wall, int panel, QString& error)
 {
     UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
     if (!data || !data->IsPanelised()) {
-        error = QStringLiteral("La macchina non è pannellizzata: il pannello non è stato cambiato.");
+        error = g_Language.GetText(kTextNotPanelised);
         return nullptr;
     }
     if (module < 0 || module >= static_cast<int>(data->modules.size()) || wall < 1 ||
         wall > infoPannelliSezione::kWallCount) {
-        error = QStringLiteral("Il modulo %1 o la parete %2 non esiste: il pannello non è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchWall)
                     .arg(module + 1)
                     .arg(wall);
         return nullptr;
     }
     std::vector<svilPann>& panels = data->modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
     if (panel < 0 || panel >= static_cast<int>(panels.size())) {
-        error = QStringLiteral("Il pannello %1 della parete %2 del modulo %3 non esiste: nulla è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchPanel)
                     .arg(panel + 1)
                     .arg(wall)
                     .arg(module + 1);
@@ -60,7 +69,7 @@ bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QS
     if (!place)
         return false;
     if (place->bEmpty == empty) {
-        error = empty ? QStringLiteral("Il posto è già senza pannello.") : QStringLiteral("Il posto ha già il suo pannello.");
+        error = empty ? g_Language.GetText(kTextPlaceAlreadyEmpty) : g_Language.GetText(kTextPlaceAlreadyPanelled);
         return false;
     }
     place->bEmpty = empty;
@@ -74,7 +83,7 @@ bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
     if (!place)
         return false;
     if (place->bEmpty) {
-        error = QStringLiteral("Il posto è senza pannello: non può avere una porta.");
+        error = g_Language.GetText(kTextDoorOnEmptyPlace);
         return false;
     }
     const short kind = static_cast<short>((place->bDoor + 1) % kDoorKinds);
@@ -94,14 +103,14 @@ bool AddEndWallPanels(COffer& unit, int module, int wall, QString& error)
     UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
     if (!data || !data->IsPanelised() || module < 0 || module >= static_cast<int>(data->modules.size()) ||
         (wall != kInletWall && wall != kOutletWall)) {
-        error = QStringLiteral("Il modulo %1 o la parete di testa %2 non esiste: nulla è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchEndWall)
                     .arg(module + 1)
                     .arg(wall);
         return false;
     }
     infoPannelliSezione& target = data->modules[static_cast<size_t>(module)];
     if (target.IsWallShown(wall)) {
-        error = QStringLiteral("La parete ha già i suoi pannelli.");
+        error = g_Language.GetText(kTextWallAlreadyPanelled);
         return false;
     }
     target.wallShown[static_cast<size_t>(wall - 1)] = true;

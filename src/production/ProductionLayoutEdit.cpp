@@ -24,6 +24,14 @@
 
 namespace {
 
+constexpr int kTextNoSuchPanel = 231002;
+constexpr int kTextNoSuchOmegaWall = 231008;
+constexpr int kTextLayoutNotPanelised = 231009;
+constexpr int kTextSectionTableDiffers = 231010;
+constexpr int kTextNoModuleOrTableDiffers = 231011;
+constexpr int kTextNoSuchOmega = 231012;
+constexpr int kTextNoTransaction = 231013;
+
 // Frame size of a module end by series, mm: what a section split over two modules leaves out.
 double FrameSize(int serie)
 {
@@ -106,7 +114,7 @@ bool ValidOmegaPlace(const UnitProductionData& data, int module, int wall)
 
 QString NoSuchWall(int module, int wall)
 {
-    return QStringLiteral("Il modulo %1 o la parete %2 non esiste: gli omega non sono stati cambiati.")
+    return g_Language.GetText(kTextNoSuchOmegaWall)
         .arg(module + 1)
         .arg(wall);
 }
@@ -117,7 +125,7 @@ UnitProductionData* ProductionLayoutEdit::PanelisedData(COffer& unit, QString& e
 {
     UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
     if (!data || !data->IsPanelised() || data->modules.empty()) {
-        error = QStringLiteral("La macchina non è pannellizzata: l'esecutivo non è stato cambiato.");
+        error = g_Language.GetText(kTextLayoutNotPanelised);
         return nullptr;
     }
     return data;
@@ -191,7 +199,7 @@ bool ProductionLayoutEdit::RecalcStructure(COffer& unit, const std::vector<Secti
     if (!data)
         return false;
     if (static_cast<int>(rows.size()) != unit.GetSectionCount()) {
-        error = QStringLiteral("La tabella delle sezioni non corrisponde più alla macchina: nulla è stato ricalcolato.");
+        error = g_Language.GetText(kTextSectionTableDiffers);
         return false;
     }
     if (!CheckModuleLengths(unit, rows, error))
@@ -235,8 +243,7 @@ bool ProductionLayoutEdit::ApplyLengthChanges(COffer& unit, const std::vector<Se
         return false;
     if (module < 0 || module >= static_cast<int>(data->modules.size()) ||
         static_cast<int>(rows.size()) != unit.GetSectionCount()) {
-        error = QStringLiteral("Nessun modulo scelto o la tabella delle sezioni non corrisponde più alla macchina: "
-                               "nulla è stato cambiato.");
+        error = g_Language.GetText(kTextNoModuleOrTableDiffers);
         return false;
     }
     const infoPannelliSezione& edited = data->modules[static_cast<size_t>(module)];
@@ -324,7 +331,7 @@ bool ProductionLayoutEdit::DeleteOmega(COffer& unit, int module, int wall, int i
         return row.module == module && row.wall == wall && row.index == index;
     });
     if (it == rows.end()) {
-        error = QStringLiteral("L'omega %1 della parete %2 del modulo %3 non esiste: nulla è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchOmega)
                     .arg(index + 1)
                     .arg(wall)
                     .arg(module + 1);
@@ -346,7 +353,7 @@ bool ProductionLayoutEdit::EditOmega(COffer& unit, const OmegaRow& row, bool mov
     infoPannelliSezione& module = data->modules[static_cast<size_t>(row.module)];
     CSortingArray& omegas = module.Wall(row.wall).Omega;
     if (row.index < 0 || row.index >= static_cast<int>(omegas.size())) {
-        error = QStringLiteral("L'omega %1 della parete %2 del modulo %3 non esiste: nulla è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchOmega)
                     .arg(row.index + 1)
                     .arg(row.wall)
                     .arg(row.module + 1);
@@ -385,7 +392,7 @@ bool ProductionLayoutEdit::AddOmegaAtPanel(COffer& unit, int module, int wall, i
     }
     infoPareteSezione& target = data->modules[static_cast<size_t>(module)].Wall(wall);
     if (panel < 0 || panel >= static_cast<int>(target.Sviluppi.size())) {
-        error = QStringLiteral("Il pannello %1 della parete %2 del modulo %3 non esiste: nulla è stato cambiato.")
+        error = g_Language.GetText(kTextNoSuchPanel)
                     .arg(panel + 1)
                     .arg(wall)
                     .arg(module + 1);
@@ -450,7 +457,7 @@ bool ProductionLayoutEdit::Save(CDBCmdBase& db, COffer& unit, QString& error)
     if (unit.IsProductionMode())
         ProductionSession::TakeLayout(unit);   // as it stands, edited or not
     if (!db.BeginTransaction()) {
-        error = QStringLiteral("The offers database could not start a transaction.");
+        error = g_Language.GetText(kTextNoTransaction);
         return false;
     }
     QString detail;
