@@ -224,6 +224,8 @@ void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione
     FixedModuleDimensions fixed(m_unit, m_data, m_casing);
     fixed.Apply(module.piece, fixedIndex, position);
     PanelModuleAdapter divisions(module, &m_nObjectCounter);
+    if (module.piece == kPieceOver)
+        divisions.PieceStartsAt(start);
     section.CalcPanelDivisions(divisions);
     if (module.piece == 0 && (m_bDrawingRecords || section.GetKind() == kPlateRecovery))
         AddProductionEntities(section, divisions, start);

@@ -31,6 +31,7 @@ public:
 
 private:
     static constexpr int kPieceCount = 4;
+    static constexpr int kPieceOver = 1;   // the piece on the other line over the section
 
     struct Deck
     {

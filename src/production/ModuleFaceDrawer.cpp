@@ -133,7 +133,7 @@ double ModuleFaceDrawer::CornerOffset(const ProductionCasing& casing, int face, 
 {
     if (ModuleFace::IsPlan(face))
         return p1 > 0.0 ? p1 : casing.profileWidth;
-    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
+    return casing.ProfileOffset(ProductionCasing::kUnitProfile, face, true);
 }
 
 std::pair<QString, QString> ModuleFaceDrawer::CornerBlockNames(const ProductionCasing& casing, int face, double p1,
@@ -466,6 +466,14 @@ double ModuleFaceDrawer::RoofRaise() const
     return m_unit.roofCode == kRaisedRoofCode ? std::floor(m_casing.doublePanel / 2.0) - kRaisedRoofInset : 0.0;
 }
 
+double ModuleFaceDrawer::JointLineLift(const infoPannelliSezione& module, ModuleFace::Edge edge) const
+{
+    if (edge == ModuleFace::Edge::Above)
+        return RoofRaise();
+    // the floor's joint stands one floor profile offset up, towards the module
+    return edge == ModuleFace::Edge::Below ? -m_casing.ProfileOffsetOf(module.startProfile) : 0.0;
+}
+
 double ModuleFaceDrawer::JointShift(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge) const
 {
     if (ModuleFace::IsSide(viewFace) && edge == ModuleFace::Edge::Below)
@@ -559,7 +567,7 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
             breaks.push_back({position, r.SOLODIVISIONE});
         if (r.SOLODIVISIONE && !blockKind) {
             // a plain joint; the parametric panels show it by their own ends
-            const double lift = roofOrFloor && n.edge == Edge::Above ? RoofRaise() : 0.0;
+            const double lift = roofOrFloor ? JointLineLift(module, n.edge) : 0.0;
             if (CadEntity* line = parametric ? nullptr
                                              : AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, lift), at(position, t + lift))))
                 ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);

@@ -193,6 +193,10 @@ private:
     double RoofChainDistance(const infoPannelliSezione& module, double reach) const;
     // How much higher the roof's chain across its profiles stands for the unit's roof code.
     double RoofRaise() const;
+    // How much further out (away from the module) a plain joint's line across the roof or the
+    // floor of a side view stands: the roof's raise of its code on the roof; on the floor one
+    // floor profile offset back towards the module.
+    double JointLineLift(const infoPannelliSezione& module, ModuleFace::Edge edge) const;
     // How much further out than the chain a link ending at a plain joint stands: the floor's
     // profile offset below the floor of a side view, the walls' above the left side of a plan
     // view, else 0.

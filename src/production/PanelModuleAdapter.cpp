@@ -1,5 +1,6 @@
 #include "production/PanelModuleAdapter.h"
 
+#include "production/ModuleFace.h"
 #include "production/PanelMachiningForm.h"
 #include "production/ProductionCasing.h"
 #include "sections/core/CBaseSect.h"
@@ -24,6 +25,12 @@ short HingeOf(const infoPannelliSezione& module, const svilPann& panel)
 
 } // namespace
 
+void PanelModuleAdapter::SetSectionStart(double start)
+{
+    m_module.sectionStart = start;
+    m_measuredFromPiece = m_pieceStart.has_value();
+}
+
 void PanelModuleAdapter::SetEndMark(int which, bool set)
 {
     (which == 1 ? m_module.endMark1 : m_module.endMark2) = set;
@@ -37,6 +44,8 @@ void PanelModuleAdapter::AddOmegaProfile(int wall, const OmegaProfileRecord& rec
     }
     infoOmega omega;
     omega.POSXOMEGA = record.POSXOMEGA;
+    if (m_measuredFromPiece && !ModuleFace::IsFront(wall))
+        omega.POSXOMEGA += *m_pieceStart;
     omega.POSYOMEGA = record.POSYOMEGA;
     omega.Coord3 = record.Coord3;
     omega.LUNGHEZZA = record.LUNGHEZZA;

@@ -7,6 +7,8 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 
+#include <optional>
+
 class PanelModuleAdapter : public IPanelModule, public IPanelWallRecord
 {
 public:
@@ -32,7 +34,7 @@ public:
     int GetPanelCount(int wall) const override;
     int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
-    void SetSectionStart(double start) override { m_module.sectionStart = start; }
+    void SetSectionStart(double start) override;
     void SetReferenceHeight(double height) override { m_module.heightOverride = height; }
     bool IsOpeningFlag(int which) const override;
     void SetOpeningFlag(int which, bool set) override;
@@ -50,6 +52,12 @@ public:
     double GetPanelStart(int wall, int index) const override;
     double GetPanelOpening(int wall, int index, bool along) const override;
 
+    // The piece over a section (piece 1) is built along the deck from the deck's start and
+    // moved to its own start afterwards (ModuleDivision). A section that sets its own section
+    // start in it measures from the piece's start, `at` along the deck: the profiles it adds
+    // along the module from then on are moved there.
+    void PieceStartsAt(double at) { m_pieceStart = at; }
+
     // A section's block as AddSectionBlock keeps it in the module's drawing records.
     static SectionBlockRecord SectionBlockOf(const infoDwg& record);
 
@@ -62,6 +70,8 @@ private:
     bool IsWall(int wall) const { return wall >= 0 && wall < GetWallCount(); }
 
     infoPannelliSezione& m_module;
+    std::optional<double> m_pieceStart;
+    bool m_measuredFromPiece = false;
     int m_nOwnCounter = 0;
     int* m_pObjectCounter;
 };

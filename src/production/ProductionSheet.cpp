@@ -166,6 +166,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
+    m_planReach = PlanReach(faces);
     if (face == kAllFaces) {
         // each face drawn at y 0, then moved to stand one view spacing above the faces before it
         double top = -std::numeric_limits<double>::infinity();
@@ -255,14 +256,35 @@ double ProductionSheet::SupplyHeight() const
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
 
 // How far the upper row of a plan view stands above the lower one: the unit's widest module,
-// the casing's clearance outside the inner width on either side and the view gap; the offer's
-// dimensions keep three dimension rows fewer between the two.
+// the casing's clearance outside the inner width on either side, the view gap and the sections'
+// reach across the plan (PlanReach); the offer's dimensions keep three dimension rows fewer
+// between the two.
 double ProductionSheet::UpperRowOffset() const
 {
     constexpr double kOfferDimensionRows = 3.0;
     const double clearance = m_casing.ProfileOffsetOf(m_casing.profileWidth);
-    return WidestModule() + 2.0 * clearance + ViewGap() -
+    return WidestModule() + 2.0 * clearance + ViewGap() + m_planReach -
            (m_sources.printRendering ? kOfferDimensionRows * kDimensionSpacing : 0.0);
+}
+
+// The sections' two reaches across the plan: how far the sections' drawings of either plan view
+// reach beyond the side walls of their module, above it and below it, the largest of each over
+// the modules of both rows; their sum keeps the drawings of one row clear of the other row.
+double ProductionSheet::PlanReach(const ModuleFaceDrawer& faces) const
+{
+    double above = 0.0;
+    double below = 0.0;
+    for (const int face : {static_cast<int>(ModuleFace::kTop), static_cast<int>(ModuleFace::kBottom)}) {
+        for (const infoPannelliSezione& m : *m_modules) {
+            FaceFrame frame;
+            if (!m.active || IsCompartment(m) || !ModuleFrameOf(m, face, 0.0, frame))
+                continue;
+            const SectionExtents extents(m, face, {frame.x0, frame.y});
+            above = std::max(above, extents.Above(faces.Top(frame, face), 0.0));
+            below = std::max(below, extents.Below(frame.y));
+        }
+    }
+    return above + below;
 }
 
 // The supply part's inner width, or the inner width of a wider module of either row.
@@ -643,7 +665,7 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     frame.x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
     frame.length = module.length;
     frame.y = sheetY + module.startY;
-    frame.span = module.height - 2.0 * m_casing.profileOffset - 2.0 * k;
+    frame.span = module.height - 2.0 * m_casing.ProfileOffset(ProductionCasing::kUnitProfile, face, true) - 2.0 * k;
     if (ModuleFace::IsPlan(face)) {
         frame.span = module.width - 2.0 * k;
         frame.y = sheetY;

@@ -113,6 +113,9 @@ private:
     double ViewGap() const;
     double WidestModule() const;
     double UpperRowOffset() const;
+    // The sum of the sections' largest reaches beyond their modules' side walls above and below
+    // in the plan views, mm (0 when no drawing reaches past its module).
+    double PlanReach(const ModuleFaceDrawer& faces) const;
     // ModulePlacement::CrossOffset of `module` in this unit.
     double CrossOffset(const infoPannelliSezione& module) const;
     std::vector<int> ModulesShown(int face) const;
@@ -177,6 +180,7 @@ private:
     double m_baseFrameHeight = 0.0;
     std::pair<double, double> m_rowStarts;   // where the lower and the upper row start (ModulePlacement::LineOrigins)
     DeckOffsets m_deck;                // the decks' runs, worked out before the faces and kept for the sheet
+    double m_planReach = 0.0;          // PlanReach of the sheet being built
     double m_lowestChainY = 0.0;       // the lowest module chain's line of the face being drawn
     double m_highestChainY = 0.0;      // the highest line of the upper row's module chains
     int m_panelShift = 0;              // PanelDimensionShift of the sheet being built

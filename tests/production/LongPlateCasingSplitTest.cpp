@@ -8,8 +8,9 @@
 // pieces after the split 2870 − 2150 − 80 = 640 (the damper and its allowance); with 644
 // LBS = 80 + 640 = 720 and the pieces after it 2870 − 720 − 80 = 2070.
 // The lower line draws no 645 damper; piece 3 holds it, its lower edge at the supply part's inner
-// height + F − 120, one profile and 50 mm in with that profile as its first division, so that its
-// frame starts at P + 50 + P = 130 mm into piece 3.
+// height + F − 120. Piece 3 is the damper and its allowance long (640 = 30 + 610), so the damper
+// stands in its middle, half the allowance (15 mm) from each end of its inside: its frame from
+// P + 15 = 55 to 55 + 610 = 665 mm, piece 3's inside running from P = 40 to P + 640 = 680.
 #include "offer/COffer.h"
 #include "production/ModulePlacement.h"
 #include "production/export3d/SectionComponents.h"
@@ -127,8 +128,70 @@ TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheLowerPieceAft
     ASSERT_EQ(frames.size(), 1u);
     const double inner = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
     const double depth = unit.GetGeometry().GetDamperSettings().depth;
-    EXPECT_DOUBLE_EQ(frames[0].Coord1, 130.0);
+    ASSERT_DOUBLE_EQ(damper.Height(), 610.0);
+    EXPECT_DOUBLE_EQ(last.length, 640.0);
+    EXPECT_DOUBLE_EQ(frames[0].Coord1, 55.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord2, damper.Height()) << "the damper's height along the wall";
+    EXPECT_LE(frames[0].Coord1 + frames[0].Coord2, P + last.length) << "the damper ends inside its piece";
     EXPECT_DOUBLE_EQ(frames[0].Coord3, inner + 20.0 - 120.0);
     EXPECT_DOUBLE_EQ(frames[0].Coord4, inner + 20.0 - 120.0 + depth);
+}
+
+// The pack of a long split plate is drawn in the piece that holds it, at the axis the 3D model
+// gives it. By hand (L = 2870, P = 40): with the damper at the end (645) the pack stands before
+// the split, LBS = 2150: its axis P + 2150 / 2 = 1115 mm into piece 0, the 3D model's middle
+// 2150 / 2 = 1075 mm from the section's start (P into piece 0). With the damper at the start (644)
+// it stands after the split, in piece 3 of 2070 mm: its axis P + 2070 / 2 = 1075 mm into piece 3,
+// which starts P + 720 + P = 800 mm after piece 0, so 1875 mm into piece 0's place; the 3D model's
+// middle L − 2070 / 2 = 1835 mm from the section's start, P + 1835 = 1875 likewise. The drip tray
+// under it starts half the pack's diagonal (to the next 10 mm) and 2.5 mm before the axis.
+TEST(LongPlateCasingSplitTest, ThePackIsDrawnInThePieceThatHoldsItWhereThe3DModelPutsIt)
+{
+    struct Case
+    {
+        int a;
+        size_t piece;      // the module that draws the pack
+        double axis;       // mm into that module
+        double stepMiddle; // mm from the section's start
+    };
+    for (const Case c : {Case{RecoveryDamperCodes::kRecirculationAtEnd, 0, 1115.0, 1075.0},
+                         Case{RecoveryDamperCodes::kRecirculationAtStart, 2, 1075.0, 1835.0}}) {
+        SCOPED_TRACE(c.a);
+        WideRecoveryUnit u;
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, c.a));
+        ASSERT_NE(plate, nullptr) << u.sessions.Error().toStdString();
+        ASSERT_DOUBLE_EQ(plate->GetLength(), 2870.0);
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(u.unit).RecalcStructure(true, error)) << error.toStdString();
+        const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(u.unit).modules;
+        ASSERT_EQ(modules.size(), 3u);
+        const double side = plate->GetWinterResult().rALTEZZA;
+        ASSERT_GT(side, 0.0);
+        const auto packs = [&](const infoPannelliSezione& m) {
+            std::vector<infoOggettiCad> out;
+            std::copy_if(m.cadObjects.begin(), m.cadObjects.end(), std::back_inserter(out), [&](const infoOggettiCad& e) {
+                return e.Tipo == CadEntityWriter::kTurnedSquare && e.Num1 == 1 && e.Valore5 == side;
+            });
+            return out;
+        };
+        for (size_t i = 0; i < modules.size(); ++i) {
+            const std::vector<infoOggettiCad> drawn = packs(modules[i]);
+            if (i != c.piece) {
+                EXPECT_TRUE(drawn.empty()) << "module " << i;
+                continue;
+            }
+            ASSERT_EQ(drawn.size(), 1u);
+            EXPECT_DOUBLE_EQ(drawn[0].Coord2, c.axis);
+            // the same place as the 3D model's pack, both from piece 0's start
+            EXPECT_DOUBLE_EQ(modules[i].startX - modules[0].startX + drawn[0].Coord2, P + c.stepMiddle);
+            const double tray = c.axis - PlatePackDrawing::TrayWidth(side) - 2.5;
+            EXPECT_TRUE(std::any_of(modules[i].cadObjects.begin(), modules[i].cadObjects.end(), [&](const infoOggettiCad& e) {
+                return e.Tipo == CadEntityWriter::kRectangle && e.Num1 == 4 && std::abs(e.Coord1 - tray) < 1e-6;
+            })) << "the drip tray under the pack at " << tray;
+        }
+        EXPECT_DOUBLE_EQ(plate->PackMiddle(), c.stepMiddle);
+        for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false))
+            if (part.code == QStringLiteral("PIASTRE"))
+                EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, c.stepMiddle, 1e-6);
+    }
 }

@@ -8,7 +8,9 @@
 
 namespace RecirculationDamper {
 
-QString FitTheBypassDamper(COffer& unit)
+QString FitTheBypassDamper(COffer& unit) { return FitTheDamper(unit, RecoveryDamperCodes::kBypassRecirculation); }
+
+QString FitTheDamper(COffer& unit, int arrangement)
 {
     CRecuperatoreSect* recovery = nullptr;
     for (int i = 0; i < unit.GetSectionCount() && !recovery; ++i)
@@ -16,8 +18,8 @@ QString FitTheBypassDamper(COffer& unit)
     if (!recovery)
         return QStringLiteral("the unit has no heat recovery");
     CSerrandeSect& recirculation = recovery->GetDamper(CRecuperatoreSect::kRecirculationDamper);
-    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kBypassRecirculation) != 0)
-        return QStringLiteral("the recovery refuses the by-pass recirculation damper");
+    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, arrangement) != 0)
+        return QStringLiteral("the recovery refuses the recirculation damper %1").arg(arrangement);
     const RecoverySelection selection = recovery->Calculate();
     if (!recovery->ApplySolution(selection, selection.AutomaticChoice()))
         return QStringLiteral("no exchanger for %1 with its recirculation damper").arg(recovery->GetName());

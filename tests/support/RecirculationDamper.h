@@ -12,5 +12,7 @@ class COffer;
 namespace RecirculationDamper {
 
 QString FitTheBypassDamper(COffer& unit);
+// The same with the recirculation damper of `arrangement` (the accessory's value).
+QString FitTheDamper(COffer& unit, int arrangement);
 
 } // namespace RecirculationDamper

@@ -622,6 +622,75 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// The sample's plate unit (UTA 1, its parts joined in line at the plate, the return part's
+// sections on the upper deck) in the production drawing window: the plan from above shows the
+// plate, the junction of the two parts, in both rows, the module holding it in the lower row and
+// its casing piece on the upper deck in the upper row, their panels one over the other along the
+// unit over the plate's length (less the panels' 1.5 mm gaps at either end); the same with the
+// plan shown above the side face ("plan").
+TEST_F(ProductionSheetFlowTest, ThePlanShowsThePlateAtTheJunctionInBothRows)
+{
+    const auto plateOf = [](const COffer& unit) {
+        const CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<const CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    const COffer& unit = *m_doc->GetOffer();
+    const CRecupStaticoSect* plate = plateOf(unit);
+    ASSERT_EQ(unit.GetSectionAt(unit.GetPosRipresa()), plate) << "the plate joins the two parts";
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kTop);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const auto& modules = UnitProductionData::Of(*m_doc->GetOffer()).modules;
+    std::vector<int> lower;
+    std::vector<int> upper;
+    for (size_t m = 0; m < modules.size(); ++m) {
+        const auto& sections = modules[m].sections;
+        if (modules[m].active && std::find(sections.begin(), sections.end(), plate) != sections.end())
+            (modules[m].upperLine ? upper : lower).push_back(static_cast<int>(m));
+    }
+    ASSERT_EQ(lower.size(), 1u);
+    ASSERT_EQ(upper.size(), 1u);
+    // the box of a module's tagged graphics standing from `from` up
+    const auto boxOf = [](const CadDrawing& drawing, int module, double from) {
+        CadExtents box;
+        const QString tag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
+        for (const auto& e : drawing.Entities())
+            if (e->Properties().Has(tag) && e->Properties().Value(tag).toInt() == module &&
+                drawing.Extents(*e).Min().y() >= from)
+                box.Add(drawing.Extents(*e));
+        return box;
+    };
+    const auto bothRows = [&](const char* view, double from) {
+        const CadDrawing& drawing = *window->View()->Drawing();
+        const CadExtents below = boxOf(drawing, lower.front(), from);
+        const CadExtents above = boxOf(drawing, upper.front(), from);
+        ASSERT_FALSE(below.IsEmpty() || above.IsEmpty()) << view;
+        EXPECT_GT(above.Min().y(), below.Max().y()) << view << ": the casing piece in the upper row";
+        const double overlap = std::min(below.Max().x(), above.Max().x()) - std::max(below.Min().x(), above.Min().x());
+        constexpr double kPanelGaps = 2.0 * 1.5;   // a panel stands 1.5 mm inside its place at either end
+        EXPECT_GE(overlap, plate->GetLength() - kPanelGaps) << view << ": both over the plate";
+    };
+    constexpr double kAnywhere = -1e12;
+    bothRows("the top face", kAnywhere);
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QCheckBox* planCheck = panel->findChild<QCheckBox*>(QStringLiteral("plan"));
+    QTest::mouseClick(planCheck, Qt::LeftButton, {}, QPoint(8, planCheck->height() / 2));
+    ASSERT_TRUE(planCheck->isChecked());
+    // the plan stands a view spacing above the side face's casing and its chains
+    double sideTop = 0.0;
+    for (const infoPannelliSezione& m : modules)
+        sideTop = std::max(sideTop, m.startY + m.height);
+    bothRows("the plan above the side face", sideTop + 1000.0);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 // The sample's plate unit with a recovery filter bank fitted in both its streams (the outdoor and
 // the exhaust damper's filter choice) and a by-pass recirculation damper, priced through
 // the frame's price command and shown in the
@@ -699,6 +768,64 @@ TEST_F(ProductionSheetFlowTest, ThePlatesDampersAndFilterBanksAreDrawnBesideTheP
         EXPECT_GE(cell.Min().x(), stretch.x1 - kProfiles) << e->BlockName().toStdString();
         EXPECT_LE(cell.Max().x(), stretch.x2 + kProfiles) << e->BlockName().toStdString();
     }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's plate unit with its recirculation damper beside the pack at the section's start
+// (fitted through the damper's accessory, the exchanger chosen again, the unit recalculated),
+// priced through the frame's price command and shown in the production drawing: the damper is
+// drawn as a damper in the floor of the return part, its outline on "SERRANDE" in the side face
+// (its height along the wall, the damper depth high) within the plate's stretch and, seen from
+// above, in the plan (its height along, its width across). As for every damper drawn in a roof
+// or floor of a unit in line, the outline belongs to the module, not to the section (no section
+// number). No block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePlatesDamperBesideThePackIsDrawnInTheSideAndThePlan)
+{
+    const auto plateOf = [](const COffer& unit) {
+        CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; },
+                                [](COffer& unit) {
+                                    return RecirculationDamper::FitTheDamper(unit, RecoveryDamperCodes::kRecirculationAtStart);
+                                }))
+        << m_sink.shown.join("; ").toStdString();
+    const CRecupStaticoSect* plate = plateOf(*m_doc->GetOffer());
+    const CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_TRUE(damper.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationAtStart));
+    const double along = damper.Record().m_dSecondSize;
+    const double across = damper.Record().m_dFirstSize;
+    const double depth = m_doc->GetOffer()->GetGeometry().GetDamperSettings().depth;
+    ASSERT_GT(along, 0.0);
+    ASSERT_GT(across, 0.0);
+    const auto outlines = [](const CadDrawing& face, double width, double height) {
+        std::vector<CadExtents> found;
+        for (const auto& e : face.Entities()) {
+            if (e->Layer().compare(QLatin1String("SERRANDE"), Qt::CaseInsensitive) != 0 ||
+                e->Kind() != CadEntityKind::Polyline || !e->Closed())
+                continue;
+            const CadExtents box = face.Extents(*e);
+            if (std::abs(box.Width() - width) < 1.0 && std::abs(box.Height() - height) < 1.0)
+                found.push_back(box);
+        }
+        return found;
+    };
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const std::vector<CadExtents> side = outlines(*window->View()->Drawing(), along, depth);
+    ASSERT_FALSE(side.empty()) << "the damper's outline in the side face, " << along << " x " << depth;
+    const DRect& stretch = plate->GetDrawingRectA();
+    constexpr double kProfiles = 150.0;   // the module's frame profiles between the unit's and the sheet's x
+    EXPECT_TRUE(std::any_of(side.begin(), side.end(), [&](const CadExtents& box) {
+        return box.Min().x() >= stretch.x1 - kProfiles && box.Max().x() <= stretch.x2 + kProfiles;
+    })) << "within the plate's stretch";
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(4));
+    EXPECT_FALSE(outlines(*window->View()->Drawing(), along, across).empty())
+        << "the damper seen from above, " << along << " x " << across;
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

@@ -221,19 +221,6 @@ bool AddFan(const CVentMandata& fan, double height, double width, bool simplifie
     return true;
 }
 
-// mm from the section's start to the middle of its pack: the middle of the section, or of the
-// part of a split section that holds the pack, the recirculation damper standing in the other.
-double PackMiddle(const CRecupStaticoSect& plate)
-{
-    const double after = plate.GetLengthAfterSplit();
-    if (after <= 0.0)
-        return plate.GetLength() / 2.0;
-    const int a = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper)
-                      .GetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory);
-    return a == RecoveryDamperCodes::kRecirculationAtStart ? plate.GetLength() - after / 2.0
-                                                           : plate.GetLengthBeforeSplit() / 2.0;
-}
-
 // The plate pack: plate side s, turned by 45° about the axis across the unit, as long as the
 // exchanger across the unit, about the middle of its pack's part of the section.
 bool AddPlate(const CRecupStaticoSect& plate, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
@@ -245,7 +232,7 @@ bool AddPlate(const CRecupStaticoSect& plate, double height, double width, bool 
     const double across = pack.rLUNGHEZZA;
     parts.push_back(Part("PIASTRE", QStringLiteral("PIASTRE_%1X%2").arg(Mm(across), Mm(pack.rALTEZZA)), kSteel,
                          simplified ? Shape::Box : Shape::TurnedSquare, {diagonal, diagonal, across},
-                         {std::max(0.0, PackMiddle(plate) - diagonal / 2.0), Centred(height, diagonal), Centred(width, across)}));
+                         {std::max(0.0, plate.PackMiddle() - diagonal / 2.0), Centred(height, diagonal), Centred(width, across)}));
     return true;
 }
 

@@ -422,6 +422,25 @@ double CRecupStaticoSect::GetLengthAfterSplit() const
     return std::max(GetLength() - GetLengthBeforeSplit() - profiles, 0.0);
 }
 
+double CRecupStaticoSect::PackMiddle() const
+{
+    const double after = GetLengthAfterSplit();
+    if (after <= 0.0)
+        return GetLength() / 2.0;
+    const int a = GetDamper(kRecirculationDamper).GetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory);
+    return a == RecoveryDamperCodes::kRecirculationAtStart ? GetLength() - after / 2.0 : GetLengthBeforeSplit() / 2.0;
+}
+
+bool CRecupStaticoSect::PackStandsAfterSplit() const
+{
+    using namespace RecoveryDamperCodes;
+    if (!m_pUnitGeometry || m_pUnitGeometry->IsStacked() || GetLengthAfterSplit() <= 0.0)
+        return false;
+    const int a = GetDamper(kRecirculationDamper).GetAccessoryValue(kRecirculationAccessory);
+    const double base = m_pUnitGeometry->GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
+    return a == kRecirculationAtStart && base >= PlatePackDrawing::kNarrowPart;
+}
+
 double CRecupStaticoSect::GetDimensionByUnitKind() const
 {
     // Over both parts in production mode too, unless the production layout gave it a height.
@@ -673,17 +692,18 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
     // section the last piece holds the recirculation damper at the section's end.
     const int piece = module.GetVariantCode();
     if (piece != PlateDamperDrawing::kLowerPiece) {
-        if (piece == PlateDamperDrawing::kLastPiece)
+        if (piece == PlateDamperDrawing::kLastPiece) {
             dampers.DrawInLastPiece();
+            if (PackStandsAfterSplit())
+                DrawPack(out, PackDrawingValuesAfterSplit(module.GetSectionStart()));
+        }
         return;
     }
     const double start = module.GetSectionStart();
     m_dModuleStart = start;
     dampers.DrawBeforePack();
-    out.SetSectionNo(m_nPosition);
-    if (m_bCalculated && m_winter.rALTEZZA > 0) {
-        out.SetLayer(CadEntityWriter::kDefaultLayer);
-        PlatePackDrawing::Draw(out, PackDrawingValues(start));
+    if (!PackStandsAfterSplit()) {
+        DrawPack(out, PackDrawingValues(start));
         DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, PlatePackDrawing::TrayWidth(m_winter.rALTEZZA));
     }
     out.SetSectionNo(m_nPosition);
@@ -692,6 +712,15 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
     DrawFilterBanks(module);
     if (m_pUnit && m_pUnit->UsesProductionPanels())
         ResetPanelMembers();
+}
+
+void CRecupStaticoSect::DrawPack(CadEntityWriter& out, const PlatePackDrawing::Values& v)
+{
+    out.SetSectionNo(m_nPosition);
+    if (!m_bCalculated || m_winter.rALTEZZA <= 0)
+        return;
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
+    PlatePackDrawing::Draw(out, v);
 }
 
 void CRecupStaticoSect::ResetPanelMembers()
@@ -724,6 +753,7 @@ PlateDamperDrawing::Values CRecupStaticoSect::DamperDrawingValues(const IPanelMo
     v.reference = module.GetHeightOverride();
     v.length = GetLength();
     v.beforeSplit = GetLengthBeforeSplit();
+    v.afterSplit = GetLengthAfterSplit();
     v.height = GetDimensionByUnitKind();
     v.side = m_winter.rALTEZZA;
     v.divisionProfile = m_nDamperCorner1;
@@ -766,15 +796,15 @@ std::array<double, 3> CRecupStaticoSect::GetAnchorPoint(int index) const
 }
 
 // The drip tray starts half the pack's diagonal (to the next 10 mm) and the partition's half
-// thickness before the pack's axis, which stands in the middle of the length before the split,
-// beside a recirculation damper at the section's start or end.
+// thickness before the pack's axis, which stands in the middle of the part of the section that
+// holds it, beside a recirculation damper at the section's start or end.
 double CRecupStaticoSect::GetComponentOffset() const
 {
     using namespace RecoveryDamperCodes;
     if (!m_pUnitGeometry)
         return 0.0;
     const RecoveryCasing casing(*this, *m_pUnitGeometry);
-    double D = casing.P() + GetLengthBeforeSplit() / 2.0;
+    double D = casing.P() + PackMiddle();
     const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
     const double recirculationHeight = recirculation.Height();
     if (GetLength() <= PlatePackDrawing::kLongSection) {
@@ -802,6 +832,7 @@ PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) cons
     v.start = start;
     v.length = GetLength();
     v.beforeSplit = GetLengthBeforeSplit();
+    v.packMiddle = PackMiddle();
     v.height = GetDimensionByUnitKind();
     v.side = m_winter.rALTEZZA;
     v.packLength = m_winter.rLUNGHEZZA;
@@ -828,6 +859,18 @@ PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) cons
     v.supplyFrameWidth = v.supplyInnerWidth + 2.0 * v.P;
     v.executiveOffset = GetComponentOffset();
     v.extraOffset = unit.GetDamperSettings().RoofExtraOffset();
+    return v;
+}
+
+// The piece after the split is the part of the section that holds the pack, with no damper
+// beside it there: the pack in its middle, the partitions from the piece's start to its end, the
+// drip tray under the pack.
+PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValuesAfterSplit(double start) const
+{
+    PlatePackDrawing::Values v = PackDrawingValues(start);
+    v.afterSplit = true;
+    v.beforeSplit = GetLengthAfterSplit();
+    v.executiveOffset = PlatePackDrawing::Axis(v) - PlatePackDrawing::TrayWidth(v.side) - PlatePackDrawing::kPartitionGap;
     return v;
 }
 

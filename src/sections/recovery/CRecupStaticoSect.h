@@ -128,6 +128,14 @@ public:
     // The rest of a split section after its split and the two profiles there (L - LBS - 2P);
     // 0 when the split leaves nothing after it.
     double GetLengthAfterSplit() const override;
+    // mm from the section's start to the middle of its pack: the middle of the section, or of
+    // the part of a split section that holds the pack, the recirculation damper standing in the
+    // other (after the split with the damper at the start). The production drawing and the 3D
+    // model both place the pack there.
+    double PackMiddle() const;
+    // The pack stands in the casing piece after the split: the damper at the section's start
+    // (644) on a unit in line whose supply part is wide enough for the split.
+    bool PackStandsAfterSplit() const;
     // The height the pack's casing is measured from, mm: the supply part's height at the last
     // calculation, which the unit's section check replaces when the exchanger's streams are
     // small beside the supply flow (the first catalogue size that carries the larger stream at
@@ -149,7 +157,7 @@ public:
     // outdoor damper, the fitted recovery filter banks and the drip tray's executive dimensions.
     // On a unit that uses production panels the section's own panel length is given up here.
     // All this in the lower casing piece; a long section's last piece after its split gets the
-    // recirculation damper at the section's end.
+    // recirculation damper at the section's end, or the pack beside the damper at its start.
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
@@ -214,6 +222,9 @@ private:
     // The outdoor or the exhaust damper is a frontal damper in use (fitted, sized).
     bool HasFrontalDamperInUse() const;
     PlatePackDrawing::Values PackDrawingValues(double start) const;
+    // The pack's values for the piece after the split that holds it.
+    PlatePackDrawing::Values PackDrawingValuesAfterSplit(double start) const;
+    void DrawPack(CadEntityWriter& out, const PlatePackDrawing::Values& v);
     PlateDamperDrawing::Values DamperDrawingValues(const IPanelModule& module) const;
     void DrawFilterBanks(IPanelModule& module);
     // The section's panel flag cleared and its own panel length taken again from its length.

@@ -71,8 +71,15 @@ void PlateDamperDrawing::DrawBeforePack() const
 void PlateDamperDrawing::DrawInLastPiece() const
 {
     const int a = m_dampers.recirculation.GetAccessoryValue(Codes::kRecirculationAccessory);
-    if (IsRecirculationDrawn(kLastPiece, a, m_v.length, m_v.supplyBase))
+    if (!IsRecirculationDrawn(kLastPiece, a, m_v.length, m_v.supplyBase))
+        return;
+    if (m_v.stacked) {
         DrawRecirculation();
+        return;
+    }
+    CSerrandeSect& r = m_dampers.recirculation;
+    r.SetPosition(m_v.position);
+    DrawRecirculationBeside(LastPiecePlace(m_v, r.Height()));
 }
 
 void PlateDamperDrawing::DrawRecirculation() const
@@ -83,7 +90,7 @@ void PlateDamperDrawing::DrawRecirculation() const
     if (m_v.stacked)
         DrawStackedRecirculation();
     else if (a == Codes::kRecirculationAtStart || a == Codes::kRecirculationAtEnd)
-        DrawRecirculationBeside();
+        DrawRecirculationBeside(RecirculationPlace(m_v, a, r.Height(), FirstDivisionWidth(r)));
     else
         DrawRecirculationFrame(a);
 }
@@ -153,12 +160,15 @@ double PlateDamperDrawing::FrontalExhaustTop(const Values& v, double Hd)
 
 double PlateDamperDrawing::FrontalOutdoorTop(const Values& v, double Hd) { return v.height - v.F - Hd; }
 
-void PlateDamperDrawing::DrawRecirculationBeside() const
+PlateDamperDrawing::Place PlateDamperDrawing::LastPiecePlace(const Values& v, double Hd)
+{
+    return {(v.afterSplit - Hd) * 0.5, v.supplyInnerHeight + v.F - kLowerDivision};
+}
+
+void PlateDamperDrawing::DrawRecirculationBeside(const Place& place) const
 {
     CSerrandeSect& r = m_dampers.recirculation;
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const Place place = RecirculationPlace(m_v, r.GetAccessoryValue(Codes::kRecirculationAccessory), r.Height(),
-                                           FirstDivisionWidth(r));
     // a long section's damper takes the profile as its first division
     if (m_v.length > kShortSection && !d.m_adVertOffsets.empty())
         d.m_adVertOffsets.front() = m_v.P;

@@ -31,6 +31,7 @@ public:
         double reference = 0.0;       // the module's height reference (the partition's height)
         double length = 0.0;          // L
         double beforeSplit = 0.0;     // LBS
+        double afterSplit = 0.0;      // the inside length of the piece after the split
         double height = 0.0;          // H
         double side = 0.0;            // the plate side S
         double divisionProfile = 0.0; // the section's division-profile width
@@ -83,6 +84,10 @@ public:
         double lower = 0.0;
     };
     static Place RecirculationPlace(const Values& v, int a, double Hd, double firstWidth);
+    // Where the damper at the end (645) stands in the piece after the split: that piece is the
+    // damper and its allowance long, so the damper stands in its middle, half the allowance from
+    // each end, its first division one profile wide.
+    static Place LastPiecePlace(const Values& v, double Hd);
     // The x of the exhaust damper's axes as a top damper.
     static double ExhaustTopAxis(const Values& v, double Hd, double firstWidth);
     // The top of a frontal exhaust damper (under the partition) and of a frontal outdoor damper.
@@ -91,7 +96,7 @@ public:
 
 private:
     void DrawRecirculation() const;
-    void DrawRecirculationBeside() const;
+    void DrawRecirculationBeside(const Place& place) const;
     void DrawRecirculationFrame(int a) const;
     void DrawExhaust() const;
     void DrawTopDamper(CSerrandeSect& damper, bool flag, double x, double y1) const;

@@ -26,14 +26,17 @@ double PlatePackDrawing::TrayWidth(double side)
     return (1.0 - std::trunc(side * 1.4142 * 0.5 / -10.0)) * 10.0;
 }
 
-// The pack stands in the middle of the length before the split (of the whole section with a
-// short one), beside a recirculation damper at the section's start or end.
+// A short section's pack stands in the middle of its length, beside a recirculation damper at the
+// section's start or end; a long section's where the section puts it (in the middle of the part
+// that holds it), and so in the middle of the piece after the split that holds it.
 double PlatePackDrawing::Axis(const Values& v)
 {
+    if (v.afterSplit)
+        return v.P + v.beforeSplit * 0.5;
     const double offset = v.C >= v.start ? v.start / 2.0 : v.start;
     double X = v.beforeSplit * 0.5 + offset + v.P;
     if (v.length > kLongSection) {
-        X = v.beforeSplit * 0.5 + v.P;
+        X = v.packMiddle + v.P;
     } else if (v.recirculation == Codes::kRecirculationAtEnd) {
         X -= (v.recirculationHeight + 2.0 * v.divisionProfile + v.K) * 0.5;
     } else if (v.recirculation == Codes::kRecirculationAtStart) {
@@ -46,6 +49,8 @@ double PlatePackDrawing::Axis(const Values& v)
 
 double PlatePackDrawing::RightEnd(const Values& v)
 {
+    if (v.afterSplit)
+        return v.P + v.beforeSplit + (v.nextPlain ? v.K : 0.0);
     double X1 = v.length < kSplitLength || v.supplyBase < kNarrowPart ? v.length + v.start + v.P : v.start + v.C;
     if (v.nextPlain)
         X1 += v.K;
@@ -67,7 +72,9 @@ void PlatePackDrawing::DrawSide(CadEntityWriter& out, const Values& v)
     const double h = S * kHalfDiagonal;
     const double X = Axis(v);
     double X0 = (v.start > v.C ? v.start : 0.0) + v.P;
-    if (v.length > kLongSection)
+    if (v.afterSplit)
+        X0 = v.P;
+    else if (v.length > kLongSection)
         X0 -= v.start;
     const double Yc = v.returnInnerHeight + v.F + 1.5 * v.C;
     const double Yt = v.returnInnerHeight - h + v.F + S * 1.4142 + 1.5 * v.C;
@@ -129,7 +136,9 @@ void PlatePackDrawing::DrawSide(CadEntityWriter& out, const Values& v)
     const int section = out.GetSectionNo();
     out.SetSectionNo(kTraySection);
     infoOggettiCad tray = out.Make(kPlanWall, CadEntityWriter::kRectangle);
-    tray.Coord1 = v.start + v.executiveOffset;
+    // a long section's pack axis is not measured from the section's offset in its module, nor is
+    // the tray under it
+    tray.Coord1 = (v.length > kLongSection || v.afterSplit ? 0.0 : v.start) + v.executiveOffset;
     tray.Coord2 = TrayWidth(S);
     tray.Coord3 = v.P;
     tray.Coord4 = v.ownInnerWidth + v.P;

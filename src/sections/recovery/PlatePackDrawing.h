@@ -30,6 +30,8 @@ public:
         double start = 0.0;           // the section's start in its module
         double length = 0.0;          // the section's length
         double beforeSplit = 0.0;     // its length up to the module split inside it
+        double packMiddle = 0.0;      // a long section's pack axis from the inside start of its piece
+        bool afterSplit = false;      // drawn in the piece after the split, `beforeSplit` long inside
         double height = 0.0;          // its height
         double side = 0.0;            // the plate side S
         double packLength = 0.0;      // across the unit

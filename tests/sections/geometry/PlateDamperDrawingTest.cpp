@@ -106,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"UnderTheRoof", Codes::kBypassRecirculation, false, 1800.0, false, 940.0, 615.0}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+// The damper at the end of a long split section stands in the piece after the split, which is the
+// damper and its allowance 2C long: 400 + 30 = 430 mm. By hand: x = (430 - 400) / 2 = 15, so with
+// its first division of one profile its frame runs from 40 + 15 = 55 to 455, the piece's inside
+// from 40 to 470; lower 1030 + 20 - 120 = 930.
+TEST(PlateDamperPlaceTest, TheDamperAfterTheSplitStandsInTheMiddleOfItsPiece)
+{
+    PlateDamperDrawing::Values v = Plate();
+    v.length = 2870.0;
+    v.afterSplit = 430.0;
+    const PlateDamperDrawing::Place place = PlateDamperDrawing::LastPiecePlace(v, 400.0);
+    EXPECT_DOUBLE_EQ(place.x, 15.0);
+    EXPECT_DOUBLE_EQ(place.lower, 930.0);
+}
+
 // hand calculation: the exhaust damper's axes at 500 + 40 - 400 - 60 = 80; a frontal exhaust
 // damper's top under the partition at 2200 - 20 - 400 - (1030 + 2 x 20) = 710; a frontal outdoor
 // damper's top under the roof at 2200 - 20 - 400 = 1780.

@@ -171,8 +171,10 @@ TEST(PlatePackDrawingTest, DrawsTheBypassWhereItsKindPutsIt)
 
 // The axis: a recirculation damper of 400 mm at the section's end moves it back by half the
 // damper, two division profiles of 20 and the corner, (400 + 40 + 30) / 2 = 235; one at the
-// start forward by 200; a frontal damper in use by 152.5 more; a section over 2375 mm centres
-// it on the length before the split from the profile, 1500 / 2 + 40 = 790.
+// start forward by 200; a frontal damper in use by 152.5 more; a section over 2375 mm puts it
+// where the section says, in the middle of the part that holds it (here the 1500 mm before the
+// split) from the profile, 1500 / 2 + 40 = 790; in the piece after the split (2070 mm inside)
+// in that piece's middle, 2070 / 2 + 40 = 1075, whatever the dampers.
 TEST(PlatePackDrawingTest, PlacesTheAxisByTheDampersAndTheSplit)
 {
     struct Case
@@ -181,6 +183,7 @@ TEST(PlatePackDrawingTest, PlacesTheAxisByTheDampersAndTheSplit)
         bool frontal;
         double length;
         double axis;
+        bool afterSplit = false;
     };
     const Case cases[] = {
         {RecoveryDamperCodes::kNoRecirculation, false, 1800.0, 1440.0},
@@ -188,6 +191,7 @@ TEST(PlatePackDrawingTest, PlacesTheAxisByTheDampersAndTheSplit)
         {RecoveryDamperCodes::kRecirculationAtStart, false, 1800.0, 1640.0},
         {RecoveryDamperCodes::kRecirculationAtStart, true, 1800.0, 1792.5},
         {RecoveryDamperCodes::kRecirculationAtEnd, false, 2500.0, 790.0},
+        {RecoveryDamperCodes::kRecirculationAtStart, true, 2870.0, 1075.0, true},
     };
     for (const Case& c : cases) {
         PlatePackDrawing::Values v = Pack();
@@ -196,8 +200,11 @@ TEST(PlatePackDrawingTest, PlacesTheAxisByTheDampersAndTheSplit)
         v.divisionProfile = 20.0;
         v.frontalDamper = c.frontal;
         v.length = c.length;
-        if (c.length > PlatePackDrawing::kLongSection)
-            v.beforeSplit = 1500.0;
+        if (c.length > PlatePackDrawing::kLongSection) {
+            v.beforeSplit = c.afterSplit ? 2070.0 : 1500.0;
+            v.packMiddle = 750.0;
+            v.afterSplit = c.afterSplit;
+        }
         EXPECT_DOUBLE_EQ(PlatePackDrawing::Axis(v), c.axis) << c.recirculation << " " << c.length;
     }
 }
