@@ -76,7 +76,7 @@ void AddModule(std::vector<ComponentList::Row>& rows, const COffer& unit, const 
                     {}});
     rows.push_back({Filled(kTextCorners, {QString::number(kCornerPieces), structure[CasingCost::kCornerRow].Codice}), {}});
     const double shorter = unit.Row().Serie == kSeriesWithShorterProfiles ? kShorterProfile : 0.0;
-    const double offset = casing ? casing->profileOffset : 0.0;
+    const double offset = casing ? casing->FrameOffset() : 0.0;
     for (double length : {module.width - shorter, module.height - 2.0 * offset - shorter, module.length - shorter})
         if (length > 0.0)
             rows.push_back({Filled(kTextFrameProfiles, {QString::number(kProfilesPerEdge), structure[CasingCost::kFrameRow].Codice,

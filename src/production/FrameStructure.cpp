@@ -221,7 +221,7 @@ void FrameStructure::AddProfilePieces(const infoPannelliSezione& module)
 {
     const StructurePrices& prices = m_unit.GetStructurePrices();
     const double w = module.width - kCutAllowance;
-    const double h = module.height - 2.0 * m_casing.profileOffset - m_casing.heightAllowance;
+    const double h = module.height - 2.0 * m_casing.FrameOffset() - m_casing.heightAllowance;
     const double l = module.length - kCutAllowance;
     const PieceCounts n = CountsOf(module.jointType);
     AddCut(ProfiliDim::kFrame, prices.CodeP1, w, n.width, false);
@@ -414,7 +414,7 @@ void FrameStructure::CalcModuleWeights()
             module.sectionWeight = module.weight;
         module.weight = module.sectionWeight;
         const double w = (module.width - kCutAllowance) / 1000.0;
-        const double g = (module.height - 2.0 * m_casing.profileOffset - 2.0 * m_casing.clearance) / 1000.0;
+        const double g = (module.height - 2.0 * m_casing.FrameOffset() - 2.0 * m_casing.clearance) / 1000.0;
         const double l = (module.length - kCutAllowance) / 1000.0;
         const PieceCounts n = CountsOf(module.jointType);
         module.weight += (n.width * w + n.height * g + n.length * l) * row(kRowFrame);

@@ -133,7 +133,7 @@ double ModuleFaceDrawer::CornerOffset(const ProductionCasing& casing, int face, 
 {
     if (ModuleFace::IsPlan(face))
         return p1 > 0.0 ? p1 : casing.profileWidth;
-    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
+    return casing.ProfileOffset(ProductionCasing::kUnitProfile, face, true);
 }
 
 std::pair<QString, QString> ModuleFaceDrawer::CornerBlockNames(const ProductionCasing& casing, int face, double p1,

@@ -1,6 +1,7 @@
 #include "production/ProductionCasing.h"
 
 #include "offer/COffer.h"
+#include "production/ModuleFace.h"
 #include "sections/core/SeriesConstants.h"
 
 #include <cmath>
@@ -12,6 +13,9 @@ constexpr int kLastSerie = 4;
 constexpr double kJointProfile = 36.0;
 constexpr double kSerie4Joint = 40.0;
 constexpr int kLastHalfPanelSerie = 2;   // series whose panels stand half the double panel in
+// The panel types of the faces drawn edge-on: the roof's and floor's panels, the walls' panels.
+constexpr int kRoofPanelType = ModuleFace::kRightSide;
+constexpr int kWallPanelType = ModuleFace::kTop;
 
 double JointWidth(int serie)
 {
@@ -45,21 +49,25 @@ std::optional<ProductionCasing> ProductionCasing::Make(int serie, int thicknessC
     c.clearance = SeriesConstants::Clearance(serie);
     c.corner = SeriesConstants::CornerSize(serie);
     c.doublePanel = SeriesConstants::DoublePanelThickness(thicknessCode);
-    c.profileOffset = c.jointWidth > 0.0 ? c.jointWidth : c.doublePanel / 2.0 - c.clearance;
     c.heightAllowance = HeightAllowance(serie);
     return c;
 }
 
-double ProductionCasing::ProfileOffsetOf(double profile) const
+double ProductionCasing::ProfileOffset(double profile, int panelType, bool inner) const
 {
     if (IsJoint(profile))
         return profile;
-    if (serie <= kLastHalfPanelSerie)
+    const bool halfPanel = panelType >= ModuleFace::kInletFront && panelType <= ModuleFace::kLeftSide;
+    if (serie <= kLastHalfPanelSerie && halfPanel && inner)
         return std::floor(doublePanel / 2.0) - clearance;
     return profileWidth;
 }
 
-double ProductionCasing::WallProfileOffsetOf(double profile) const { return IsJoint(profile) ? profile : profileWidth; }
+double ProductionCasing::FrameOffset() const { return ProfileOffset(kUnitProfile, ModuleFace::kRightSide, true); }
+
+double ProductionCasing::ProfileOffsetOf(double profile) const { return ProfileOffset(profile, kRoofPanelType, true); }
+
+double ProductionCasing::WallProfileOffsetOf(double profile) const { return ProfileOffset(profile, kWallPanelType, true); }
 
 bool ProductionCasing::IsJoint(double profile) const
 {

@@ -19,16 +19,24 @@ struct ProductionCasing
     double clearance = 0.0;         // 15 (1), 20 (2, 4), 5 (3)
     double corner = 0.0;            // 30, 40 (3), 60 (4)
     double doublePanel = 0.0;       // twice the panel thickness: 70, 100, 50, 120 (codes 1-4), else 60
-    double profileOffset = 0.0;     // 36 (2), 40 (4), else half the double panel less the clearance
     double heightAllowance = 0.0;   // 30 (1), 40 (2, 4), 10 (3): wall height over the module height
 
-    // How far the roof's and the floor's panels stand in from the module's outer face beside a
-    // frame profile `profile` mm wide (the series' profile when not positive): a joint
-    // profile's own width (36, and 40 on series 4); else half the double panel, in whole mm,
-    // less the clearance on series 1 and 2, and the profile width on series 3 and 4.
+    static constexpr double kUnitProfile = -1.0;   // stands for the series' own frame profile
+
+    // The profile offset: how far panels stand in from the module's outer face beside a frame
+    // profile `profile` mm wide (kUnitProfile: the series' profile): a joint profile's own width
+    // (36, and 40 on series 4); else, on series 1 and 2, for a panel type 0 to 3 on the inner
+    // side, half the double panel in whole mm less the clearance; else the profile width. Panel
+    // types are numbered as the faces (ModuleFace): a viewed face passes its own; the roof's
+    // and floor's panels drawn edge-on are of type 1, the walls' drawn edge-on of type 4.
+    double ProfileOffset(double profile, int panelType, bool inner) const;
+    // The series' profile's inner offset on a side face: the frame of a side or front view
+    // spans the module height less twice it and twice the clearance, and so do the frame's
+    // height pieces in the cut list, in the module's weight and in the component list.
+    double FrameOffset() const;
+    // The offsets of the roof's and floor's panels (type 1, inner side) and of the walls'
+    // panels (type 4) beside the profile `profile`.
     double ProfileOffsetOf(double profile) const;
-    // The same for the panels of the end and side walls: a joint profile's own width, else the
-    // profile width.
     double WallProfileOffsetOf(double profile) const;
 
     static std::optional<ProductionCasing> Make(int serie, int thicknessCode);

@@ -665,7 +665,7 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     frame.x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
     frame.length = module.length;
     frame.y = sheetY + module.startY;
-    frame.span = module.height - 2.0 * m_casing.profileOffset - 2.0 * k;
+    frame.span = module.height - 2.0 * m_casing.ProfileOffset(ProductionCasing::kUnitProfile, face, true) - 2.0 * k;
     if (ModuleFace::IsPlan(face)) {
         frame.span = module.width - 2.0 * k;
         frame.y = sheetY;

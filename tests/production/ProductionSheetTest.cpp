@@ -4,6 +4,9 @@
 // the title block with its tables, and the problems of a unit whose blocks are missing.
 // Series 2 casing (hand values): profile 50 mm, joint profile 36 at a junction, clearance 20,
 // double panel 70 (code 1), corner offset 70 / 2 - 20 = 15 mm, walls 1040 - 70 + 40 = 1010 mm high.
+// A side view's frame spans the module height less twice the profile offset (the same 15) and
+// twice the clearance, 1040 - 30 - 40 = 970 mm, so its top line stands 2 x (20 + 15) + 970 =
+// 1040 mm above the row: at the module's own height.
 #include "support/DemoBlockFiles.h"
 
 #include "offer/COffer.h"
@@ -169,6 +172,44 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
     EXPECT_TRUE(HasPoint(panels, {kSecond + kJoint + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// A side and a front view draw a one-module unit (sections 1040 mm high, panels of code 1,
+// double panel 70) at its height on every series: the frame spans the height less twice the
+// profile offset o and twice the clearance k, S = 1040 - 2o - 2k, between corners o high, so its
+// outer start profile runs from o to o + S + 2k = 1040 - o and its top line stands at
+// 2(k + o) + S = 1040. By hand, o = half the double panel less the clearance on series 1 and 2,
+// else the profile width: series 1 o = 35 - 15 = 20 (k 15, S 970); series 2 o = 35 - 20 = 15
+// (k 20, S 970); series 3 o = 40 (k 5, S 950); series 4 o = 60 (k 20, S 880).
+TEST_F(ProductionSheetTest, TheSideAndFrontFramesStandAtTheModulesHeightOnEverySeries)
+{
+    struct Case
+    {
+        int serie;
+        double offset;
+    };
+    for (const Case c : {Case{1, 20.0}, Case{2, 15.0}, Case{3, 40.0}, Case{4, 60.0}}) {
+        QString error;
+        COffer unit;
+        FillPanelUnit(unit, c.serie, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        ASSERT_DOUBLE_EQ(UnitProductionData::Of(unit).modules.at(0).height, 1040.0);
+        for (int face : {ModuleFace::kRightSide, ModuleFace::kInletFront}) {
+            ProductionSheetSources sources = Sources();
+            sources.titleBlock = false;
+            sources.viewFace = face;
+            auto drawing = ProductionSheet(unit, sources).Build(error);
+            ASSERT_TRUE(drawing) << error.toStdString();
+            double top = 0.0;
+            const auto profiles = OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line);
+            for (const CadEntity* line : profiles)
+                for (QPointF p : line->Points())
+                    top = std::max(top, p.y());
+            EXPECT_DOUBLE_EQ(top, 1040.0) << "series " << c.serie << ", face " << face;
+            EXPECT_TRUE(HasPoint(profiles, {0.0, c.offset}) && HasPoint(profiles, {0.0, 1040.0 - c.offset}))
+                << "series " << c.serie << ", face " << face << ": the outer start profile";
+        }
+    }
 }
 
 // Series 1 (profile 40, corner offset 70 / 2 - 15 = 20): the return part of a stacked unit
@@ -472,9 +513,9 @@ TEST_F(ProductionSheetTest, ABlockPlacedAgainstItsReferenceStandsBesideItAndWide
     EXPECT_DOUBLE_EQ(placed[1].Min().x(), placed[0].Max().x());
     EXPECT_DOUBLE_EQ(placed[1].Max().y(), placed[0].Max().y());
     // the chain above moves up by what the high block reaches past the face's outer top (the
-    // frame's top line: 2 x (20 + 15) + 1040 - 2 x 36 - 2 x 20 = 998 with the profile offset
-    // 36), plus one dimension spacing
-    const double reach = placed[2].Max().y() - 998.0;
+    // frame's top line: 2 x (20 + 15) + 1040 - 2 x 15 - 2 x 20 = 1040, the module height), plus
+    // one dimension spacing
+    const double reach = placed[2].Max().y() - 1040.0;
     ASSERT_GT(reach, 0.0);
     EXPECT_NEAR(top - plainTop, reach + 120.0, 1e-6);
 }
@@ -877,7 +918,7 @@ TEST_F(ProductionSheetTest, AModuleWiderThanTheUnitIsCentredAcrossIt)
 // line 300 mm beyond them, the chain below is given its line and has its extension lines reach
 // 300 mm back up (and the base frame's height more below the unit in the side views).
 // Series 2 without a base frame (hand values): profile 50, joint profile 36, clearance 20.
-// - side view: module tops at 998; the roof's points 350 above: 1348, line 1648; the second
+// - side view: module tops at 1040; the roof's points 350 above: 1390, line 1690; the second
 //   module's floor (beside its joint profile, offset 36) has its line -(36 + 20 + 50 + 0 + 200)
 //   = -306, points at -6; rendered for print the bottom offset is 300: -406, points at -106;
 // - plan view: the right side's line 300 below its wall at y 0: -300, points at 0; the left
@@ -898,8 +939,8 @@ TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromT
         std::vector<Chain> expected;
     };
     const Case cases[] = {
-        {ModuleFace::kRightSide, false, {{1348.0, 1648.0}, {-6.0, -306.0}, {-140.0, -440.0}, {-260.0, -560.0}}},
-        {ModuleFace::kRightSide, true, {{1348.0, 1648.0}, {-106.0, -406.0}}},
+        {ModuleFace::kRightSide, false, {{1390.0, 1690.0}, {-6.0, -306.0}, {-140.0, -440.0}, {-260.0, -560.0}}},
+        {ModuleFace::kRightSide, true, {{1390.0, 1690.0}, {-106.0, -406.0}}},
         {ModuleFace::kTop, false, {{1640.0, 1940.0}, {1612.0, 1912.0}, {0.0, -300.0}, {-140.0, -440.0}, {-260.0, -560.0}}},
     };
     for (const Case& c : cases) {
@@ -911,8 +952,8 @@ TEST_F(ProductionSheetTest, ThePanelChainsStandAlongTheRowsAtTheirDistancesFromT
 }
 
 // The roof chains of a row stand on one line: a drawing of the first module's filter reaching
-// 500 mm above its module (to 1040 + 500 = 1540, 542 above the top at 998) lifts both
-// modules' roof chains by that reach and one spacing: points at 998 + 350 + 542 + 120 = 2010,
+// 500 mm above its module (to 1040 + 500 = 1540, 500 above the top at 1040) lifts both
+// modules' roof chains by that reach and one spacing: points at 1040 + 350 + 500 + 120 = 2010,
 // line 2310.
 TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofChain)
 {
@@ -932,7 +973,7 @@ TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofCha
     modules[0].cadObjects.push_back(line);
     std::set<double> starts;   // the roof chain's links, by where they start along the unit
     for (const Chain& chain : Chains(ModuleFace::kRightSide, false))
-        EXPECT_NE(chain.first, 1348.0) << "a roof chain left at its height without the drawing";
+        EXPECT_NE(chain.first, 1390.0) << "a roof chain left at its height without the drawing";
     ProductionSheetSources sources = Sources();
     sources.titleBlock = false;
     auto drawing = ProductionSheet(m_unit, sources).Build(error);
@@ -945,7 +986,7 @@ TEST_F(ProductionSheetTest, ASectionReachingAboveTheRoofLiftsTheWholeRowsRoofCha
 }
 
 // A roof panel the user removed has no link in the roof chain: with the first module's roof
-// panels left out its roof chain (0 to 1186 at 1348) is gone, the second module's (1186 to
+// panels left out its roof chain (0 to 1186 at 1390) is gone, the second module's (1186 to
 // 2472) stays.
 TEST_F(ProductionSheetTest, ARemovedPanelHasNoLinkInItsChain)
 {
@@ -960,7 +1001,7 @@ TEST_F(ProductionSheetTest, ARemovedPanelHasNoLinkInItsChain)
         EXPECT_TRUE(drawing) << error.toStdString();
         if (drawing)
             for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
-                if (d->Points()[0].y() == 1348.0)
+                if (d->Points()[0].y() == 1390.0)
                     links.insert({d->Points()[0].x(), d->Points()[1].x()});
         return links;
     };
@@ -1119,7 +1160,7 @@ TEST_F(ProductionSheetTest, TheFloorChainStandsBelowEachModulesOwnStartProfile)
 }
 
 // The profile kinds across the roof of a side view (the first module of the series 2 unit:
-// its inner start at sheet x 50, its roof chain's points at 998 + 350 = 1348, from its outer
+// its inner start at sheet x 50, its roof chain's points at 1040 + 350 = 1390, from its outer
 // start 0 to its outer end 1186): kind 0 at 300 and kind 12 at 900 are linked where they stand
 // (350, 950); the profiles of the kinds 3 to 11 keep their blocks but have no link: kind 7 at
 // 500 stands 25 mm back (block at 525), kind 5 at 700 at 750, a joint of kind 3 at 200 is drawn
@@ -1146,14 +1187,14 @@ TEST_F(ProductionSheetTest, TheRoofAndFloorChainsFollowTheirProfilesKinds)
     auto drawing = build(ModuleFace::kRightSide);
     ASSERT_TRUE(drawing) << error.toStdString();
     const std::set<std::pair<double, double>> expected{{0.0, 350.0}, {350.0, 950.0}, {950.0, 1186.0}, {1186.0, 2472.0}};
-    EXPECT_EQ(LinksAt(*drawing, 1348.0), expected);
+    EXPECT_EQ(LinksAt(*drawing, 1390.0), expected);
     std::set<double> roofBlocks;     // by their left edge
     std::set<double> floorBlockTops;
     for (const auto& e : drawing->Entities()) {
         if (e->Kind() != CadEntityKind::Insert || e->BlockName() != QStringLiteral("OM5035"))
             continue;
         const CadExtents box = drawing->Extents(*e);
-        if (box.Min().y() >= 998.0 - 1e-6)
+        if (box.Min().y() >= 1040.0 - 1e-6)
             roofBlocks.insert(std::round(box.Min().x()));
         else if (box.Max().y() <= 1e-6)
             floorBlockTops.insert(std::round(box.Max().y()));
@@ -1179,7 +1220,7 @@ TEST_F(ProductionSheetTest, TheRoofAndFloorChainsFollowTheirProfilesKinds)
 // that starts at the module's inner start from the chain's outer start (0) to 0 + 20 (sheet
 // x 70); the chain across the roof goes on from 350 (to the outer end 1186). Under the roof code
 // 20 the chain across the roof stands half the double panel less 5 mm higher, 70 / 2 - 5 = 30:
-// points at 1378, line 1678; the links to the profiles along it stay at 1348.
+// points at 1420, line 1720; the links to the profiles along it stay at 1390.
 TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThem)
 {
     QString error;
@@ -1197,15 +1238,15 @@ TEST_F(ProductionSheetTest, ProfilesAlongTheRoofAreLinkedFromTheProfileBeforeThe
     ASSERT_TRUE(drawing) << error.toStdString();
     const std::set<std::pair<double, double>> both{{0.0, 70.0}, {0.0, 350.0}, {350.0, 470.0}, {350.0, 1186.0},
                                                    {1186.0, 2472.0}};
-    EXPECT_EQ(LinksAt(*drawing, 1348.0), both);
+    EXPECT_EQ(LinksAt(*drawing, 1390.0), both);
     m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
     drawing = build();
     ASSERT_TRUE(drawing) << error.toStdString();
-    EXPECT_EQ(LinksAt(*drawing, 1348.0), (std::set<std::pair<double, double>>{{0.0, 70.0}, {350.0, 470.0}}));
-    EXPECT_EQ(LinksAt(*drawing, 1378.0), (std::set<std::pair<double, double>>{{0.0, 350.0}, {350.0, 1186.0}, {1186.0, 2472.0}}));
+    EXPECT_EQ(LinksAt(*drawing, 1390.0), (std::set<std::pair<double, double>>{{0.0, 70.0}, {350.0, 470.0}}));
+    EXPECT_EQ(LinksAt(*drawing, 1420.0), (std::set<std::pair<double, double>>{{0.0, 350.0}, {350.0, 1186.0}, {1186.0, 2472.0}}));
     bool line = false;
     for (const auto& e : drawing->Entities())
-        line = line || (e->Kind() == CadEntityKind::Dimension && e->Points()[0].y() == 1378.0 && e->Points()[2].y() == 1678.0);
+        line = line || (e->Kind() == CadEntityKind::Dimension && e->Points()[0].y() == 1420.0 && e->Points()[2].y() == 1720.0);
     EXPECT_TRUE(line) << "the raised chain's line one placement offset above its points";
 }
 
@@ -1221,14 +1262,14 @@ infoOmega FarAcross(double x, double ypos, double width, int kind, bool joint = 
 } // namespace
 
 // Profiles further across the roof and the floor of a side view (the first module of the series
-// 2 unit: inner start at sheet x 50, roof at 998, roof chain's points at 998 + 350 = 1348, floor
+// 2 unit: inner start at sheet x 50, roof at 1040, roof chain's points at 1040 + 350 = 1390, floor
 // chain's points at 15). Across the roof: a kind 0 at 300 on the row is linked (350); a kind 0 at
 // 500 400 mm across is left out; a kind 1 at 700 400 mm across keeps its block on the roof and
 // its link (750); a kind 1 at 300 400 mm across stands where the first does and breaks the chain
 // once; a plain joint at 900 ends its link at 950. Across the floor a kind 1 at 600 500 mm across
 // hangs 500 mm above the floor's line (its top at 0 + 500) and is linked at 650; a kind 0 there
 // at 400 is left out. Under the roof code 20 the roof's joint line rises 70 / 2 - 5 = 30 mm with
-// its chain: from 998 to 998 + 35 it goes to 1028 to 1063.
+// its chain: from 1040 to 1040 + 35 it goes to 1070 to 1105.
 TEST_F(ProductionSheetTest, ProfilesFurtherAcrossTheRoofAndFloorKeepTheirKindsPlaces)
 {
     QString error;
@@ -1257,7 +1298,7 @@ TEST_F(ProductionSheetTest, ProfilesFurtherAcrossTheRoofAndFloorKeepTheirKindsPl
     ASSERT_TRUE(drawing) << error.toStdString();
     const std::set<std::pair<double, double>> roof{{0.0, 350.0}, {350.0, 750.0}, {750.0, 950.0}, {950.0, 1186.0},
                                                    {1186.0, 2472.0}};
-    EXPECT_EQ(LinksAt(*drawing, 1348.0), roof);
+    EXPECT_EQ(LinksAt(*drawing, 1390.0), roof);
     EXPECT_EQ(LinksAt(*drawing, 15.0), (std::set<std::pair<double, double>>{{0.0, 650.0}, {650.0, 1186.0}}));
     std::set<double> roofBlocks;
     std::set<std::pair<double, double>> insideBlocks;   // left edge, top
@@ -1265,19 +1306,19 @@ TEST_F(ProductionSheetTest, ProfilesFurtherAcrossTheRoofAndFloorKeepTheirKindsPl
         if (e->Kind() != CadEntityKind::Insert || e->BlockName() != QStringLiteral("OM5035"))
             continue;
         const CadExtents box = drawing->Extents(*e);
-        if (box.Min().y() >= 998.0 - 1e-6)
+        if (box.Min().y() >= 1040.0 - 1e-6)
             roofBlocks.insert(std::round(box.Min().x()));
         else if (box.Min().x() > 100.0 && box.Min().x() < 1100.0)
             insideBlocks.insert({std::round(box.Min().x()), std::round(box.Max().y())});
     }
     EXPECT_EQ(roofBlocks, (std::set<double>{350.0, 750.0}));
     EXPECT_EQ(insideBlocks, (std::set<std::pair<double, double>>{{650.0, 500.0}}));
-    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{998.0, 1033.0}}));
+    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{1040.0, 1075.0}}));
     m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
     drawing = build();
     ASSERT_TRUE(drawing) << error.toStdString();
-    EXPECT_EQ(LinksAt(*drawing, 1378.0), roof);
-    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{1028.0, 1063.0}}));
+    EXPECT_EQ(LinksAt(*drawing, 1420.0), roof);
+    EXPECT_EQ(jointLines(*drawing), (std::set<std::pair<double, double>>{{1070.0, 1105.0}}));
 }
 
 // In the plan a link of the left side's chain that ends at a plain joint stands one wall

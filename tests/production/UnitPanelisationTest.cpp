@@ -156,6 +156,38 @@ TEST_F(UnitPanelisationTest, AOneModuleUnitOfSeries2HasTwelveFrameProfilesAndEig
     EXPECT_EQ(FrameStructure::Corners(data.modules[0].jointType), 8);
 }
 
+// The frame's height pieces of a one-module unit (sections 1040 mm high, double panel 70) are
+// cut to the frame's span between its corners, H = 1040 - 2o - the height allowance (twice the
+// clearance), with o half the double panel less the clearance on series 1 and 2, else the
+// profile width; the module's weight takes the same pieces. By hand: series 1 1040 - 2 x 20 - 30
+// = 970; series 2 1040 - 2 x 15 - 40 = 970; series 3 1040 - 2 x 40 - 10 = 950; series 4
+// 1040 - 2 x 60 - 40 = 880. At 1 kg/m of frame profile (nothing else weighing) the casing
+// weighs its four width, four height and four length pieces: 4 (W - 40 + H + L - 40) / 1000 kg.
+TEST_F(UnitPanelisationTest, TheFramesHeightPiecesSpanTheFrameBetweenItsCornersOnEverySeries)
+{
+    struct Case
+    {
+        int serie;
+        double height;
+    };
+    for (const Case c : {Case{1, 970.0}, Case{2, 970.0}, Case{3, 950.0}, Case{4, 880.0}}) {
+        COffer unit;
+        FillPanelUnit(unit, c.serie, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+        UnitProductionData& data = UnitProductionData::Of(unit);
+        ASSERT_EQ(data.modules.size(), 1u);
+        const ProfiliDim* pieces = Cut(data, ProfiliDim::kFrame, c.height);
+        ASSERT_NE(pieces, nullptr) << "series " << c.serie;
+        EXPECT_EQ(pieces->count, 4) << "series " << c.serie;
+        unit.GetStructurePrices().StructureComponents[0].Valore1 = 1.0;
+        FrameStructure(unit, data, *ProductionCasing::Of(unit)).CalcModuleWeights();
+        const infoPannelliSezione& m = data.modules[0];
+        EXPECT_NEAR(m.weight - m.sectionWeight, 4.0 * (m.width - 40.0 + c.height + m.length - 40.0) / 1000.0, 1e-9)
+            << "series " << c.serie;
+    }
+}
+
 TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
 {
     const UnitProductionData& data =

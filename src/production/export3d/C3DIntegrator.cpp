@@ -46,13 +46,6 @@ bool OmegaBuilt(const infoOmega& omega)
                std::end(kDividerKindsBuilt);
 }
 
-// Where the panels of the upright walls start above the module's floor: half the double panel
-// less the clearance on series 1 and 2, else the profile width.
-double PanelOffset(const ProductionCasing& casing)
-{
-    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
-}
-
 } // namespace
 
 QString C3DIntegrator::ErrorText(int code) const
@@ -99,7 +92,7 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         m.y = module.startY;
         // a module wider than the unit stands centred across it, as the drawing places it
         m.z = -ModulePlacement::CrossOffset(module, unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart));
-        m.panelOffset = PanelOffset(*casing);
+        m.panelOffset = casing->FrameOffset();   // where the upright walls' panels start above the floor
         m.omegaWidth = casing->corner;
         m.upperLevel = stacked && module.upperLine;
         m.technicalCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
