@@ -29,7 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
-COffer::COffer() { Reset(true); }
+// A new unit's first revision is one no other unit had.
+COffer::COffer() : m_nRevision(RevisionCounter::Next()), m_nOwnRevision(m_nRevision) { Reset(true); }
 
 void COffer::NoteChange()
 {
@@ -393,7 +394,7 @@ bool COffer::HasPrice() const
 COffer::PreviewState COffer::KeepForPreview() const
 {
     return {m_row,       m_header,   m_aExtraPrices,    m_price,          m_aBillOfMaterials,
-            m_bHasPrice, m_bPricedInProduction, m_nRevision, m_nOwnRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
+            m_bHasPrice, m_bPricedInProduction, m_nRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
 }
 
 void COffer::RestoreAfterPreview(PreviewState kept)
@@ -405,8 +406,11 @@ void COffer::RestoreAfterPreview(PreviewState kept)
     m_aBillOfMaterials = std::move(kept.bom);
     m_bHasPrice = kept.hasPrice;
     m_bPricedInProduction = kept.pricedInProduction;
+    // The unit takes its old revision back. Every change takes a new number of the process's
+    // counter, which this does not roll back, so the numbers the preview used name no state
+    // after it; the own revision stays where the preview left it (a result keyed on it is taken
+    // again, never mistaken).
     m_nRevision = kept.revision;
-    m_nOwnRevision = kept.ownRevision;
     m_nPricedRevision = kept.pricedRevision;
     m_nPricedCatalogue = kept.pricedCatalogue;
     m_layoutRecord = kept.layoutRecord;

@@ -25,7 +25,6 @@
 #include "sections/core/CostCategory.h"
 #include "sections/core/ISectionUnit.h"
 #include "platform/CGas.h"
-#include "platform/RevisionCounter.h"
 #include "data/MachineSizeRow.h"
 #include "data/SizeListEntry.h"
 
@@ -57,9 +56,8 @@ public:
     // every change goes through the methods below, which keep the dependent values true.
     const COfferteRigheRowAccessor& Row() const { return m_row; }
     const COfferteRowAccessor& Header() const { return m_header; }
-    // Takes a new number (RevisionCounter) with every change of the unit's stored state (its row,
-    // header, sections and their stored fields): a result computed at one revision no longer
-    // holds at another.
+    // Advances with every change of the unit's stored state (its row, header, sections and
+    // their stored fields): a result computed at one revision no longer holds at another.
     quint64 GetRevision() const { return m_nRevision; }
     // Advances with every change of the unit's own state (its row, header and options, a section
     // added, removed or moved, a change a section reports as the unit's through InvalidatePrice),
@@ -400,9 +398,7 @@ public:
     bool IsPriceStale() const { return m_bHasPrice && !HasPrice(); }
     // What a price preview changes on the unit: its terms, its price and its revision. Taken
     // before the preview (or a dialog that changes the unit before its OK) and put back after
-    // it, so that the unit is the unit it was, its revisions included; the next change takes a
-    // revision no state had before (RevisionCounter), so that nothing recorded during the
-    // preview stands for the unit after it.
+    // it, so that the unit is the unit it was.
     struct PreviewState
     {
         COfferteRigheRowAccessor row;
@@ -412,7 +408,7 @@ public:
         std::vector<elemdistbase> bom;
         bool hasPrice = false;
         bool pricedInProduction = false;
-        quint64 revision = 0, ownRevision = 0, pricedRevision = 0, pricedCatalogue = 0;
+        quint64 revision = 0, pricedRevision = 0, pricedCatalogue = 0;
         std::optional<std::pair<quint64, quint64>> layoutRecord;
     };
     PreviewState KeepForPreview() const;
@@ -548,8 +544,8 @@ private:
     COfferteRowAccessor m_header;
     COfferteRigheRowAccessor m_row;
     UnitSizeData m_size;             // size data kept in memory only
-    quint64 m_nRevision = RevisionCounter::Next();
-    quint64 m_nOwnRevision = m_nRevision;
+    quint64 m_nRevision = 0;
+    quint64 m_nOwnRevision = 0;
     std::function<void()> m_changeListener;
     bool m_bAutomaticLayoutPass = false;
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below

@@ -102,35 +102,46 @@ void ProductionSession::TakeLayout(COffer& unit)
     data.layoutSaved = false;
 }
 
-bool ProductionSession::ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited)
+namespace {
+
+// The unit's module `module`, null when it has none.
+infoPannelliSezione* ModuleOf(COffer& unit, int module)
 {
     if (!UnitProductionData::Find(unit))
-        return false;
+        return nullptr;
     std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
-    if (module < 0 || module >= static_cast<int>(modules.size()))
-        return false;
-    infoPannelliSezione& record = modules[static_cast<size_t>(module)];
+    return module >= 0 && module < static_cast<int>(modules.size()) ? &modules[static_cast<size_t>(module)] : nullptr;
+}
+
+// The record takes the edited copy: a change of the unit when they differ.
+template <class Record>
+void Replace(COffer& unit, Record& record, const Record& edited)
+{
     if (record == edited)
-        return true;
+        return;
     record = edited;
     unit.NoteProductionLayoutChange();
+}
+
+} // namespace
+
+bool ProductionSession::ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited)
+{
+    infoPannelliSezione* record = ModuleOf(unit, module);
+    if (!record)
+        return false;
+    Replace(unit, *record, edited);
     return true;
 }
 
 bool ProductionSession::ApplyPanel(COffer& unit, int module, int wall, int panel, const svilPann& edited)
 {
-    if (!UnitProductionData::Find(unit))
+    infoPannelliSezione* owner = ModuleOf(unit, module);
+    if (!owner || wall < 1 || wall > infoPannelliSezione::kWallCount)
         return false;
-    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
-    if (module < 0 || module >= static_cast<int>(modules.size()) || wall < 1 || wall > infoPannelliSezione::kWallCount)
-        return false;
-    std::vector<svilPann>& panels = modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
+    std::vector<svilPann>& panels = owner->Wall(wall).Sviluppi;
     if (panel < 0 || panel >= static_cast<int>(panels.size()))
         return false;
-    svilPann& record = panels[static_cast<size_t>(panel)];
-    if (record == edited)
-        return true;
-    record = edited;
-    unit.NoteProductionLayoutChange();
+    Replace(unit, panels[static_cast<size_t>(panel)], edited);
     return true;
 }

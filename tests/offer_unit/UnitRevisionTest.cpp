@@ -175,13 +175,12 @@ TEST_F(UnitRevisionTest, AProductionEditDropsOnlyAPriceComputedFromTheProduction
 }
 
 // A preview changes the unit and is put back (a print preview's price, a dialog cancelled): the
-// unit takes its revisions back, and the next change takes a revision the preview never had, so
+// unit takes its revision back, and the next change takes a revision the preview never had, so
 // that a result recorded at the preview's revision (as a drawing records the revision it drew)
 // stands neither for the unit put back nor for the unit changed after it.
 TEST_F(UnitRevisionTest, AResultRecordedDuringACancelledPreviewIsStaleAfterTheNextChange)
 {
     const quint64 before = m_unit.GetRevision();
-    const quint64 ownBefore = m_unit.GetOwnRevision();
     COffer::PreviewState kept = m_unit.KeepForPreview();
     m_unit.EditRow([](auto& r) { r.sconto = 5.0; });
     GivePrice(m_unit);
@@ -189,7 +188,6 @@ TEST_F(UnitRevisionTest, AResultRecordedDuringACancelledPreviewIsStaleAfterTheNe
     const quint64 ownInPreview = m_unit.GetOwnRevision();
     m_unit.RestoreAfterPreview(std::move(kept));
     EXPECT_EQ(m_unit.GetRevision(), before);
-    EXPECT_EQ(m_unit.GetOwnRevision(), ownBefore);
     EXPECT_FALSE(m_unit.HasPrice());
 
     m_unit.EditRow([](auto& r) { r.sconto = 5.0; });   // the preview's change, now made for good

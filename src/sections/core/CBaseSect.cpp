@@ -66,7 +66,12 @@ constexpr double kRecirculationDamperDrop = 50.0;   // Pa of a fitted second dam
 
 } // namespace
 
-CBaseSect::CBaseSect(ISectionUnit* unit, int kind) : m_pUnit(unit), m_pUnitValues(unit), m_nKind(kind) {}
+// A new section's first revision is one no other section had, so that a result recorded for a
+// removed section (which a new one may replace at the same address) never stands for it.
+CBaseSect::CBaseSect(ISectionUnit* unit, int kind) : m_pUnit(unit), m_pUnitValues(unit), m_nKind(kind)
+{
+    m_nRevision = RevisionCounter::Next();
+}
 
 namespace {
 constexpr int kTextUnitSizeInput = 196000;

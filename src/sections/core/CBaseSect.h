@@ -8,7 +8,6 @@
 #include "sections/core/CQuotaLamiera.h"
 #include "sections/core/elemdistbase.h"
 #include "platform/Currency.h"
-#include "platform/RevisionCounter.h"
 #include "sections/core/CAccessorioInfo.h"
 #include "sections/core/CArrayPrezzi.h"
 #include "sections/core/CQuotaLamiera.h"
@@ -74,8 +73,7 @@ public:
     virtual void SetOnTop(bool onTop);
 
     // --- revision and the inputs of the section's result ------------------------------------
-    // A new number (RevisionCounter) with every change of the section's stored fields, the unit's
-    // revision with it; a new section's first number is one no other section had.
+    // Advances with every change of the section's stored fields; the unit's revision with it.
     quint64 GetRevision() const { return m_nRevision; }
     // The inputs the section's result (its rating, selection or sizing) depends on, as they are
     // now. The base collects the unit size, the inner width and height, the free face and the
@@ -686,7 +684,7 @@ protected:
     int m_nAccessoryKind = 0;   // 0: the section's own kind
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
     bool m_bValid = true;            // selected: the second condition of validity
-    quint64 m_nRevision = RevisionCounter::Next();
+    quint64 m_nRevision = 0;
     std::optional<ResultInputs> m_resultInputs;        // what the result was computed from
     std::optional<ResultInputs::Key> m_staleInput;     // the input that changed since
     SectionPriceWork m_priceWork;
