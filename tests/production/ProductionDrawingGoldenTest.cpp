@@ -36,6 +36,10 @@ struct GoldenUnit
     std::function<void(COffer&)> make;
 };
 
+// Series 2, double panel 70, modules 1040 mm high: the side and front frames span 1040 -
+// 2 x (35 - 20) - 2 x 20 = 970 mm between their clearances, profile lines from 15 to 1025 and the
+// top line at 2 x (20 + 15) + 970 = 1040; the roof's panels edge-on from 1040 to 1075 and its chain
+// 350 above, at 1390.
 void SingleDeck(COffer& unit)
 {
     FillPanelUnit(unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});

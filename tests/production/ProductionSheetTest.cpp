@@ -180,7 +180,8 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
 // outer start profile runs from o to o + S + 2k = 1040 - o and its top line stands at
 // 2(k + o) + S = 1040. By hand, o = half the double panel less the clearance on series 1 and 2,
 // else the profile width: series 1 o = 35 - 15 = 20 (k 15, S 970); series 2 o = 35 - 20 = 15
-// (k 20, S 970); series 3 o = 40 (k 5, S 950); series 4 o = 60 (k 20, S 880).
+// (k 20, S 970); series 3 o = 40 (k 5, S 950); series 4 o = 60 (k 20, S 880). The roof's
+// panels, seen edge-on above the frame, lie on the module: from 1040 to 1040 + 35.
 TEST_F(ProductionSheetTest, TheSideAndFrontFramesStandAtTheModulesHeightOnEverySeries)
 {
     struct Case
@@ -208,6 +209,13 @@ TEST_F(ProductionSheetTest, TheSideAndFrontFramesStandAtTheModulesHeightOnEveryS
             EXPECT_DOUBLE_EQ(top, 1040.0) << "series " << c.serie << ", face " << face;
             EXPECT_TRUE(HasPoint(profiles, {0.0, c.offset}) && HasPoint(profiles, {0.0, 1040.0 - c.offset}))
                 << "series " << c.serie << ", face " << face << ": the outer start profile";
+            // the roof's panels seen edge-on lie on it: 35 mm from 1040 up
+            bool roof = false;
+            for (const CadEntity* p : OnLayer(*drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline)) {
+                const CadExtents box = drawing->Extents(*p);
+                roof = roof || (box.Min().y() == 1040.0 && box.Max().y() == 1040.0 + kPanelThickness);
+            }
+            EXPECT_TRUE(roof) << "series " << c.serie << ", face " << face << ": the roof on the module";
         }
     }
 }

@@ -1,22 +1,27 @@
 // The light recalculation applies the unit's size to every section again, through the
 // program's own window: on each unit of the sample offer it leaves an unchanged unit exactly as
 // it was (every stored field, every section's validity and length, the revision, nothing to
-// save); a finned length typed on a coil's page stays through the recalculation that an edit
+// save), and the pages it reloads write nothing into their sections (a coil's check, a steam
+// producer's water); those values follow their inputs inside the section (a flow change, a
+// rating on the coil's page); a finned length typed on a coil's page stays through the recalculation that an edit
 // starts; the next size gives the coil the new size's face.
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
 
 #include "app/views/CWorkspaceBar.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/IPaneView.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 
 namespace {
 
+constexpr int kUta1 = 0;   // the sample's first unit: two coils, a steam producer, two fans
 constexpr int kUta4 = 3;   // the sample's fourth unit: a filter, a heating coil and a fan
 
 class LightRecalcSizeFlowTest : public ::testing::Test
@@ -40,6 +45,14 @@ protected:
     {
         EXPECT_EQ(Frame().SendMessage(WM_OVU_SHOW_VIEW, index, 0), 1);
         return *Frame().Workspace()->CurrentView()->PaneWidget();
+    }
+
+    template <class Section>
+    Section& SectionOf(int kind)
+    {
+        const int index = IndexOf(kind);
+        EXPECT_GE(index, 0) << "kind " << kind;
+        return dynamic_cast<Section&>(*Unit().GetSectionAt(std::max(0, index)));
     }
 
     SampleOfferWindow m_window;
@@ -77,8 +90,7 @@ TEST_P(UnchangedUnitFlowTest, TheLightRecalculationLeavesItAsItWas)
     EXPECT_EQ(Unit().HasPrice(), priced);
     EXPECT_FALSE(m_window.doc->IsModified()) << "nothing to save";
 
-    // Once the pages have shown the unit (a coil's check page takes its design flow, a steam
-    // producer its water), another recalculation stores every field as it was.
+    // Another recalculation stores every field as the first left it.
     const QStringList fields = StoredFields::Of(Unit());
     EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
     EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString());
@@ -86,6 +98,94 @@ TEST_P(UnchangedUnitFlowTest, TheLightRecalculationLeavesItAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleUnits, UnchangedUnitFlowTest, ::testing::Values(0, 1, 2, 3));
+
+// UTA 1 stores its cooling coil's check liquid as never given (-1) and its steam producer's
+// water as 0; the pages of both, shown while the views reload, leave them so: a page shows.
+TEST_F(LightRecalcSizeFlowTest, AReloadWritesNothingIntoACoilsCheckOrASteamProducer)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
+    m_window.doc->SetModifiedFlag(false);
+    const auto& coil = SectionOf<CBatteriaSect>(kCoolingCoil);
+    const auto& steam = SectionOf<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(coil.Row().PORTATALIQVER, -1.0);
+    ASSERT_EQ(steam.portata, 0.0);
+    const quint64 revision = Unit().GetRevision();
+    const QStringList fields = StoredFields::Of(Unit());
+    for (const int kind : {kCoolingCoil, kSteamHumidifier}) {
+        Show(IndexOf(kind));
+        EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+        EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString())
+            << "kind " << kind;
+    }
+    EXPECT_EQ(coil.Row().PORTATALIQVER, -1.0);
+    EXPECT_EQ(steam.portata, 0.0);
+    EXPECT_EQ(Unit().GetRevision(), revision);
+    EXPECT_FALSE(m_window.doc->IsModified()) << "nothing to save";
+}
+
+// The producer's water follows the part's air where the flow changes, inside the section. By
+// hand, UTA 1 at 9,000 m3/h: 9,000 x 1.2 kg/m3 = 10,800 kg/h of air; at the rise of 3.1 g/kg
+// it was chosen for, 10,800 x 3.1 / 1,000 = 33.48: 33 kg/h. Chosen again for its 30 kg/h of
+// steam, the rise is 30 x 1,000 / 10,800 = 2.78, 2.8 g/kg (one decimal), and the water
+// 10,800 x 2.8 / 1,000 = 30.24: 30 kg/h.
+TEST_F(LightRecalcSizeFlowTest, AFlowChangeMovesTheSteamProducersWaterThroughTheSection)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
+    auto& steam = SectionOf<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.portataVapore, 30.0);
+    ASSERT_EQ(steam.deltax, 3.1);
+    QWidget& page = Show(IndexOf(kSteamHumidifier));
+    const quint64 before = steam.GetRevision();
+
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
+    EXPECT_EQ(steam.portata, 33.0);
+    EXPECT_EQ(steam.GetRevision(), before + 1) << "one change of the section";
+    EXPECT_FALSE(steam.IsValid()) << "chosen for the old air";
+    const quint64 changed = steam.GetRevision();
+    EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+    EXPECT_EQ(steam.portata, 33.0) << "the reload writes nothing";
+    EXPECT_EQ(steam.GetRevision(), changed);
+
+    auto* calculate = page.findChild<QPushButton*>(QStringLiteral("calcola"));
+    ASSERT_NE(calculate, nullptr);
+    calculate->click();
+    EXPECT_EQ(steam.deltax, 2.8);
+    EXPECT_EQ(steam.portata, 30.0);
+}
+
+// Rated on its page, the coil's check takes the design liquid flow (the flow form) through the
+// section; the reload that follows writes nothing more.
+TEST_F(LightRecalcSizeFlowTest, ARatedCoilsCheckTakesItsDesignFlowAndTheReloadKeepsIt)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
+    auto& coil = SectionOf<CBatteriaSect>(kCoolingCoil);
+    ASSERT_EQ(coil.GetCheckLiquidForm(), CoilCheckRating::LiquidForm::Flow);
+    ASSERT_EQ(coil.Row().PORTATALIQVER, -1.0);
+    QWidget& page = Show(IndexOf(kCoolingCoil));
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
+    ASSERT_FALSE(coil.IsValid()) << "rated for the old air";
+    // The recalculation the edit asks for drops the other coil's rating and rates the fans.
+    EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+    EXPECT_EQ(coil.Row().PORTATALIQVER, -1.0);
+
+    auto* rate = page.findChild<QPushButton*>(QStringLiteral("coilRate"));
+    ASSERT_NE(rate, nullptr);
+    rate->click();
+    ASSERT_TRUE(coil.IsValid()) << m_window.sink.shown.join("; ").toStdString();
+    EXPECT_NE(coil.Row().PortataLiq, 12662.92242736463) << "the sample's design flow at 8,000 m3/h";
+    EXPECT_EQ(coil.Row().PORTATALIQVER, std::round(coil.Row().PortataLiq));
+    auto* shown = page.findChild<QDoubleSpinBox*>(QStringLiteral("checkLiquidValue"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->value(), coil.Row().PORTATALIQVER);
+
+    const quint64 revision = Unit().GetRevision();
+    const QStringList fields = StoredFields::Of(Unit());
+    const QStringList states = SectionStates(Unit());
+    EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+    EXPECT_EQ(SectionStates(Unit()).join(QLatin1Char('\n')).toStdString(), states.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(Unit().GetRevision(), revision);
+}
 
 TEST_F(LightRecalcSizeFlowTest, ATypedFinnedLengthStaysAndTheNextSizeGivesItsOwnFace)
 {

@@ -348,8 +348,13 @@ void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating
 
 void CBatteriaSect::TakeDesignFlowForCheck()
 {
-    if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
-        m_row.PORTATALIQVER = std::round(m_row.PortataLiq);
+    if (m_checkLiquidForm != CoilCheckRating::LiquidForm::Flow)
+        return;
+    const double flow = std::round(m_row.PortataLiq);
+    if (m_row.PORTATALIQVER == flow)
+        return;
+    m_row.PORTATALIQVER = flow;
+    NoteChange();
 }
 
 bool CBatteriaSect::PrepareCheck()
@@ -360,10 +365,13 @@ bool CBatteriaSect::PrepareCheck()
     const std::optional<TreatmentAir> inlet = m_pUnit->TreatedInlet(m_nPosition, CheckSeason());
     if (!inlet)
         return false;
+    const CoilSectionRow before = m_row;
     m_row.TGINVER = RoundTo(2, inlet->temp);
     m_row.UMGINVER = RoundTo(2, inlet->humidity);
     if (m_nModo == kCoolingMode)
         m_row.TLINVER = UnitTreatment().coolingCheckLiquidIn;
+    if (!(m_row == before))
+        NoteChange();
     return true;
 }
 
@@ -401,12 +409,22 @@ void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
 
 CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
 {
+    const CoilSectionRow before = m_row;
+    const CoilCheckRating::Answer answer = RateCheck(engine);
+    if (!(m_row == before))
+        NoteChange();
+    return answer;
+}
+
+CoilCheckRating::Answer CBatteriaSect::RateCheck(const ICoilRatingEngine& engine)
+{
     m_dVelLiqVerifica = 0.0;
     m_row.VERIFICA = 0;
     if (m_nModo == kCoolingMode && m_pUnit)
         m_pUnit->SetCoolingCheckLiquidInlet(m_row.TLINVER);
-    // A coil stored for the second maker cannot be rated again: it has no check.
-    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2)
+    // A coil stored for the second maker cannot be rated again: it has no check; nor has a
+    // check whose liquid was never given.
+    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2 || m_row.PORTATALIQVER == kCheckLiquidNotGiven)
         return {};
     const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
         m_row, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));

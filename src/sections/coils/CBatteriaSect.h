@@ -87,14 +87,18 @@ public:
     // Takes the check inputs of `edited` (TGINVER, UMGINVER, TLINVER, PORTATALIQVER,
     // TIPOPOTENZAVER, TEMPUSCITAFREDDAVER, STAMPAVERIFICA) and the form of its liquid quantity.
     void SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form);
-    // With the liquid given as a flow, the check starts from the design flow (l/h, whole).
+    // With the liquid given as a flow, the check starts from the design flow (l/h, whole): the
+    // user enters the check or rates the coil on its page. A change of the section when the
+    // value moves.
     void TakeDesignFlowForCheck();
     // Takes the check's air inlet from the air the unit hands the coil in the check season, and
-    // for a cooling coil the unit's liquid inlet of the check. False, nothing taken, while the
-    // coil is not valid, its check liquid was never given or the unit hands it no air.
+    // for a cooling coil the unit's liquid inlet of the check (a change when a value moves).
+    // False, nothing taken, while the coil is not valid, its check liquid was never given or the
+    // unit hands it no air.
     bool PrepareCheck();
     // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
-    // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
+    // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0;
+    // a check liquid never given: not rated. A change of the section when a stored value moves.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
     // The treatment no longer asks for the check: its results stop counting (VERIFICA clear).
     void DropCheck() { m_row.VERIFICA = 0; }
@@ -326,6 +330,8 @@ private:
     // The check's liquid flow and velocity, which have no column, from the stored check rated
     // again (a loaded coil); the stored results and the unit are left as they are.
     void RestoreCheckFlow(const ICoilRatingEngine& engine);
+    // RunCheck's rating and the values it takes.
+    CoilCheckRating::Answer RateCheck(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);
     // The stored second connection text; none in a row written before the column existed.
     static std::optional<QString> StoredSecondConnection(const DbQuery& query);

@@ -71,7 +71,7 @@ CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHu
     lampValue = kLampValue;
 }
 
-void CUmidifVapore::RefreshProducerWater()
+void CUmidifVapore::FollowProducerWater()
 {
     if (Type() == kProducer)
         portata = RoundTo(0, AirMass() * deltax / 1000.0);
@@ -107,6 +107,7 @@ bool CUmidifVapore::CheckSteamFlow(QString& message)
         return false;
     }
     deltax = *rise;
+    FollowProducerWater();
     return true;
 }
 
@@ -599,6 +600,8 @@ void CUmidifVapore::DropStaleResult()
 {
     // Kept as it was chosen, the selection no longer counts: a reopened unit finds it not sized.
     selezioneValida = false;
+    // The rise asked of the producer stands; its water follows the part's air now.
+    FollowProducerWater();
 }
 
 double CUmidifVapore::PartWidth() const

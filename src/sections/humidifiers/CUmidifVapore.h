@@ -139,9 +139,6 @@ public:
     bool SizeHighPressureForWater();
     // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
     double AirMass() const;
-    // A reloaded steam producer's water flow `portata` (kg/h) follows the part's air flow now:
-    // the air mass times the humidity rise, whole kilograms. Other types keep theirs.
-    void RefreshProducerWater();
     // The humidity rise (g/kg, 1 decimal) that `steam` kg/h give the part's air; empty without air.
     std::optional<double> RiseOf(double steam) const;
     // The rise of `portataVapore` within the type's limit: false with the message when above.
@@ -265,7 +262,8 @@ protected:
     // producer without the unit's technical compartment says so too (text 10520).
     int KindReloadMessage() override;
     // The selection was made for another part: it no longer holds and is to be made again (the
-    // chosen producer, lances or heads stay shown until then).
+    // chosen producer, lances or heads stay shown until then); a steam producer's water follows
+    // the part's air at the rise it was chosen for.
     void DropStaleResult() override;
     // A stored selection's lances fitted the part they were chosen for: reopened on a part that
     // no longer takes them (a unit changed by a build that did not follow its selections), the
@@ -278,6 +276,9 @@ protected:
     void ReadRow(const DbQuery& row) override;
 
 private:
+    // A steam producer's water flow `portata` (kg/h): the part's air mass times the humidity
+    // rise, whole kilograms; set where the rise or the part's air changes. Other types keep theirs.
+    void FollowProducerWater();
     // The selection just made stands on the type and on the section's result inputs as they are.
     void RecordSelectionBasis();
     // The chosen lances are this program's steam engine's (mains steam, or a listed producer's).

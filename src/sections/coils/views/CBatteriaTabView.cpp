@@ -18,7 +18,7 @@ CBatteriaTabView::CBatteriaTabView(CBatteriaSect& section, const ICoilRatingEngi
     AddTabView(m_pCoil, section.GetName(), section.GetName());
     m_pCheck = new CBatteriaVerificaPage(section, engine);
     AddTabView(m_pCheck, g_Language.GetText(kTextCheckTab), g_Language.GetText(kTextCheckTab));
-    connect(m_pCoil, &CBatteriaBaseView::Rated, m_pCheck, &CBatteriaVerificaPage::OnCoilChanged);
+    connect(m_pCoil, &CBatteriaBaseView::Rated, m_pCheck, &CBatteriaVerificaPage::OnCoilRated);
     setCurrentIndex(0);
 }
 
@@ -57,5 +57,5 @@ void CBatteriaTabView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObject
 {
     m_pCoil->OnUpdate(sender, hint, hintObject);
     if (hint == HINT_RELOAD_VIEWS)
-        m_pCheck->OnCoilChanged();
+        m_pCheck->OnViewsReloaded();
 }

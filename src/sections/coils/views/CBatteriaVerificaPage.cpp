@@ -217,13 +217,25 @@ void CBatteriaVerificaPage::OnDesignPoints()
     OnCalcola();
 }
 
-void CBatteriaVerificaPage::OnCoilChanged()
+void CBatteriaVerificaPage::OnCoilRated()
 {
     m_section.TakeDesignFlowForCheck();
     ShowSection();
     Prepare();
     if (m_section.Row().STAMPAVERIFICA != 0)
         OnCalcola();
+}
+
+void CBatteriaVerificaPage::OnViewsReloaded()
+{
+    // A check printed with the coil follows the unit as it now stands; any other check is shown
+    // as the section holds it and taken again when the user enters the page.
+    if (m_section.Row().STAMPAVERIFICA == 0) {
+        ShowSection();
+        return;
+    }
+    Prepare();
+    OnCalcola();
 }
 
 void CBatteriaVerificaPage::OnTabEntered()

@@ -3,8 +3,9 @@
 // inlet temperature and the liquid outlet temperature or flow of the check point, the "Calcola"
 // command that rates the coil as built there, "?" that first takes the inputs from the unit's
 // air treatment, the "Stampa verifica" option and the results of the last check. Entered, it
-// starts from the design liquid flow and checks again; left, it stores its controls. The check
-// itself is the section's; entering the page shows the section as it stands. Borrows the section and the engine, which outlive it. UI thread only.
+// starts from the design liquid flow and checks again; left, it stores its controls; a reload of
+// the views shows the check and runs again only a check printed with the coil. The check itself
+// is the section's. Borrows the section and the engine, which outlive it. UI thread only.
 #include "ui/views/CTabFormView.h"
 
 #include <QWidget>
@@ -34,9 +35,12 @@ public:
 
     void OnTabLeaving() override { StoreControls(); }
     void OnTabEntered() override;
-    // The coil was rated again or the views reloaded: the check is prepared from the coil as it
-    // now stands, and a check that is printed with the coil is run again.
-    void OnCoilChanged();
+    // The coil was rated again on its page: the check takes the design flow, is prepared from
+    // the coil as it now stands, and a check that is printed with the coil is run again.
+    void OnCoilRated();
+    // The views reloaded: a check printed with the coil is prepared and run again (a change of
+    // the section only where a value moves); any other check is only shown.
+    void OnViewsReloaded();
 
 private:
     void BuildControls();

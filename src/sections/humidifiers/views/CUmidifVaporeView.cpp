@@ -251,7 +251,6 @@ void CUmidifVaporeView::OnInletState()
 
 void CUmidifVaporeView::Reload()
 {
-    m_section.RefreshProducerWater();
     ShowTextId(m_section.ReloadMessage());
     m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     ShowSection();

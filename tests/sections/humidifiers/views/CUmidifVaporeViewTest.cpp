@@ -329,17 +329,27 @@ TEST_F(SteamViewTest, TheAtomiserChosenOnAWidePartIsRefusedInTheTitle)
     EXPECT_EQ(m_grid->Title()->text(), m_steam->GetName());
 }
 
-// A reloaded steam producer's water flow follows the part's air flow: 10,000 m³/h × 1.2 kg/m³
-// × 5 g/kg = 60 kg/h (hand calculation), and again after the unit goes to 12,000 m³/h (72 kg/h).
-TEST_F(SteamViewTest, AReloadedProducerTakesTheWaterFlowOfThePartsAirFlow)
+// A steam producer's water follows its humidity rise and the part's air inside the section (a
+// reload of its view writes nothing: LightRecalcSizeFlowTest). By hand: 60 kg/h of steam into 10,000 m³/h × 1.2 kg/m³ = 12,000 kg/h
+// of air is a rise of 5.0 g/kg and 12,000 × 5 / 1,000 = 60 kg/h of water; at 12,000 m³/h
+// (14,400 kg/h) the rise it was chosen for gives 14,400 × 5 / 1,000 = 72 kg/h.
+TEST_F(SteamViewTest, AProducersWaterFollowsItsRiseAndThePartsAirFlow)
 {
     CUmidifVaporeView view(*m_steam, m_grid);
-    m_steam->deltax = 5.0;
-    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
+    auto* brand = view.findChild<QComboBox*>("marca");
+    brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    ASSERT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
     EXPECT_DOUBLE_EQ(m_steam->portata, 60.0);
+
+    const quint64 revision = m_steam->GetRevision();
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 12000));
-    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
     EXPECT_DOUBLE_EQ(m_steam->portata, 72.0);
+    EXPECT_GT(m_steam->GetRevision(), revision);
 }
 
 // The producer and lances are chosen for the part they span: after a new unit size at the same
