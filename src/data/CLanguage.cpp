@@ -54,6 +54,7 @@ QString CLanguage::GetText(int id) const
     const auto base = m_base.constFind(id);
     if (base == m_base.cend() || base->isEmpty())
         return own != m_texts.cend() ? *own : QString();
+    const std::lock_guard<std::mutex> hold(m_logLock);
     if (!m_untranslatedLogged.contains(id)) {
         m_untranslatedLogged.insert(id);
         WriteDiagLog(QStringLiteral("Text %1 has no %2 translation: written in %3 (\"%4\")")

@@ -6,13 +6,15 @@
 // keeps answering.
 // Texts may hold the placeholders "(V1)" to "(V4)"; callers fill them, CLanguage leaves them.
 // The program keeps two: g_Language for the interface and g_PrintLanguage for printed
-// documents, both closed until start-up opens them. UI thread only.
+// documents, both closed until start-up opens them. Opened on the UI thread; GetText is also
+// called by worker threads (the regression run's) while no table is being opened.
 #include "platform/CDBCmdBase.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <mutex>
 
 class CLanguage
 {
@@ -53,6 +55,7 @@ private:
     QHash<int, QString> m_base;
     QString m_strBase;
     mutable QSet<int> m_untranslatedLogged;   // ids already written to the diagnostic log
+    mutable std::mutex m_logLock;              // guards m_untranslatedLogged across threads
     bool m_bOpen = false;
     QString m_strLanguage;
 };

@@ -147,6 +147,21 @@ void COffer::NotePresentationChange()
         m_changeListener();
 }
 
+void COffer::NoteProductionLayoutChange()
+{
+    const bool priceStands = HasPrice() && !m_bPricedInProduction;
+    const bool layoutHolds = LayoutHolds();
+    ++m_nRevision;
+    if (priceStands)
+        m_nPricedRevision = m_nRevision;
+    else
+        m_bHasPrice = false;
+    if (layoutHolds)
+        RecordLayout();
+    if (m_changeListener)
+        m_changeListener();
+}
+
 void COffer::SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, int place, double storedPrice)
 {
     m_header = savedHeader;
@@ -361,6 +376,7 @@ bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
     m_price = std::move(price);
     m_aBillOfMaterials = std::move(bom);
     m_bHasPrice = m_price.IsValid();
+    m_bPricedInProduction = m_bProduction;
     m_nPricedRevision = m_nRevision;
     m_nPricedCatalogue = CCatalogue::Instance().Revision();
     if (m_changeListener)
@@ -376,7 +392,7 @@ bool COffer::HasPrice() const
 COffer::PreviewState COffer::KeepForPreview() const
 {
     return {m_row,       m_header,   m_aExtraPrices,    m_price,          m_aBillOfMaterials,
-            m_bHasPrice, m_nRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
+            m_bHasPrice, m_bPricedInProduction, m_nRevision, m_nPricedRevision, m_nPricedCatalogue, m_layoutRecord};
 }
 
 void COffer::RestoreAfterPreview(PreviewState kept)
@@ -387,6 +403,7 @@ void COffer::RestoreAfterPreview(PreviewState kept)
     m_price = std::move(kept.price);
     m_aBillOfMaterials = std::move(kept.bom);
     m_bHasPrice = kept.hasPrice;
+    m_bPricedInProduction = kept.pricedInProduction;
     m_nRevision = kept.revision;
     m_nPricedRevision = kept.pricedRevision;
     m_nPricedCatalogue = kept.pricedCatalogue;
@@ -971,6 +988,7 @@ void COffer::SwapContents(UnitContents& other)
     std::swap(m_bUnitReady, other.bUnitReady);
     std::swap(m_bSizeChosen, other.bSizeChosen);
     std::swap(m_bHasPrice, other.bHasPrice);
+    m_bPricedInProduction = false;   // a unit is loaded in design mode
     m_layoutRecord.reset();
     std::swap(m_bStoredInTemplates, other.bStoredInTemplates);
     std::swap(m_dVelgasRip, other.dVelgasRip);

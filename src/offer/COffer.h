@@ -69,6 +69,15 @@ public:
     // Something of the unit's stored state changed: the revision advances and the price no
     // longer holds (sections call it through InvalidatePrice).
     void NoteChange();
+    // An edit of the unit's production layout (its modules' sizes and walls, the panels with
+    // their doors and machining, omega profiles, base-frame reinforcements, the sections'
+    // production lengths and offsets): a change of the unit, stored and reopened with it, so the
+    // revision advances and whatever was computed from that layout (the production drawing, the
+    // panel list) is computed again. A price computed in design mode stands: it reads the
+    // pricing panelisation and the sections, not the production layout; a price computed in
+    // production mode read the session's modules and no longer holds. The full recalculation's
+    // layout stands (no production edit adds, removes or moves a section).
+    void NoteProductionLayoutChange();
     // Takes an edited copy of the unit row (a dialog's OK, a command's change): the columns that
     // differ from the stored row are taken (the stored key stays), the face velocities and the
     // site pressure follow, the revision advances, and the price no longer holds unless only
@@ -388,7 +397,8 @@ public:
     // A price was computed, but the unit or the catalogue changed since.
     bool IsPriceStale() const { return m_bHasPrice && !HasPrice(); }
     // What a price preview changes on the unit: its terms, its price and its revision. Taken
-    // before the preview and put back after it, so that the unit is the unit it was.
+    // before the preview (or a dialog that changes the unit before its OK) and put back after
+    // it, so that the unit is the unit it was.
     struct PreviewState
     {
         COfferteRigheRowAccessor row;
@@ -397,6 +407,7 @@ public:
         UnitPrice price;
         std::vector<elemdistbase> bom;
         bool hasPrice = false;
+        bool pricedInProduction = false;
         quint64 revision = 0, pricedRevision = 0, pricedCatalogue = 0;
         std::optional<std::pair<quint64, quint64>> layoutRecord;
     };
@@ -538,6 +549,7 @@ private:
     std::function<void()> m_changeListener;
     bool m_bAutomaticLayoutPass = false;
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below
+    bool m_bPricedInProduction = false;   // ... in production mode, from the session's modules
     quint64 m_nPricedRevision = 0;
     quint64 m_nPricedCatalogue = 0;
     std::optional<std::pair<quint64, quint64>> m_layoutRecord;   // unit and catalogue revisions

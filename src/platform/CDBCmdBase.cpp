@@ -13,6 +13,8 @@ namespace {
 
 // Enough for every statement text the program binds values to; past it the kept ones go.
 constexpr qsizetype kMaxPreparedStatements = 512;
+// The most of a read-only database file a session maps (SQLite maps no more than the file).
+constexpr qint64 kReadOnlyMapBytes = qint64{256} * 1024 * 1024;
 
 QString NextConnectionName(const QString& name)
 {
@@ -26,49 +28,53 @@ CDBCmdBase::CDBCmdBase(QString name) : m_name(std::move(name)) {}
 
 CDBCmdBase::~CDBCmdBase() { Close(); }
 
-QSqlDatabase CDBCmdBase::Database() const
-{
-    return m_open ? QSqlDatabase::database(m_connection, false) : QSqlDatabase();
-}
-
 bool CDBCmdBase::OpenSession(const DataSource& source)
 {
     Close();
     m_source = source;
     m_connection = NextConnectionName(m_name);
     const bool sqlite = source.dialect == SqlDialect::SQLite;
-    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", m_connection);
+    m_db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", m_connection);
     if (sqlite) {
         SqliteStatement::ConfigureLibrary();
-        db.setDatabaseName(source.file);
+        m_db.setDatabaseName(source.file);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
         if (source.readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        db.setConnectOptions(options);
+        m_db.setConnectOptions(options);
     } else {
-        db.setHostName(source.host);
-        db.setPort(source.port);
-        db.setDatabaseName(source.database);
-        db.setUserName(source.user);
+        m_db.setHostName(source.host);
+        m_db.setPort(source.port);
+        m_db.setDatabaseName(source.database);
+        m_db.setUserName(source.user);
         QString error;
         const QString password = ReadDataSourcePassword(source, error);
         if (!error.isEmpty()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connection);
+            DropConnection();
             return Fail(QStringLiteral("open"), error);
         }
-        db.setPassword(password);
+        m_db.setPassword(password);
     }
-    if (!db.open()) {
-        const QString error = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connection);
+    if (!m_db.open()) {
+        const QString error = m_db.lastError().text();
+        DropConnection();
         return Fail(QStringLiteral("open"), error);
     }
     m_open = true;
     if (sqlite)
         ExecuteSQL(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A read-only session reads the file's pages through one mapping of it, which every session
+    // of the process on that file shares, instead of copying them into a page cache of its own.
+    if (sqlite && source.readOnly)
+        ExecuteSQL(QStringLiteral("PRAGMA mmap_size = %1").arg(kReadOnlyMapBytes));
     return true;
+}
+
+void CDBCmdBase::DropConnection()
+{
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
 }
 
 void CDBCmdBase::Close()
@@ -81,17 +87,15 @@ void CDBCmdBase::Close()
     m_schemaVersion.reset();
     m_schemaVersionSeen = -1;
     if (m_open) {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (m_inTransaction || m_inRead)
-            db.rollback();
-        db.close();
+            m_db.rollback();
+        m_db.close();
     }
     m_open = false;
     m_inTransaction = false;
     m_inRead = false;
     m_schemaCheckedInRead = false;
-    QSqlDatabase::removeDatabase(m_connection);
-    m_connection.clear();
+    DropConnection();
 }
 
 bool CDBCmdBase::OpenQuery(const QString& sql, const QVariantList& values)

@@ -1,5 +1,6 @@
 #pragma once
-// One session on one database: a named Qt SQL connection kept open for the whole run.
+// One session on one database: a named Qt SQL connection kept open for the whole run, its
+// handle held by the session. A read-only SQLite session maps the file into memory.
 // Every SQL operation binds its values (one per "?" of the text), refuses to work while the
 // session is closed, and reports a failure through the message sink and the log before it
 // returns false or -1; nothing is thrown. Statements run with values are prepared once per
@@ -35,7 +36,9 @@ public:
     const QString& ConnectionName() const { return m_connection; }
     SqlDialect Dialect() const { return m_source.dialect; }
     const DataSource& Source() const { return m_source; }
-    QSqlDatabase Database() const;
+    // The session's own handle on its connection, held while it is open: no look-up of the
+    // connection by name (which takes a lock shared by every thread) per statement.
+    QSqlDatabase Database() const { return m_open ? m_db : QSqlDatabase(); }
 
     // Opens `sql` on the embedded command (Command()); true also for an empty result.
     bool OpenQuery(const QString& sql, const QVariantList& values = {});
@@ -66,6 +69,8 @@ public:
 
 private:
     bool Fail(const QString& what, const QString& error);
+    // Lets go of the handle and removes the connection from Qt's list of connections.
+    void DropConnection();
     struct KeptStatement
     {
         std::shared_ptr<QSqlQuery> query;
@@ -95,6 +100,7 @@ private:
 
     QString m_name;
     QString m_connection;
+    QSqlDatabase m_db;   // the connection named m_connection, while it exists
     DataSource m_source;
     DbQuery m_command;
     QHash<QString, KeptStatement> m_prepared;

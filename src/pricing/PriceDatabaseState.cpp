@@ -7,14 +7,19 @@
 namespace {
 constexpr size_t kCountersPerSession = 2;
 
-void AddSession(CDBCmdBase& db, PriceDatabaseState& state)
+// The one value of `sql` on `db`, -1 where it cannot be read. Each text is a statement the
+// session keeps prepared (a pragma read as a table would compile its pragma again every time).
+qint64 ReadCounter(CDBCmdBase& db, const QString& sql)
 {
     DbQuery q;
-    const bool read =
-        db.OpenQuery(q, QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version")) && !q.IsEOF();
+    return db.OpenQuery(q, sql) && !q.IsEOF() ? q.GetInt64(1) : -1;
+}
+
+void AddSession(CDBCmdBase& db, PriceDatabaseState& state)
+{
     state.sessions << db.ConnectionName();
-    state.counters.push_back(read ? q.GetInt64(1) : -1);
-    state.counters.push_back(read ? q.GetInt64(2) : -1);
+    state.counters.push_back(ReadCounter(db, QStringLiteral("SELECT total_changes()")));
+    state.counters.push_back(ReadCounter(db, QStringLiteral("PRAGMA data_version")));
 }
 } // namespace
 

@@ -106,7 +106,7 @@ void PanelMachiningForm::CommitDoor(svilPann& panel) const
     CBaseSect* section = SectionUnderPanel();
     if (!section)
         return;
-    SectionDoor& door = section->Door();
+    SectionDoor door = section->Door();
     door.removable = kind == kRemovableDoor;
     if (kind == kDoor && m_bHingeTicked)
         door.inc = OtherSide(door.inc);
@@ -121,4 +121,5 @@ void PanelMachiningForm::CommitDoor(svilPann& panel) const
         door.latoPortina = m_nWallIndex == kRightSideWall ? 1 : 0;
         panel.hinge = static_cast<short>(door.inc);
     }
+    section->SetDoor(door);
 }

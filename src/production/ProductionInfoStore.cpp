@@ -263,14 +263,15 @@ void ProductionInfoStore::ApplyDoor(const StoredPanel& row, std::vector<infoPann
     }
     if (!section)
         return;
-    SectionDoor& door = section->Door();
+    SectionDoor door = section->Door();
     door.lenporta = row.lenporta;
     door.altporta = row.altporta;
     door.inc = row.inc;
     door.removable = row.panel.bDoor == kRemovableDoor;
-    if (row.panel.bDoor == 0)
-        return;
-    if (row.inizioispezione != kUnset)
-        door.inizioispezione = row.inizioispezione;
-    door.latoPortina = row.latoPortina != kUnset ? row.latoPortina : latoispezione;
+    if (row.panel.bDoor != 0) {
+        if (row.inizioispezione != kUnset)
+            door.inizioispezione = row.inizioispezione;
+        door.latoPortina = row.latoPortina != kUnset ? row.latoPortina : latoispezione;
+    }
+    section->SetDoor(door);
 }

@@ -448,7 +448,7 @@ bool ProductionLayoutEdit::Save(CDBCmdBase& db, COffer& unit, QString& error)
     if (!data)
         return false;
     if (unit.IsProductionMode())
-        ProductionSession::KeepLayout(unit);   // as it stands, edited or not
+        ProductionSession::TakeLayout(unit);   // as it stands, edited or not
     if (!db.BeginTransaction()) {
         error = QStringLiteral("The offers database could not start a transaction.");
         return false;
@@ -492,5 +492,8 @@ bool ProductionLayoutEdit::Load(CDBCmdBase& db, COffer& unit, QString& error, QS
     data->modulesEdited = read.modulesEdited;
     data->layoutAsked = true;   // the engineer asked for it: no question
     data->omegasEdited = !data->layout.omegas.empty();
-    return ProductionSession::Open(unit, error, warning);
+    if (!ProductionSession::Open(unit, error, warning))
+        return false;
+    unit.NoteProductionLayoutChange();   // the stored layout replaces the one being edited
+    return true;
 }

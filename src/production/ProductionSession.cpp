@@ -91,6 +91,12 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
 
 void ProductionSession::KeepLayout(COffer& unit)
 {
+    TakeLayout(unit);
+    unit.NoteProductionLayoutChange();
+}
+
+void ProductionSession::TakeLayout(COffer& unit)
+{
     UnitProductionData& data = UnitProductionData::Of(unit);
     data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
     data.layoutSaved = false;

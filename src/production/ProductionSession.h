@@ -18,7 +18,11 @@ public:
     // dimensions, omega profiles, walls with panels) is applied as far as it still fits, when
     // the engineer takes it (asked once per loaded unit; No computes the layout afresh).
     static bool Open(COffer& unit, QString& error, QString& warning);
-    // Takes the unit's current production layout as the one its next save stores (after an
-    // edit in production mode; until then a save keeps the stored layout that was taken).
+    // After an edit in production mode: the unit's current production layout is the one its
+    // next save stores (until then a save keeps the stored layout that was taken), and the edit
+    // is a change of the unit (COffer::NoteProductionLayoutChange).
     static void KeepLayout(COffer& unit);
+    // Takes the unit's current production layout as the one its next save stores, as it stands:
+    // no change of the unit.
+    static void TakeLayout(COffer& unit);
 };

@@ -24,15 +24,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <mutex>
 #include <numeric>
-#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr double kVelocityTolerance = 1e-9;   // m/s: the last step of a range is taken
+constexpr std::chrono::milliseconds kProgressInterval{50};   // how often a run tells its progress
 
 // What a worker's units say: kept for the run's log, never shown in a window.
 class RecordingSink : public MessageSink
@@ -380,49 +379,38 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         return ComputeHere(progress);
     const int total = static_cast<int>(m_jobs.size());
     const std::vector<int> order = StartOrder(m_jobs);
-    // The workers take jobs by an atomic index and write each result into the job's own slot, so
-    // that no worker waits for another between units; the lock only guards the end of the run.
+    // The workers take jobs by an atomic index and write each result into the job's own slot;
+    // they take no lock and wake nobody between units: the caller looks at the progress every
+    // 50 ms and is woken when the last worker has finished.
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::atomic<int> done{0};
     std::atomic<int> last{-1};   // the job started last, for the progress text
-    std::mutex lock;
-    std::condition_variable changed;
+    std::mutex openLock;         // only for a worker whose sessions could not be opened
     QStringList openErrors;
 
     auto work = [&](RegressionWorkers::Sessions* sessions, const QString& openError) {
-        QString error = openError;
-        std::optional<Worker> worker;
-        if (sessions)
-            worker.emplace(*this, *sessions);
-        const bool opened = worker.has_value();
-        if (worker)
-            worker->Install(true);
-        while (opened && !stop.load()) {
+        if (!sessions) {
+            const std::lock_guard<std::mutex> hold(openLock);
+            openErrors << openError;
+            stop.store(true);
+            return;
+        }
+        Worker worker(*this, *sessions);
+        worker.Install(true);
+        while (!stop.load()) {
             const int taken = next.fetch_add(1);
             if (taken >= total)
                 break;
             const int job = order[static_cast<size_t>(taken)];
             last.store(job);
             JobResult& result = m_results[static_cast<size_t>(job)];
-            result = worker->Compute(m_jobs[static_cast<size_t>(job)]);
+            result = worker.Compute(m_jobs[static_cast<size_t>(job)]);
             if (!result.error.isEmpty())
                 stop.store(true);
-            // The progress is looked at every 50 ms; only the end of the run is told at once,
-            // so that a worker does not wake the caller's thread at every unit.
-            if (done.fetch_add(1) + 1 == total || stop.load()) {
-                const std::lock_guard<std::mutex> hold(lock);
-                changed.notify_all();
-            }
+            done.fetch_add(1);
         }
-        if (worker)
-            worker->Install(false);
-        const std::lock_guard<std::mutex> hold(lock);
-        if (!opened) {
-            openErrors << error;
-            stop.store(true);
-        }
-        changed.notify_all();
+        worker.Install(false);
     };
 
     RegressionWorkers ownWorkers;
@@ -430,24 +418,17 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
     workers.Start(ThreadCount(), m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance(), work);
 
     bool cancelled = false;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> hold(lock);
-            changed.wait_for(hold, std::chrono::milliseconds(50), [&] { return done.load() >= total || stop.load(); });
-        }
-        const int seen = done.load();
+    for (bool finished = false; !finished;) {
+        finished = workers.WaitFor(kProgressInterval);
         QString text;
         if (const int started = last.load(); started >= 0)
             text = QStringLiteral("ID %1-%2").arg(m_jobs[static_cast<size_t>(started)].idOffer)
                        .arg(m_jobs[static_cast<size_t>(started)].idRow);
-        if (progress && !progress(seen, total, text) && !cancelled) {
+        if (progress && !progress(done.load(), total, text) && !cancelled) {
             cancelled = true;
             stop.store(true);
         }
-        if (seen >= total || stop.load())
-            break;
     }
-    workers.Wait();
     return Finish(cancelled, openErrors);
 }
 

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 // One kept worker thread: it waits for work, runs it, and closes its sessions when it ends.
 class RegressionWorkers::Thread
@@ -126,27 +129,34 @@ void RegressionWorkers::Start(int threads, const QString& archiveFolder, const Q
     while (static_cast<int>(m_threads.size()) < threads)
         m_threads.push_back(std::make_unique<Thread>());
     const QString key = SourceKey(archiveFolder, testArchiveFile, catalogue);
-    {
-        const std::lock_guard<std::mutex> hold(m_lock);
-        m_running = threads;
-    }
+    m_running.store(threads);
+    m_started = threads > 0;
     for (int t = 0; t < threads; ++t) {
         Thread& thread = *m_threads[static_cast<size_t>(t)];
         thread.Give([this, &thread, key, archiveFolder, testArchiveFile, &catalogue, task] {
             QString error;
             Sessions* sessions = thread.Prepare(key, archiveFolder, testArchiveFile, catalogue, error);
             task(sessions, error);
-            {
-                const std::lock_guard<std::mutex> hold(m_lock);
-                --m_running;
-            }
-            m_finished.notify_all();
+            if (m_running.fetch_sub(1) == 1)
+                m_finished.release();
         });
     }
 }
 
 void RegressionWorkers::Wait()
 {
-    std::unique_lock<std::mutex> hold(m_lock);
-    m_finished.wait(hold, [this] { return m_running == 0; });
+    if (!m_started)
+        return;
+    m_finished.acquire();
+    m_started = false;
+}
+
+bool RegressionWorkers::WaitFor(std::chrono::milliseconds timeout)
+{
+    if (!m_started)
+        return true;
+    if (!m_finished.try_acquire_for(timeout))
+        return false;
+    m_started = false;
+    return true;
 }

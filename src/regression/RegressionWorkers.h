@@ -12,11 +12,11 @@
 #include "data/CDatabases.h"
 
 #include <QString>
-#include <condition_variable>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <semaphore>
 #include <vector>
 
 class RegressionWorkers
@@ -39,10 +39,14 @@ public:
 
     // Runs `task` on `threads` worker threads at once (started when first needed), each with
     // its sessions open on `archiveFolder` and `testArchiveFile` and a copy of `catalogue`.
-    // Returns at once; Wait returns when every one has finished.
+    // Returns at once; Wait returns when every one has finished. A thread that finishes takes
+    // no lock: the last one to finish wakes the caller.
     void Start(int threads, const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue,
                Task task);
     void Wait();
+    // Waits at most `timeout` for every thread of the last Start to finish; true when they have
+    // (also when nothing was started).
+    bool WaitFor(std::chrono::milliseconds timeout);
     // The caller's read-only session on the test archive `testArchiveFile`, where a run reads
     // its unit rows: kept from one run to the next while the file stays what it was, opened
     // again when it changed; null and `error` when it cannot be opened. On the caller's thread.
@@ -60,7 +64,7 @@ private:
     std::vector<std::unique_ptr<Thread>> m_threads;
     CDBCmdBase m_testArchive{QStringLiteral("offertetest")};
     QString m_testArchiveKey;
-    std::mutex m_lock;
-    std::condition_variable m_finished;
-    int m_running = 0;
+    std::atomic<int> m_running{0};        // threads of the last Start still working
+    std::binary_semaphore m_finished{0};   // released by the last of them
+    bool m_started = false;               // a Start not yet waited for (caller's thread)
 };

@@ -10,25 +10,22 @@ namespace TestSources {
 
 bool Open(CDatabases& databases, const QString& archiveFolder, const QString& testArchiveFile, QString& error)
 {
-    struct Step { CDBCmdBase* session; const char* database; bool readOnly; };
+    // A unit of the test offers is computed or opened from the archive and the test offers,
+    // never written into them: every session is read-only.
+    struct Step { CDBCmdBase* session; const char* database; };
     const Step steps[] = {
-        {&databases.m_dbMacchine, "macchine", false},        {&databases.m_dbTemplate, "template", false},
-        {&databases.m_dbPrezzi, "prezzi", false},            {&databases.m_dbLanguage, "language", false},
-        {&databases.m_dbGlossario, "glossario", false},      {&databases.m_dbMacchineReadOnly, "macchine", true},
-        {&databases.m_dbPrezziReadOnly, "prezzi", true},
+        {&databases.m_dbMacchine, "macchine"},   {&databases.m_dbTemplate, "template"},
+        {&databases.m_dbPrezzi, "prezzi"},       {&databases.m_dbLanguage, "language"},
+        {&databases.m_dbGlossario, "glossario"}, {&databases.m_dbMacchineReadOnly, "macchine"},
+        {&databases.m_dbPrezziReadOnly, "prezzi"},
     };
     for (const Step& step : steps) {
-        if (!CDatabases::OpenOne(*step.session, archiveFolder, QString::fromLatin1(step.database), step.readOnly,
-                                 error)) {
+        if (!CDatabases::OpenOne(*step.session, archiveFolder, QString::fromLatin1(step.database), true, error)) {
             databases.CloseAll();
             return false;
         }
     }
-    DataSource tests;
-    if (!OpenDataSource(testArchiveFile, tests, error) || !databases.m_dbOfferte.OpenSession(tests)) {
-        if (error.isEmpty())
-            error = databases.m_dbOfferte.LastError();
-        error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + error;
+    if (!OpenTestArchive(databases.m_dbOfferte, testArchiveFile, error)) {
         databases.CloseAll();
         return false;
     }

@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Reference", [](COffer& u) { u.EditRow([](auto& r) { r.Riferimento = QStringLiteral("AHU 7"); }); }, 0,
                    true},
         ChangeCase{"Discount", [](COffer& u) { u.EditRow([](auto& r) { r.sconto = 5.0; }); }, 0, false},
-        ChangeCase{"AnotherSection", [](COffer& u) { u.AddSection(kSilencer, -1); }, 0, false}),
+        ChangeCase{"AnotherSection", [](COffer& u) { u.AddSection(kSilencer, -1); }, 0, false},
+        // The price of the design reads the pricing panelisation, not the production layout.
+        ChangeCase{"ProductionLayout", [](COffer& u) { u.NoteProductionLayoutChange(); }, 0, true}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UnitRevisionTest, WhatChangesNothingKeepsTheRevisionAndThePrice)
@@ -154,6 +156,22 @@ TEST_F(UnitRevisionTest, WhatChangesNothingKeepsTheRevisionAndThePrice)
     m_unit.ValidateSections(true);
     EXPECT_EQ(m_unit.GetRevision(), before);
     EXPECT_TRUE(m_unit.HasPrice());
+}
+
+// A price computed in production mode was computed from the production session's modules: an
+// edit of them leaves it stale. The full recalculation's layout (which sections the unit holds)
+// stands either way: no production edit adds, removes or moves a section.
+TEST_F(UnitRevisionTest, AProductionEditDropsOnlyAPriceComputedFromTheProductionModules)
+{
+    m_unit.RecordLayout();
+    m_unit.SetProductionMode(true);
+    GivePrice(m_unit);
+    const quint64 before = m_unit.GetRevision();
+    m_unit.NoteProductionLayoutChange();
+    EXPECT_GT(m_unit.GetRevision(), before);
+    EXPECT_FALSE(m_unit.HasPrice());
+    EXPECT_TRUE(m_unit.LayoutHolds());
+    EXPECT_TRUE(m_section->IsValid());
 }
 
 TEST_F(UnitRevisionTest, AnEditNamesTheColumnsItChangedANullValueIncluded)

@@ -146,6 +146,61 @@ TEST_F(SessionTest, ReadOnlySessionCannotWrite)
     EXPECT_TRUE(reader.OpenQuery("SELECT COUNT(*) FROM RIGHE"));
 }
 
+// A read-only session reads its file through a mapping of it; kept open, it still reads what
+// another session commits meanwhile (another program may change the catalogue during a run),
+// also after the file has grown past what was mapped at first, and when rows are deleted.
+TEST_F(SessionTest, AReadOnlySessionMapsItsFileAndReadsWhatOthersCommit)
+{
+    CDBCmdBase reader("reader");
+    ASSERT_TRUE(Open(reader, true));
+    DbQuery mapped;
+    ASSERT_TRUE(reader.OpenQuery(mapped, "PRAGMA mmap_size"));
+    EXPECT_GT(mapped.GetInt64(1), 0);
+    mapped.Close();
+    const auto rows = [&reader] {
+        DbQuery q;
+        return reader.OpenQuery(q, "SELECT COUNT(*), COALESCE(SUM(LENGTH(DESCR)), 0) FROM RIGHE")
+                   ? std::make_pair(q.GetInt(1), q.GetInt(2))
+                   : std::make_pair(-1, -1);
+    };
+    EXPECT_EQ(rows(), std::make_pair(0, 0));
+    const QString longText(3000, QLatin1Char('x'));   // each row on pages of its own
+    ASSERT_TRUE(m_session.BeginTransaction());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {longText, i}));
+    ASSERT_TRUE(m_session.CommitTransaction());
+    EXPECT_EQ(rows(), std::make_pair(200, 200 * 3000));
+    ASSERT_TRUE(m_session.ExecuteSQL("DELETE FROM RIGHE WHERE QTA >= ?", {100}));
+    EXPECT_EQ(rows(), std::make_pair(100, 100 * 3000));
+    EXPECT_EQ(m_sink.errors, QStringList());
+}
+
+// The session holds its connection's handle; closing it, or a failed opening, leaves no
+// connection of its name behind, and the session opens again under a new name.
+TEST_F(SessionTest, ClosingOrAFailedOpeningLeavesNoConnectionBehind)
+{
+    CDBCmdBase reader("reader");
+    ASSERT_TRUE(Open(reader, true));
+    const QString first = reader.ConnectionName();
+    EXPECT_TRUE(QSqlDatabase::contains(first));
+    reader.Close();
+    EXPECT_FALSE(QSqlDatabase::contains(first));
+    EXPECT_FALSE(reader.Database().isValid());
+
+    DataSource missing;
+    missing.file = QDir(m_dir.path()).filePath("missing.db");
+    missing.readOnly = true;
+    const QStringList before = QSqlDatabase::connectionNames();
+    EXPECT_FALSE(reader.OpenSession(missing));
+    EXPECT_EQ(QSqlDatabase::connectionNames(), before);
+    EXPECT_FALSE(QFile::exists(missing.file));
+
+    ASSERT_TRUE(Open(reader, true));
+    EXPECT_NE(reader.ConnectionName(), first);
+    EXPECT_TRUE(reader.OpenQuery("SELECT COUNT(*) FROM RIGHE"));
+    m_sink.errors.clear();   // the failed opening was reported
+}
+
 // Statements with values are prepared once per text and kept; a query that still reads its rows
 // keeps its statement, so a second query of the same text gets one of its own.
 TEST_F(SessionTest, TwoOpenQueriesOfOneTextEachReadTheirOwnRows)

@@ -101,7 +101,7 @@ protected:
         svilPann& door = data.modules.at(0).Wall(4).Sviluppi.at(0);
         door.bDoor = 1;
         door.hinge = static_cast<short>(kDoor.inc);   // its section's side, as the machining dialog sets it
-        unit.GetSectionAt(0)->Door() = kDoor;   // the section under the door panel
+        unit.GetSectionAt(0)->SetDoor(kDoor);   // the section under the door panel
         data.stored.edited = true;
     }
 

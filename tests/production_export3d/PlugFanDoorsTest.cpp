@@ -7,7 +7,9 @@
 // length Lp = (installation length / 10 + 12) x 10, the door panel D = c + Lp, with one more c
 // when the fan does not end its module; the door starts L - D from the fan's start, c earlier
 // when a section follows in the module (the fan's end ring takes the last c). A second plug-fan
-// partition gives the same door on the other side wall.
+// partition gives the same door on the other side wall. A fan shortened beside a plenum before
+// it leaves no room for c + Lp: its door is the fan less its corner, from a profile at the fan's
+// start, where its bulkhead stands, so that the plenum's panel ends there.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 
@@ -42,6 +44,7 @@ struct PlugDoorCase
     double doorLength;    // mm, the door panel's opening
     double innerHeight;   // mm
     bool secondPartition = false;   // accessory 245 at 663: the door on both side walls
+    bool plenumBefore = false;      // a plenum put in before the fan
 };
 
 void PrintTo(const PlugDoorCase& c, std::ostream* os) { *os << c.name; }
@@ -57,6 +60,9 @@ protected:
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
         if (GetParam().appendedKind != 0) {
             ASSERT_NE(m_unit.AddSection(GetParam().appendedKind, -1), nullptr);
+        }
+        if (GetParam().plenumBefore) {
+            ASSERT_NE(m_unit.AddSection(kPlenum, LastSection()->GetPosition() - 1), nullptr);
         }
         const QString plug = SampleUnits::GiveTheLastFanAPlugFan(m_unit);
         ASSERT_TRUE(plug.isEmpty()) << plug.toStdString();
@@ -130,6 +136,13 @@ TEST_P(PlugFanDoorsTest, TheDoorCoversTheFanBehindItsBulkhead)
         }
     }
 
+    if (c.plenumBefore) {
+        const auto& omegas = module->Wall(wall).Omega;
+        EXPECT_TRUE(std::any_of(omegas.begin(), omegas.end(), [&](const infoOmega& o) {
+            return !o.ORIZZONTALE && std::abs(o.POSXOMEGA - fanStart) < 0.5;
+        })) << "a profile at the fan's start, " << fanStart;
+    }
+
     // the panel list's door line of its size
     int listed = 0;
     for (const PannelliDim& line : data.panelList)
@@ -166,7 +179,17 @@ INSTANTIATE_TEST_SUITE_P(SampleUnits, PlugFanDoorsTest, ::testing::Values(
     // before it at 770
     PlugDoorCase{"NotEndingItsModule", 2, kSilencer, 770.0, 770.0, 610.0, 790.0},
     // UTA 4's fan with a second partition: the same door on both side walls
-    PlugDoorCase{"WithASecondPartition", 4, 0, 710.0, 1300.0, 550.0, 790.0, true}),
+    PlugDoorCase{"WithASecondPartition", 4, 0, 710.0, 1300.0, 550.0, 790.0, true},
+    // UTA 1 with a plenum before its fan: the EC plug fan (installation length 460 mm, Lp = 580)
+    // is shortened by half its impeller beside the plenum, 460 + 110 = 570, so that c + Lp = 610
+    // would start the door 40 mm inside the plenum; the door takes the fan less its corner,
+    // 570 - 30 = 540, from the profile at the fan's start (2840 + the plenum's 325 = 3165, one
+    // corner wide) to the module's end: 3195 to 3735.
+    PlugDoorCase{"AfterAPlenumEndingItsModule", 1, 0, 570.0, 3195.0, 540.0, 930.0, false, true},
+    // UTA 2 with a plenum before its fan (installation length 400, Lp = 520): 400 + 110 = 510,
+    // c + Lp = 550 beside it; the door 510 - 30 = 480 from the profile at the fan's start (310 +
+    // 330 + 325 = 965) to the absolute filter's start: 995 to 1475.
+    PlugDoorCase{"AfterAPlenumBeforeAFilter", 2, 0, 510.0, 995.0, 480.0, 790.0, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

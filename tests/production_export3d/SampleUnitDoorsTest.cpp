@@ -127,7 +127,9 @@ TEST_P(SampleUnitDoorHingeTest, ADoorTakesItsSectionsHingeSide)
     for (int i = 0; i < m_unit.GetSectionCount(); ++i)
         inspection = m_unit.GetSectionAt(i)->GetKind() == kInspection ? m_unit.GetSectionAt(i) : inspection;
     ASSERT_NE(inspection, nullptr);
-    inspection->Door().inc = 0;
+    SectionDoor door = inspection->Door();
+    door.inc = 0;
+    inspection->SetDoor(door);
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     const infoPannelliSezione& module = Data().modules.front();

@@ -72,6 +72,36 @@ TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
     EXPECT_EQ(world.FiguresOf(four), world.FiguresOf(one));
 }
 
+// A run cancelled from its progress ends as cancelled, without an error; the kept workers then
+// compute the next run whole, and its progress tells, the last time, every unit done.
+TEST_F(RegressionGolden, ACancelledRunEndsCancelledAndTheKeptWorkersRunTheNextWhole)
+{
+    RegressionWorkers workers;
+    RegressionOptions options;
+    options.threads = 4;
+    RegressionRun cancelled(world.Source(), options);
+    cancelled.UseWorkers(workers);
+    ASSERT_TRUE(cancelled.Prepare(world.Archive().Databases().m_dbMacchine)) << cancelled.Error().toStdString();
+    int asked = 0;
+    EXPECT_EQ(cancelled.Compute([&asked](int, int, const QString&) { return ++asked > 1; }),
+              RegressionRun::Outcome::Cancelled);
+    EXPECT_TRUE(cancelled.Error().isEmpty()) << cancelled.Error().toStdString();
+
+    RegressionRun next(world.Source(), options);
+    next.UseWorkers(workers);
+    ASSERT_TRUE(next.Prepare(world.Archive().Databases().m_dbMacchine)) << next.Error().toStdString();
+    std::pair<int, int> told{-1, -1};
+    ASSERT_EQ(next.Compute([&told](int done, int total, const QString&) {
+        told = {done, total};
+        return true;
+    }),
+              RegressionRun::Outcome::Done)
+        << next.Error().toStdString();
+    const int jobs = static_cast<int>(next.Jobs().size());
+    EXPECT_EQ(told, std::make_pair(jobs, jobs));
+    EXPECT_EQ(static_cast<int>(next.Results().size()), jobs);
+}
+
 // Kept workers keep the run's session on the test archive: a unit row deleted from it since the
 // last run is no longer a job of the next.
 TEST_F(RegressionGolden, AKeptSessionReadsTheTestArchiveAsItIsNow)

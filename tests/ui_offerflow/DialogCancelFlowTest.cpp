@@ -332,7 +332,13 @@ const DialogCase kCases[] = {
          ASSERT_NE(door, nullptr);
          door->setChecked(true);
      },
-     nullptr, nullptr, nullptr},
+     [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
+     [](DialogCancelFlowTest& t) {
+         EXPECT_TRUE(UnitProductionData::Of(t.Unit()).modules[size_t(t.module)].IsWallShown(t.wall));
+         EXPECT_TRUE(t.Doc().IsModified());
+         EXPECT_TRUE(t.Unit().HasPrice()) << "the price of the design does not read the production layout";
+     },
+     nullptr},
     {"OfferInformationOnSave", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_SAVE); },
      [](DialogCancelFlowTest&, QWidget& dialog) { Type(dialog, "unitReference", QStringLiteral("UTA 2 rinominata")); },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },

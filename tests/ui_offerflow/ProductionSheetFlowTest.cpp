@@ -101,6 +101,9 @@ class ProductionSheetFlowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The coil catalogue, as the program loads it at start-up: a coil's stored calculation
+        // is checked against it when the unit is opened.
+        ASSERT_TRUE(CoilEngine::Load());
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         CDatabases& db = m_archive.Databases();
@@ -979,12 +982,49 @@ TEST_F(ProductionSheetFlowTest, APanelIsTakenOutAndPutBackInTheDrawing)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// An edit of the production layout is a change of the unit: its revision advances, so the unit
+// asks to be saved, and its price stands (the price of the design reads the pricing
+// panelisation and the sections, not the production layout). The open drawing is made again
+// from the edited layout, also after an edit that no drawing command made (the edit called as
+// the production commands call it, the document then telling its windows of the change).
+TEST_F(ProductionSheetFlowTest, AProductionEditIsAChangeOfTheUnitThatTheOpenDrawingFollows)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    const Currency price = unit.GetUnitPrice().total;
+    CCadDrawingWindow* window = OpenFace(ProductionSheet::kSideViewFace);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_doc->IsModified()) << "entering production mode changes nothing";
+    const quint64 revision = unit.GetRevision();
+    const PanelPlace place = PlaceOf(*FirstPanel(*window));
+    ASSERT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction")) << m_sink.shown.join("; ").toStdString();
+    EXPECT_GT(unit.GetRevision(), revision);
+    EXPECT_TRUE(m_doc->IsModified());
+    ASSERT_TRUE(unit.HasPrice());
+    EXPECT_EQ(unit.GetUnitPrice().total, price);
+
+    const quint64 removed = unit.GetRevision();
+    QString error;
+    ASSERT_TRUE(PanelPlaceEdit::SetPlaceEmpty(unit, place.module, place.wall, place.index, false, error)) << error.toStdString();
+    EXPECT_GT(unit.GetRevision(), removed);
+    EXPECT_EQ(FirstPanel(*window)->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"))
+        << "not yet told";
+    QApplication::processEvents();
+    EXPECT_FALSE(FirstPanel(*window)->Properties().Has(QStringLiteral("PENSTYLE"))) << "the drawing of the panel put back";
+    EXPECT_TRUE(unit.HasPrice());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 // A panel taken out in the drawing is saved with the unit: the unit opened again from the archive
-// enters production mode on the saved layout (the question answered Yes) and draws the place
-// empty; the other places stay as they were.
+// is the unit that was saved (priced the same, every section valid: its coils' stored
+// calculations hold against the coil catalogue loaded at start-up), enters production mode on
+// the saved layout (the question answered Yes) and draws the place empty; the other places stay
+// as they were.
 TEST_F(ProductionSheetFlowTest, ARemovedPanelIsSavedAndReopenedWithTheUnit)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    const Currency price = m_doc->GetOffer()->GetUnitPrice().total;
+    ASSERT_TRUE(m_doc->GetOffer()->AllSectionsValid()) << m_doc->GetOffer()->DescribeInvalidSections().join("; ").toStdString();
     ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
     CCadDrawingWindow* window = OpenDrawing();
     ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
@@ -999,6 +1039,9 @@ TEST_F(ProductionSheetFlowTest, ARemovedPanelIsSavedAndReopenedWithTheUnit)
 
     ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
     ASSERT_TRUE(m_doc->GetOffer()->HasPrice()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(m_doc->GetOffer()->GetUnitPrice().total, price);
+    EXPECT_TRUE(m_doc->GetOffer()->AllSectionsValid()) << m_doc->GetOffer()->DescribeInvalidSections().join("; ").toStdString();
+    EXPECT_FALSE(m_doc->IsModified()) << "reopened, not changed";
     const UnitProductionData* stored = UnitProductionData::Find(*m_doc->GetOffer());
     ASSERT_NE(stored, nullptr);
     EXPECT_FALSE(stored->stored.panels.empty());   // the saved panel rows came back with the unit
@@ -1009,6 +1052,34 @@ TEST_F(ProductionSheetFlowTest, ARemovedPanelIsSavedAndReopenedWithTheUnit)
     CCadDrawingWindow* reopened = OpenDrawing();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(FirstPanel(*reopened)->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A unit whose price no longer holds (its discount changed, as the price sheet changes it),
+// edited in production mode and saved, reopens as it was saved: unpriced, every section valid
+// (its coils' stored calculations hold: nothing says the catalogue changed), its layout edited.
+TEST_F(ProductionSheetFlowTest, AnUnpricedUnitEditedInProductionReopensUnpricedWithItsSectionsValid)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_doc->GetOffer()->EditRow([](COfferteRigheRowAccessor& row) { row.sconto = row.sconto + 5.0; });
+    ASSERT_FALSE(m_doc->GetOffer()->HasPrice());
+    CCadDrawingWindow* window = OpenFace(ProductionSheet::kSideViewFace);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const PanelPlace place = PlaceOf(*FirstPanel(*window));
+    ASSERT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction")) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(SaveThroughSheet()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    window->close();
+    m_sink.shown.clear();
+
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    const COffer& reopened = *m_doc->GetOffer();
+    EXPECT_FALSE(reopened.HasPrice());
+    EXPECT_TRUE(reopened.AllSectionsValid()) << reopened.DescribeInvalidSections().join("; ").toStdString();
+    EXPECT_TRUE(m_sink.shown.isEmpty()) << m_sink.shown.join("; ").toStdString();
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(Place(place).bEmpty);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

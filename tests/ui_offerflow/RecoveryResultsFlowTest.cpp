@@ -2,7 +2,7 @@
 // leaves the chosen wheel, its inputs and its data sheet as chosen; after the size command gives
 // the unit a size whose casing no longer takes that wheel, the wheel is not valid and its title
 // names the size change. And a new user's plate, as the catalogue offers it, on the demo size
-// and flow a user picks first.
+// and flow a user picks first, and a plate under the catalogue's default recirculation damper.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
@@ -19,6 +19,9 @@
 #include "offer/wizard/views/CDlgStart.h"
 #include "offer/wizard/views/CDlgStartPage2.h"
 #include "offer/wizard/views/CDlgStartPage3.h"
+#include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/CadEntityWriter.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -242,4 +245,67 @@ TEST_F(RecoveryResultsFlowTest, ANewUsersPlateOnTheFirstDemoSizeIsOfferedAndChos
     EXPECT_GE(plate->ChosenSummary().ecodesign, RecoverySelection::kEcodesignMinimum);
     EXPECT_TRUE(Child<QLabel>(*page, "chosen")->text().startsWith(plate->ChosenSummary().model));
     EXPECT_GT(plate->GetLength(), 0.0);
+}
+
+// The catalogue's default recirculation damper over the pack (314), as a unit that recirculates
+// air gets it, on the sample's small units' size (DEMO 10) at a flow the sizing offers for it
+// (3500 m³/h, with a return part of the same flow): "Calcola" lists the demo packs that fit under the damper and
+// apply chooses one: under the damper the pack's side is at most 600 mm (by hand below), where
+// the demo cross-flow packs stay below 73 % at 250 Pa; a demo counterflow pack of the same room
+// reaches it. The chosen plate is valid, the unit priced through the frame's price command and
+// the plate drawn in the production drawing: the pack turned in the side view and the damper's
+// frame under it, both tagged with the plate.
+TEST_F(RecoveryResultsFlowTest, APlateUnderTheDefaultRecirculationDamperIsChosenRatedPricedAndDrawn)
+{
+    using namespace RecoveryDamperCodes;
+    ASSERT_NO_FATAL_FAILURE(NewUnit(3500));
+    QWidget* page = AddRecovery(kPlateRecovery);
+    ASSERT_NE(page, nullptr);
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(m_recovery);
+    ASSERT_NE(plate, nullptr);
+    CSerrandeSect& recirculation = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_EQ(recirculation.SetAccessoryValue(kRecirculationAccessory, kRecirculationFitted), 0);
+    Unit().ValidateSections(false);   // the damper sized to its place
+    // its height b 310 mm; DEMO 10's parts 750 mm high, 100 mm panels (the new unit's series 2):
+    // free height 750 + 100 / 2 - 100 - 310 = 390, side RoundTo(390 / 1.4142 x 2 / 10) x 10 + 50 = 600
+    ASSERT_EQ(recirculation.Height(), 310.0);
+    ASSERT_DOUBLE_EQ(plate->MakeRequest().PlateSide, -600.0);
+    Click(*page, "calculate");
+    auto* solutions = Child<QTableView>(*page, "solutions");
+    ASSERT_GT(solutions->model()->rowCount(), 0) << Child<QLabel>(*page, "message")->text().toStdString();
+    Click(*page, "apply");
+    ASSERT_TRUE(plate->IsCalculated()) << Child<QLabel>(*page, "message")->text().toStdString();
+    EXPECT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_TRUE(recirculation.Has(kRecirculationAccessory, kRecirculationFitted));
+    const RecoveryChoice chosen = plate->ChosenSummary();
+    EXPECT_TRUE(chosen.model.startsWith(QStringLiteral("DEMO PX-C"))) << chosen.model.toStdString();
+    EXPECT_GE(chosen.ecodesign, RecoverySelection::kEcodesignMinimum);
+    const double side = plate->GetWinterResult().rALTEZZA;
+    EXPECT_LE(side, 600.0);
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
+
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(Unit()).RecalcStructure(true, error)) << error.toStdString();
+    bool pack = false;
+    double packBottom = 0.0;
+    std::vector<infoOggettiCad> frames;
+    for (const infoPannelliSezione& m : UnitProductionData::Of(Unit()).modules) {
+        for (const infoOggettiCad& e : m.cadObjects) {
+            if (e.Num4 != plate->GetPosition() || e.Num1 != 1)
+                continue;
+            if (e.Tipo == CadEntityWriter::kTurnedSquare && e.Valore5 == side) {
+                pack = true;
+                packBottom = 2.0 * e.Coord4 - e.Coord3;   // the centre less half the diagonal
+            }
+            if (e.Tipo == CadEntityWriter::kRectangle && e.Testo == QStringLiteral("SERRANDE"))
+                frames.push_back(e);
+        }
+    }
+    ASSERT_TRUE(pack) << "the pack in the side view";
+    ASSERT_FALSE(frames.empty()) << "the damper's frame in the side view";
+    for (const infoOggettiCad& f : frames)
+        EXPECT_LE(std::max(f.Coord3, f.Coord4), packBottom) << "the damper under the pack";
 }

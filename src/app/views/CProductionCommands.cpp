@@ -74,7 +74,6 @@ void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
     hooks.unit = [this] { return m_doc.GetOffer(); };
     hooks.offersDatabase = [&offerCommands]() -> CDBCmdBase* { return &offerCommands.Databases().m_dbOfferte; };
     hooks.layoutChanged = [this] {
-        m_doc.SetModifiedFlag(true);
         RefreshPanes();
         m_pPanel->Refill();
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);
@@ -162,8 +161,7 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
         break;
     }
     }
-    ProductionSession::KeepLayout(unit);   // the next save stores the edited layout
-    m_doc.SetModifiedFlag(true);
+    ProductionSession::KeepLayout(unit);   // the next save stores the edited layout: a change of the unit
     RefreshPanes();
     m_pPanel->LayoutPanel()->FillGrids();
     m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);

@@ -28,6 +28,7 @@
 #include "ui/views/CCadDrawingWindow.h"
 #include "ui/views/CWaitDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 #include <functional>
@@ -121,6 +123,7 @@ CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc
         return qint64(1);
     });
     doc.AddView(this);
+    connect(&doc, &COvuDoc::UnitChanged, this, &CProductionSheetCommand::FollowUnit);
 }
 
 CProductionSheetCommand::~CProductionSheetCommand() { m_doc.RemoveView(this); }
@@ -249,6 +252,7 @@ void CProductionSheetCommand::PrintPreview()
 std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
 {
     COffer& unit = *m_doc.GetOffer();
+    const QScopedValueRollback building(m_bBuilding, true);
     QString error;
     if (!ProductionSheet::EnsurePanelised(unit, error)) {
         ShowError(error);
@@ -276,6 +280,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
         ShowError(error);
         return nullptr;
     }
+    m_nDrawnRevision = unit.GetRevision();   // as the panelisation for the sheet left it
     // With Options TESTFILTRI the drawing's problems go to the diagnostic log, not to a box.
     if (Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0) == 1) {
         for (const QString& problem : sheet.Problems())
@@ -374,6 +379,16 @@ void CProductionSheetCommand::Redraw(CCadDrawingWindow& window)
         window.View()->SetDrawing(std::move(drawing));
         window.View()->ZoomToExtents();
     }
+}
+
+void CProductionSheetCommand::FollowUnit()
+{
+    // Not under a dialog: a dialog that changes the unit before its OK (an end wall given its
+    // panels for its machining) puts it back when cancelled, and its OK redraws.
+    const COffer& unit = *m_doc.GetOffer();
+    if (m_window && !m_bBuilding && unit.IsProductionMode() && !QApplication::activeModalWidget() &&
+        unit.GetRevision() != m_nDrawnRevision)
+        Redraw(*m_window);
 }
 
 // The menu of the panel place under the cursor: its size and position, "no panel" for a
@@ -518,11 +533,10 @@ void CProductionSheetCommand::CycleDoor(CCadDrawingWindow& window, QPointF devic
     PanelsEdited();
 }
 
-// After an edit picked in the drawing: the unit counts as modified, the panes and the
-// control panel show the edited layout, and the drawing is made again.
+// After an edit picked in the drawing (a change of the unit, which counts as modified): the
+// panes and the control panel show the edited layout, and the drawing is made again.
 void CProductionSheetCommand::PanelsEdited()
 {
-    m_doc.SetModifiedFlag();
     if (m_frame.Dispatcher().HasHandler(WM_OVU_TREE_REFRESH))
         m_frame.SendMessage(WM_OVU_TREE_REFRESH, 1, 0);
     if (m_window)

@@ -65,6 +65,9 @@ private:
     void OfferMissingPriceList();
     static int FaceOf(const CCadDrawingWindow& window);
     void Redraw(CCadDrawingWindow& window);
+    // The open drawing follows the unit in production mode: a drawing made from an earlier
+    // revision of the unit (an edit of its production layout) is made again.
+    void FollowUnit();
     void ShowPanelMenu(CCadDrawingWindow& window, QPointF device, QPoint global);
     // The base-frame plan's menu: a reinforcement across or along the free span picked.
     void ShowBaseFrameMenu(CCadDrawingWindow& window, QPointF device, QPoint global);
@@ -80,6 +83,8 @@ private:
     COvuDoc& m_doc;
     CPrintCommands& m_print;
     QPointer<CCadDrawingWindow> m_window;   // the production drawing window last opened
+    quint64 m_nDrawnRevision = 0;           // the unit's revision the last sheet was made from
+    bool m_bBuilding = false;               // a sheet is being made (its wait dialog pumps events)
     bool m_bTitleBlock = true;              // as the control panel last asked
     int m_nPanelFace = -1;                  // the wall the control panel last showed, -1 none
     bool m_bPlan = false;

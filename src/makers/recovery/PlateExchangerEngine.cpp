@@ -23,9 +23,9 @@ PlateStream Exhaust(const PlateExchangerRequest& r) { return {r.ExhaustAirFlow, 
 
 // The plates of a pack `length` mm long: the stack between the casing frames at its two ends,
 // the one plated length the rating and the solution both give.
-PlateGeometry PlatedGeometry(double side, double length, double pitch)
+PlateGeometry PlatedGeometry(double side, double length, const PlateModel& model)
 {
-    return {side, length - 2.0 * kFramePerSide, pitch, RecoveryDemoData::kPlateThickness};
+    return {side, length - 2.0 * kFramePerSide, model.pitch, RecoveryDemoData::kPlateThickness, model.counterflow};
 }
 
 } // namespace
@@ -100,7 +100,7 @@ int PlateExchangerEngine::Calculate(const PlateExchangerRequest& request)
             for (double length : lengths) {
                 if (request.PlateLength <= 0.0 && length + BypassWidth(request, length) > lengthLimit + 1e-9)
                     break;
-                const PlateGeometry g = PlatedGeometry(side, length, models[m].pitch);
+                const PlateGeometry g = PlatedGeometry(side, length, models[m]);
                 if (!Passes(request, air, g, reason))
                     continue;
                 const double factor = models[m].priceFactor * (request.PlateOption == 2 ? RecoveryDemoData::kPlateCoatedFactor : 1.0);
@@ -128,7 +128,7 @@ int PlateExchangerEngine::Calculate(const PlateExchangerRequest& request)
 PlateExchangerSolution PlateExchangerEngine::Describe(const PlateExchangerRequest& r, const RecoveryAir& air,
                                                       const Candidate& c) const
 {
-    const PlateGeometry g = PlatedGeometry(c.side, c.length, c.model->pitch);
+    const PlateGeometry g = PlatedGeometry(c.side, c.length, *c.model);
     const PlatePack pack(g, air);
     const PlatePackRating d = pack.Rate(Outdoor(r), Exhaust(r), r.SecondPass == 1);
     PlateExchangerSolution s;

@@ -119,7 +119,7 @@ PlatePackRating PlatePack::Rate(const PlateStream& outdoor, const PlateStream& e
         const double uaWet = area / (cpWarm / warm.film + b / cold.film);
         const double cStarCold = cold.c / b;
         const double cminWet = std::min(warm.m, cStarCold), cmaxWet = std::max(warm.m, cStarCold);
-        const double eps = HeatExchangerEffectiveness::CrossflowBothUnmixed(uaWet / cminWet, cminWet / cmaxWet);
+        const double eps = Effectiveness(uaWet / cminWet, cminWet / cmaxWet);
         const double hsCold = m_air.FromRatio(cold.in.temp, m_air.SaturationRatio(cold.in.temp)).h;
         q = std::max(q, eps * cminWet * (warm.in.h - hsCold));
     }
@@ -146,7 +146,13 @@ double PlatePack::DryEffectiveness(double co, double ce, double outdoorTemp, dou
     const double area = ExchangeArea();
     const double ua = 1.0 / (1.0 / (FilmCoefficient(outdoorTemp) * area) + 1.0 / (FilmCoefficient(exhaustTemp) * area));
     const double cmin = std::min(co, ce), cmax = std::max(co, ce);
-    return HeatExchangerEffectiveness::CrossflowBothUnmixed(ua / cmin, cmin / cmax);
+    return Effectiveness(ua / cmin, cmin / cmax);
+}
+
+double PlatePack::Effectiveness(double ntu, double cr) const
+{
+    return m_geometry.counterflow ? HeatExchangerEffectiveness::Counterflow(ntu, cr)
+                                  : HeatExchangerEffectiveness::CrossflowBothUnmixed(ntu, cr);
 }
 
 double PlatePack::DryTemperatureRatio(const PlateStream& outdoor, const PlateStream& exhaust) const

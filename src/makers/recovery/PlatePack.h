@@ -1,7 +1,8 @@
 #pragma once
-// Rating of one cross-flow plate pack, both streams unmixed: square plates of side S stacked at
-// a pitch over the pack length, the two streams in alternate gaps. Heat transfer by ε-NTU with the
-// exact series of Mason for cross-flow (Incropera, Table 11.3), laminar parallel-plate channels
+// Rating of one plate pack, both streams unmixed: square plates of side S stacked at a pitch over
+// the pack length, the two streams in alternate gaps, crossing each other or, in a counterflow
+// pack, led against each other. Heat transfer by ε-NTU with the exact series of Mason for
+// cross-flow or the counterflow relation (Incropera, Table 11.3), laminar parallel-plate channels
 // (Nu 7.54) on both sides; pressure drop of fully developed laminar flow (Darcy f = 96/Re) over
 // the plate side plus entry and exit. When the plates are colder than the exhaust dew point and a
 // wet rating is asked, the exhaust side is rated on the enthalpy potential (Threlkeld's method)
@@ -26,6 +27,7 @@ struct PlateGeometry
     double length = 0.0;     // mm, plated length of the stack
     double pitch = 0.0;      // mm, plate to plate
     double thickness = 0.0;  // mm, plate
+    bool counterflow = false;   // the streams run against each other over the plate side
 };
 
 struct PlatePackRating
@@ -76,6 +78,8 @@ private:
     RecoveryAirState WarmOutlet(const RecoveryAirState& in, double m, double q) const;
     // ε of the dry rating with the two capacity rates (W/K).
     double DryEffectiveness(double co, double ce, double outdoorTemp, double exhaustTemp) const;
+    // ε of the pack's flow arrangement.
+    double Effectiveness(double ntu, double cr) const;
 
     PlateGeometry m_geometry;
     const RecoveryAir& m_air;

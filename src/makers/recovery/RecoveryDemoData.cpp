@@ -8,13 +8,15 @@
 
 namespace {
 
-// DEMO: the plate models of the demo exchanger range.
-constexpr std::array<PlateModel, 5> kPlateModels{{
+// DEMO: the plate models of the demo exchanger range, invented for this program.
+constexpr std::array<PlateModel, 7> kPlateModels{{
     {"P20", 2.0, 1.35},
     {"P25", 2.5, 1.20},
     {"P35", 3.5, 1.05},
     {"P45", 4.5, 1.00},
     {"P60", 6.0, 0.95},
+    {"C20", 2.0, 2.40, true},
+    {"C25", 2.5, 2.20, true},
 }};
 
 constexpr double kPlatePricePerM2 = 9.5;          // DEMO, per m² of plate

@@ -9,12 +9,15 @@ struct PlateModel
     const char* code;     // part of the model code of a solution
     double pitch;         // mm, plate to plate
     double priceFactor;   // on the plate-area price
+    bool counterflow = false;   // the channels lead the two streams against each other
 };
 
 class RecoveryDemoData
 {
 public:
-    // Demo plate models, from the closest pitch (most efficient) to the widest.
+    // Demo plate models: the cross-flow packs from the closest pitch (most efficient) to the
+    // widest, then the dearer counterflow packs, which reach a higher efficiency in the same
+    // room (a pack under a recirculation damper).
     static std::span<const PlateModel> PlateModels();
     static constexpr double kPlateThickness = 0.15;      // mm, aluminium foil
     static constexpr double kPlateKgPerM2 = 0.405;       // aluminium 0.15 mm, 2700 kg/m³

@@ -280,7 +280,10 @@ bool CProduzioneInfoView::EditEndWallPanel(int module, int wall)
     UnitProductionData* data = DataOf(unit);
     if (!data)
         return false;
+    // The wall takes its panels for the dialog only: cancelled, the unit is the unit it was,
+    // its production layout and its revision alike.
     const UnitProductionData before = *data;
+    COffer::PreviewState kept = unit->KeepForPreview();
     QString error;
     if (!PanelPlaceEdit::AddEndWallPanels(*unit, module, wall, error)) {
         ShowError(error);
@@ -289,6 +292,7 @@ bool CProduzioneInfoView::EditEndWallPanel(int module, int wall)
     if (EditPanel(module, wall, 0))
         return true;
     *data = before;
+    unit->RestoreAfterPreview(std::move(kept));
     return false;
 }
 

@@ -300,9 +300,10 @@ public:
     // overall size check of production); the base answers 100 while it belongs to a unit.
     virtual double GetWidthExcess() const { return m_pUnit ? kUncheckedExcess : 0.0; }
     virtual double GetHeightExcess() const { return m_pUnit ? kUncheckedExcess : 0.0; }
-    // The section's inspection door as production sets it on its panels.
-    SectionDoor& Door() { return m_door; }
+    // The section's inspection door as production sets it on its panels: part of the unit's
+    // production layout (stored with its panels), no input of the section's own results.
     const SectionDoor& Door() const { return m_door; }
+    void SetDoor(const SectionDoor& door) { m_door = door; }
     virtual int GetExtraHeight() const { return m_pUnit ? 100 : 0; }
     virtual int GetExtraWidth() const { return 100; }
     virtual double GetAuxHeight() const { return -1.0; }

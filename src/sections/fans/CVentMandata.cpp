@@ -937,9 +937,16 @@ double CVentMandata::GetLength() const
 {
     if (m_bMeasuring || !m_bCatalogLoaded || !MeasuresItself() || (m_pUnit && m_pUnit->IsProductionMode()))
         return CBaseSectGrid::GetLength();
+    // A costing pass asks the length again and again; its neighbours' panel divisions, which
+    // the length follows, stand while the pass runs.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length)) {
+        m_dLength = known->number;
+        return CBaseSectGrid::GetLength();
+    }
     m_bMeasuring = true;
     m_dLength = FanLength();
     m_bMeasuring = false;
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {m_dLength, {}});
     return CBaseSectGrid::GetLength();
 }
 

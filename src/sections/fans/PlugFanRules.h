@@ -26,7 +26,8 @@ public:
     };
     // The door panel length the catalogue formulas read (LENPORTA).
     static double DoorPanelLength(const Place& place);
-    // The panel length of the section's panel divisions.
+    // The panel length of the section's panel divisions; never longer than the fan leaves room
+    // for from its start (L, less c where a section follows in the module).
     static double DivisionPanelLength(const Place& place);
 
 private:

@@ -56,6 +56,23 @@ TEST(PlatePackTest, DryEffectivenessIsTheCrossFlowValueOfTheHandWorkedPack)
     EXPECT_FALSE(r.condenses);
 }
 
+TEST(PlatePackTest, ACounterflowPackOfTheSamePlatesHasTheCounterflowEffectiveness)
+{
+    // The hand-worked pack above with its streams led against each other: the same UA 866.6 W/K
+    // and NTU 1.287 at Cr 0.9999, so ε = NTU / (1 + NTU) = 1.287 / 2.287 = 0.5627 (Incropera,
+    // Table 11.3, counterflow at Cr → 1), above the cross-flow 0.5294; the same channels give the
+    // same pressure drops, but for the 0.7 K their mean temperatures move (within 1 %).
+    const RecoveryAir air(kSeaLevelBar);
+    const PlatePack cross({600.0, 600.0, 3.5, 0.15}, air);
+    const PlatePack counter({600.0, 600.0, 3.5, 0.15, true}, air);
+    const PlatePackRating r = counter.Rate({2000.0, 5.0, 0.0}, {2000.0, 25.0, 0.0}, false);
+    EXPECT_NEAR(r.effectiveness, 0.5627, 0.0005);
+    EXPECT_NEAR(r.temperatureRatio, 0.5627, 0.003);
+    const PlatePackRating c = cross.Rate({2000.0, 5.0, 0.0}, {2000.0, 25.0, 0.0}, false);
+    EXPECT_NEAR(r.outdoorDrop, c.outdoorDrop, 0.01 * c.outdoorDrop);
+    EXPECT_NEAR(r.exhaustDrop, c.exhaustDrop, 0.01 * c.exhaustDrop);
+}
+
 struct PlateBalanceCase
 {
     const char* name;

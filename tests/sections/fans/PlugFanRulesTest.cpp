@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Places, DoorPanelTest, ::testing::Values(
     // Lp 900 - 30 = 870: the standard 580 mm panel stays.
     DoorPanelCase{"LongPlugKeepsTheStandardPanel", Plug(1300.0, 900.0, false, true, true), 580.0, 580.0},
     // No outlet offset: the divisions' panel is the section less its corner.
-    DoorPanelCase{"PlugWithoutOutletOffset", Plug(1020.0, 720.0, false, true, true, false), 720.0, 990.0}),
+    DoorPanelCase{"PlugWithoutOutletOffset", Plug(1020.0, 720.0, false, true, true, false), 720.0, 990.0},
+    // An EC plug fan shortened by half its impeller beside a plenum: 570 mm for Lp 580. The
+    // divisions' c + Lp = 610 would reach 40 mm before the fan's start: 570 - 30 = 540, as
+    // without an outlet offset; the door formula keeps Lp.
+    DoorPanelCase{"ShortenedBesideAPlenumAtAModuleEnd", Plug(570.0, 580.0, false, true, true), 580.0, 540.0},
+    // Inside its module: 30 + 580 + 30 = 640 beside the room of 570 - 30 = 540: 540.
+    DoorPanelCase{"ShortenedBesideAPlenumInsideItsModule", Plug(570.0, 580.0, false, true, false), 610.0, 540.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FanOutletSizes, TheMakersTablesGiveTheOutletByImpeller)
