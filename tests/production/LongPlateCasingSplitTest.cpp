@@ -144,7 +144,8 @@ TEST(LongPlateCasingSplitTest, ALongPlatesDamperAtItsEndStandsInTheLowerPieceAft
 // it stands after the split, in piece 3 of 2070 mm: its axis P + 2070 / 2 = 1075 mm into piece 3,
 // which starts P + 720 + P = 800 mm after piece 0, so 1875 mm into piece 0's place; the 3D model's
 // middle L − 2070 / 2 = 1835 mm from the section's start, P + 1835 = 1875 likewise. The drip tray
-// under it starts half the pack's diagonal (to the next 10 mm) and 2.5 mm before the axis.
+// under it, its box on the roof and its pan in the side view, starts half the pack's diagonal (to
+// the next 10 mm) and 2.5 mm before the axis.
 TEST(LongPlateCasingSplitTest, ThePackIsDrawnInThePieceThatHoldsItWhereThe3DModelPutsIt)
 {
     struct Case
@@ -188,6 +189,11 @@ TEST(LongPlateCasingSplitTest, ThePackIsDrawnInThePieceThatHoldsItWhereThe3DMode
             EXPECT_TRUE(std::any_of(modules[i].cadObjects.begin(), modules[i].cadObjects.end(), [&](const infoOggettiCad& e) {
                 return e.Tipo == CadEntityWriter::kRectangle && e.Num1 == 4 && std::abs(e.Coord1 - tray) < 1e-6;
             })) << "the drip tray under the pack at " << tray;
+            const double trayWidth = PlatePackDrawing::TrayWidth(side);
+            EXPECT_TRUE(std::any_of(modules[i].cadObjects.begin(), modules[i].cadObjects.end(), [&](const infoOggettiCad& e) {
+                return e.Tipo == CadEntityWriter::kLine && e.Num1 == 1 && std::abs(e.Coord1 - tray) < 1e-6 &&
+                       std::abs(e.Coord2 - (tray + trayWidth)) < 1e-6;
+            })) << "the tray's pan outline in the side view from " << tray;
         }
         EXPECT_DOUBLE_EQ(plate->PackMiddle(), c.stepMiddle);
         for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false))

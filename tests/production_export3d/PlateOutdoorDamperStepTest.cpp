@@ -8,13 +8,18 @@
 // (310 + 1500 along the lower line), its inner start at 1810 + 50 = 1860; its roof panels run
 // from 1860 + 1.5 = 1861.5 to 1860 + 410 - 1.5 = 2268.5 and from 1860 + 410 + 1.5 = 2271.5 to
 // 1860 + 1480 - 1.5 = 3338.5. Before, the joint was moved with the piece as if measured from
-// the lower module's start: at 410 - 1810 = -1400, the roof panels from x 461.5.
+// the lower module's start: at 410 - 1810 = -1400, the roof panels from x 461.5. The production
+// drawing's side face reads the same modules: the roof's joint line at 1860 + 410 = 2270.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/ChosenFans.h"
 
+#include "app/ProductionSheetSetup.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
+#include "production/ProductionSheet.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/SampleUnits.h"
@@ -27,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -102,4 +109,19 @@ TEST(PlateOutdoorDamperStepTest, TheRoofOfThePlatesUpperPieceStandsOverThePlate)
     EXPECT_NEAR(roof[0].second, 2268.5, kTolerance);
     EXPECT_NEAR(roof[1].first, 2271.5, kTolerance);
     EXPECT_NEAR(roof[1].second, 3338.5, kTolerance);
+
+    QString error;
+    ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
+    sources.titleBlock = false;
+    sources.viewFace = ProductionSheet::kSideViewFace;
+    const std::unique_ptr<CadDrawing> side = ProductionSheet(unit, sources).Build(error);
+    ASSERT_NE(side, nullptr) << error.toStdString();
+    std::set<double> joints;   // the joint lines' x above the lower line
+    for (const auto& e : side->Entities()) {
+        const std::vector<QPointF>& p = e->Points();
+        if (e->Kind() == CadEntityKind::Line && e->Layer() == QLatin1String("OMEGA") && p[0].x() == p[1].x() &&
+            p[0].y() > 1000.0)
+            joints.insert(std::round(p[0].x()));
+    }
+    EXPECT_EQ(joints, std::set<double>{2270.0});
 }

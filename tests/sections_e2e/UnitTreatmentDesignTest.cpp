@@ -150,9 +150,11 @@ TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheC
     check.PORTATALIQVER = 1000.0;
     m_cool->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VERIFICAPOST = 1; });
+    const quint64 unchecked = m_cool->GetRevision();
     const QStringList unrated = UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_TRUE(unrated.isEmpty()) << unrated.join("; ").toStdString();
     EXPECT_EQ(m_cool->Row().VERIFICA, 1);
+    EXPECT_GT(m_cool->GetRevision(), unchecked) << "the check taken is a change of the coil";
     EXPECT_NEAR(m_cool->Row().TGINVER, m_pre->Row().Tgout, 0.05);
     EXPECT_DOUBLE_EQ(m_cool->Row().TLINVER, 45.0);
     ASSERT_LT(m_pre->Row().Tgout, 21.0);
@@ -167,8 +169,10 @@ TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheC
     EXPECT_NEAR(m_post->Row().TGINVER, m_cool->Row().Tgout, 0.05);
 
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VerificaFredda = 0; });
+    const quint64 checked = m_cool->GetRevision();
     UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_EQ(m_cool->Row().VERIFICA, 0);
+    EXPECT_GT(m_cool->GetRevision(), checked) << "and so is the check dropped";
 }
 
 // A rating that stands with a notice keeps it: at 34 °C / 45 % the cooling coil sized to 13 °C

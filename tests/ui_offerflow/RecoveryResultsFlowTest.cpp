@@ -118,6 +118,17 @@ protected:
         return nullptr;
     }
 
+    // "Calcola" on the recovery's page and apply as the page offers it: a solution listed, the
+    // recovery calculated (a failure names the page's message).
+    void CalculateAndApply(QWidget& page)
+    {
+        Click(page, "calculate");
+        auto* solutions = Child<QTableView>(page, "solutions");
+        ASSERT_GT(solutions->model()->rowCount(), 0) << Child<QLabel>(page, "message")->text().toStdString();
+        Click(page, "apply");
+        ASSERT_TRUE(m_recovery->IsCalculated()) << Child<QLabel>(page, "message")->text().toStdString();
+    }
+
     static void TypeValue(QWidget& page, const char* name, double value)
     {
         auto* box = Child<QDoubleSpinBox>(page, name);
@@ -236,11 +247,7 @@ TEST_F(RecoveryResultsFlowTest, ANewUsersPlateOnTheFirstDemoSizeIsOfferedAndChos
     ASSERT_NE(plate, nullptr);
     const CSerrandeSect& recirculation = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
     EXPECT_TRUE(recirculation.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation));
-    Click(*page, "calculate");
-    auto* solutions = Child<QTableView>(*page, "solutions");
-    ASSERT_GT(solutions->model()->rowCount(), 0) << Child<QLabel>(*page, "message")->text().toStdString();
-    Click(*page, "apply");
-    ASSERT_TRUE(plate->IsCalculated()) << Child<QLabel>(*page, "message")->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(CalculateAndApply(*page));
     EXPECT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
     EXPECT_GE(plate->ChosenSummary().ecodesign, RecoverySelection::kEcodesignMinimum);
     EXPECT_TRUE(Child<QLabel>(*page, "chosen")->text().startsWith(plate->ChosenSummary().model));
@@ -270,11 +277,7 @@ TEST_F(RecoveryResultsFlowTest, APlateUnderTheDefaultRecirculationDamperIsChosen
     // free height 750 + 100 / 2 - 100 - 310 = 390, side RoundTo(390 / 1.4142 x 2 / 10) x 10 + 50 = 600
     ASSERT_EQ(recirculation.Height(), 310.0);
     ASSERT_DOUBLE_EQ(plate->MakeRequest().PlateSide, -600.0);
-    Click(*page, "calculate");
-    auto* solutions = Child<QTableView>(*page, "solutions");
-    ASSERT_GT(solutions->model()->rowCount(), 0) << Child<QLabel>(*page, "message")->text().toStdString();
-    Click(*page, "apply");
-    ASSERT_TRUE(plate->IsCalculated()) << Child<QLabel>(*page, "message")->text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(CalculateAndApply(*page));
     EXPECT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
     EXPECT_TRUE(recirculation.Has(kRecirculationAccessory, kRecirculationFitted));
     const RecoveryChoice chosen = plate->ChosenSummary();

@@ -484,6 +484,22 @@ CBatteriaSect::CheckRating CBatteriaSect::CheckAt(const RatedState& state, const
 
 void CBatteriaSect::TakeCheck(const CheckRating& check)
 {
+    const CoilSectionRow before = m_row;
+    TakeCheckValues(check);
+    if (!(m_row == before))
+        NoteChange();
+}
+
+void CBatteriaSect::DropCheck()
+{
+    if (m_row.VERIFICA == 0)
+        return;
+    m_row.VERIFICA = 0;
+    NoteChange();
+}
+
+void CBatteriaSect::TakeCheckValues(const CheckRating& check)
+{
     m_row.TGINVER = check.row.TGINVER;
     m_row.UMGINVER = check.row.UMGINVER;
     m_row.TLINVER = check.row.TLINVER;

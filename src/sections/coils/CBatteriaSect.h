@@ -100,8 +100,9 @@ public:
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0;
     // a check liquid never given: not rated. A change of the section when a stored value moves.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
-    // The treatment no longer asks for the check: its results stop counting (VERIFICA clear).
-    void DropCheck() { m_row.VERIFICA = 0; }
+    // The treatment no longer asks for the check: its results stop counting (VERIFICA clear; a
+    // change of the section when it was set).
+    void DropCheck();
     // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
     // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
     bool CheckMissesTarget() const;
@@ -313,8 +314,10 @@ private:
     };
     CheckRating CheckAt(const RatedState& state, const TreatmentAir& inlet, const TreatmentSettings& settings,
                         const ICoilRatingEngine& engine) const;
-    // Keeps `check` as the coil's check (VERIFICA set when it was rated).
+    // Keeps `check` as the coil's check (VERIFICA set when it was rated); a change of the
+    // section when a stored value moves.
     void TakeCheck(const CheckRating& check);
+    void TakeCheckValues(const CheckRating& check);
     // The air a preheater takes when a heating coil stands before it with nothing between that
     // changes the air's place in the treatment (the unit mixes no recovered air before it).
     bool InletFromUpstreamHeater() const;

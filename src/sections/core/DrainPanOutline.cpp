@@ -51,14 +51,19 @@ double DrainPanOutline::RunLength(const CBaseSect& section, const IUnitGeometry&
     return total + std::trunc(sum);
 }
 
+double DrainPanOutline::Start(CadEntityWriter& out, const CBaseSect& section, std::optional<double> start)
+{
+    return start ? *start : section.GetComponentOffset() + out.Module().GetSectionStart();
+}
+
 void DrainPanOutline::DrawExecutiveDimensions(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit,
-                                              double length)
+                                              double length, std::optional<double> start)
 {
     out.SetLayer(CadEntityWriter::kDefaultLayer);
     out.SetDashed(false);
     out.SetSectionNo(section.GetPosition());
     if (section.IsFrameOptionSet()) {
-        FlatPan(out, section, unit);
+        FlatPan(out, section, unit, Start(out, section, start));
         return;
     }
     double L = length;
@@ -68,15 +73,15 @@ void DrainPanOutline::DrawExecutiveDimensions(CadEntityWriter& out, const CBaseS
         L = RunLength(section, unit, DrawingCasing::At(unit, section.GetPosition()).F);
     if (L == 0.0)
         return;
-    SlopedPan(out, section, unit, L);
+    SlopedPan(out, section, unit, L, Start(out, section, start));
 }
 
-void DrainPanOutline::SlopedPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double L)
+void DrainPanOutline::SlopedPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double L,
+                                double x0)
 {
     const DrawingCasing c = DrawingCasing::At(unit, section.GetPosition());
     const double h1 = section.GetComponentFrame();
     const double h2 = section.GetFrameDepth();
-    double x0 = section.GetComponentOffset() + out.Module().GetSectionStart();
     if (section.HasPanelDivision(kEndDivider) != 0 && section.GetPosition() > 1)
         x0 += c.corner;
     double y = c.t + kRimGap;
@@ -98,11 +103,10 @@ void DrainPanOutline::SlopedPan(CadEntityWriter& out, const CBaseSect& section, 
     out.SetPen(0.0, -1.0);
 }
 
-void DrainPanOutline::FlatPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit)
+void DrainPanOutline::FlatPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double x)
 {
     const DrawingCasing c = DrawingCasing::At(unit, section.GetPosition());
     const double L = section.GetDrawnLength();
-    const double x = section.GetComponentOffset() + out.Module().GetSectionStart();
     const double Y = c.F + c.k;
     const double h = section.GetComponentFrame();
     const double W = section.GetSizeClassWidth();

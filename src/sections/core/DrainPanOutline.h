@@ -4,6 +4,8 @@
 // two end pieces, and for coils and humidifiers its plan on the roof view. The section shapes the
 // pan through its component values (flat option, drawn length, offset, the two rim heights); a
 // pan of length 0 adds nothing. A drawn pan takes two drawing objects. Keeps nothing.
+#include <optional>
+
 class CBaseSect;
 class CadEntityWriter;
 class IUnitGeometry;
@@ -18,15 +20,18 @@ public:
     static bool IsDrainPanKind(int kind);
 
     // The pan of `section` (the caller's section start is the module's), `length` mm or 0 to
-    // work it out: the section's drawn length, else the run of drain-pan sections from it.
+    // work it out: the section's drawn length, else the run of drain-pan sections from it. The pan
+    // starts at the section's component offset from its start in the module, or at `start` in the
+    // module where the section places its component itself.
     static void DrawExecutiveDimensions(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit,
-                                        double length);
+                                        double length, std::optional<double> start = std::nullopt);
     // mm: the run of drain-pan sections from `section`, cut at the length limit; the last piece
     // loses the frame offset `F` when the run's last section has an end divider after the first
     // position. 0 when `section` is no drain-pan section.
     static double RunLength(const CBaseSect& section, const IUnitGeometry& unit, double F);
 
 private:
-    static void SlopedPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double L);
-    static void FlatPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit);
+    static double Start(CadEntityWriter& out, const CBaseSect& section, std::optional<double> start);
+    static void SlopedPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double L, double x0);
+    static void FlatPan(CadEntityWriter& out, const CBaseSect& section, const IUnitGeometry& unit, double x);
 };

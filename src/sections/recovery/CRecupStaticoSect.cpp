@@ -702,10 +702,8 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
     const double start = module.GetSectionStart();
     m_dModuleStart = start;
     dampers.DrawBeforePack();
-    if (!PackStandsAfterSplit()) {
+    if (!PackStandsAfterSplit())
         DrawPack(out, PackDrawingValues(start));
-        DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, PlatePackDrawing::TrayWidth(m_winter.rALTEZZA));
-    }
     out.SetSectionNo(m_nPosition);
     out.SetLayer(CadEntityWriter::kDefaultLayer);
     dampers.DrawAfterPack();
@@ -714,6 +712,7 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
         ResetPanelMembers();
 }
 
+// The pack, its drip tray and the tray's executive dimensions under it.
 void CRecupStaticoSect::DrawPack(CadEntityWriter& out, const PlatePackDrawing::Values& v)
 {
     out.SetSectionNo(m_nPosition);
@@ -721,6 +720,8 @@ void CRecupStaticoSect::DrawPack(CadEntityWriter& out, const PlatePackDrawing::V
         return;
     out.SetLayer(CadEntityWriter::kDefaultLayer);
     PlatePackDrawing::Draw(out, v);
+    DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, PlatePackDrawing::TrayWidth(v.side),
+                                             PlatePackDrawing::TrayStart(v));
 }
 
 void CRecupStaticoSect::ResetPanelMembers()

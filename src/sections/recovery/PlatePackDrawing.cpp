@@ -26,6 +26,13 @@ double PlatePackDrawing::TrayWidth(double side)
     return (1.0 - std::trunc(side * 1.4142 * 0.5 / -10.0)) * 10.0;
 }
 
+// A long section's pack axis is not measured from the section's offset in its module, nor is the
+// tray under it.
+double PlatePackDrawing::TrayStart(const Values& v)
+{
+    return (v.length > kLongSection || v.afterSplit ? 0.0 : v.start) + v.executiveOffset;
+}
+
 // A short section's pack stands in the middle of its length, beside a recirculation damper at the
 // section's start or end; a long section's where the section puts it (in the middle of the part
 // that holds it), and so in the middle of the piece after the split that holds it.
@@ -136,9 +143,7 @@ void PlatePackDrawing::DrawSide(CadEntityWriter& out, const Values& v)
     const int section = out.GetSectionNo();
     out.SetSectionNo(kTraySection);
     infoOggettiCad tray = out.Make(kPlanWall, CadEntityWriter::kRectangle);
-    // a long section's pack axis is not measured from the section's offset in its module, nor is
-    // the tray under it
-    tray.Coord1 = (v.length > kLongSection || v.afterSplit ? 0.0 : v.start) + v.executiveOffset;
+    tray.Coord1 = TrayStart(v);
     tray.Coord2 = TrayWidth(S);
     tray.Coord3 = v.P;
     tray.Coord4 = v.ownInnerWidth + v.P;

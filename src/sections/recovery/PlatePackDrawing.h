@@ -66,6 +66,8 @@ public:
     static double Axis(const Values& v);
     // Half the pack's diagonal taken to the next 10 mm above it.
     static double TrayWidth(double side);
+    // Where the drip tray under the pack starts in the module.
+    static double TrayStart(const Values& v);
 
 private:
     static void DrawSide(CadEntityWriter& out, const Values& v);

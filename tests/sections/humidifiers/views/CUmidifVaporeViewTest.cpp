@@ -62,6 +62,17 @@ protected:
         QTest::keyClicks(box, QString::number(value));
         box->interpretText();
     }
+    // 60 kg/h of steam into air at 20 °C / 30 %, a listed producer chosen with "Calcola".
+    void ChooseListedProducer(CUmidifVaporeView& view)
+    {
+        Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+        Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+        Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
+        auto* brand = view.findChild<QComboBox*>("marca");
+        brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
+        QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+        ASSERT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    }
 
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
@@ -330,19 +341,16 @@ TEST_F(SteamViewTest, TheAtomiserChosenOnAWidePartIsRefusedInTheTitle)
 }
 
 // A steam producer's water follows its humidity rise and the part's air inside the section (a
-// reload of its view writes nothing: LightRecalcSizeFlowTest). By hand: 60 kg/h of steam into 10,000 m³/h × 1.2 kg/m³ = 12,000 kg/h
-// of air is a rise of 5.0 g/kg and 12,000 × 5 / 1,000 = 60 kg/h of water; at 12,000 m³/h
-// (14,400 kg/h) the rise it was chosen for gives 14,400 × 5 / 1,000 = 72 kg/h.
+// reload of its view writes nothing: LightRecalcSizeFlowTest). By hand: 60 kg/h of steam into
+// 10,000 m³/h × 1.2 kg/m³ = 12,000 kg/h of air is a rise of 5.0 g/kg and 12,000 × 5 / 1,000 =
+// 60 kg/h of water; at 12,000 m³/h (14,400 kg/h) the rise it was chosen for gives
+// 14,400 × 5 / 1,000 = 72 kg/h.
 TEST_F(SteamViewTest, AProducersWaterFollowsItsRiseAndThePartsAirFlow)
 {
     CUmidifVaporeView view(*m_steam, m_grid);
-    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
-    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
-    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
-    auto* brand = view.findChild<QComboBox*>("marca");
-    brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
-    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
-    ASSERT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    ChooseListedProducer(view);
+    if (HasFatalFailure())
+        return;
     EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
     EXPECT_DOUBLE_EQ(m_steam->portata, 60.0);
 
@@ -357,13 +365,9 @@ TEST_F(SteamViewTest, AProducersWaterFollowsItsRiseAndThePartsAirFlow)
 TEST_F(SteamViewTest, ASelectionMadeForAnotherUnitSizeIsNotValidUntilSizedAgain)
 {
     CUmidifVaporeView view(*m_steam, m_grid);
-    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
-    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
-    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
-    auto* brand = view.findChild<QComboBox*>("marca");
-    brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
-    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
-    ASSERT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    ChooseListedProducer(view);
+    if (HasFatalFailure())
+        return;
 
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 14, 10000));
     EXPECT_FALSE(m_steam->IsValid()) << "lances of " << m_steam->lunghezzaLance << " mm kept for a wider part";
