@@ -11,6 +11,11 @@
 // threads actually got (the speedup cannot exceed it), and "cpu8_over_cpu1" the CPU time of the
 // eight-thread runs over the one-thread runs' (above 1 by what the threads cost each other:
 // spinning, contended memory); both tell a loaded machine from contention in the program.
+// "wanting8" adds to busy8 the time the threads stood ready in a run queue, waiting for a core
+// the machine did not give them: the cores the eight-thread runs would have kept busy on a free
+// machine. What it lacks of 8 is the time the threads slept: the program's own waits (a lock, the
+// serial start and end of each run) and, on a loaded machine, the threads that finished waiting
+// at the end of a run for one the machine held back.
 // The runs compute on kept workers, as the auto-test dialog's runs do: a first, untimed run
 // opens their sessions and copies the catalogue, the timed runs find them open.
 #include "data/CCatalogue.h"
@@ -103,6 +108,31 @@ double LoadAverage()
     return QTextStream(&file).readLine().section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
+// The time the process's threads have spent on a core, and ready but waiting in a run queue
+// for one, s (the sum of each thread's scheduler statistics); 0 where the system does not tell.
+struct SchedulerTimes
+{
+    double running = 0.0;
+    double ready = 0.0;
+};
+
+SchedulerTimes ProcessSchedulerTimes()
+{
+    SchedulerTimes times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = file.readAll().split(' ');
+        if (fields.size() < 2)
+            continue;
+        times.running += fields[0].toDouble() * 1e-9;
+        times.ready += fields[1].toDouble() * 1e-9;
+    }
+    return times;
+}
+
 double Seconds(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -139,14 +169,18 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     double onEight = 0.0;
     double cpuOne = 0.0;
     double cpuEight = 0.0;
+    double wantedEight = 0.0;   // thread time of the eight-thread runs on a core or ready for one
     for (auto _ : state) {
         int parallel = 0;
         int serial = 0;
         int two = 0;
         int four = 0;
         double cpu = ProcessCpuSeconds();
+        const SchedulerTimes before = ProcessSchedulerTimes();
         sides.Ours([&] { onEight += Seconds([&] { parallel = f.Runs(8); }); });
         cpuEight += ProcessCpuSeconds() - cpu;
+        const SchedulerTimes after = ProcessSchedulerTimes();
+        wantedEight += (after.running - before.running) + (after.ready - before.ready);
         cpu = ProcessCpuSeconds();
         sides.Plain([&] { onOne += Seconds([&] { serial = f.Runs(1); }); });
         cpuOne += ProcessCpuSeconds() - cpu;
@@ -165,6 +199,7 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     state.counters["speedup2"] = onTwo > 0.0 ? onOne / onTwo : 0.0;
     state.counters["speedup4"] = onFour > 0.0 ? onOne / onFour : 0.0;
     state.counters["busy8"] = onEight > 0.0 ? cpuEight / onEight : 0.0;
+    state.counters["wanting8"] = onEight > 0.0 ? wantedEight / onEight : 0.0;
     state.counters["cpu8_over_cpu1"] = cpuOne > 0.0 ? cpuEight / cpuOne : 0.0;
 }
 BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -649,8 +649,7 @@ double COffer::CalcMachineHeight()
         m_row.AltezzaMacchina = m_geometry.GetOuterHeight(PartValue::kSupplyPart) + m_geometry.GetOuterHeight(PartValue::kReturnPart) + 2 * doublePanel +
                                 GetBaseFrameExtraHeight();
     } else if (m_geometry.IsSplitAtPlenum()) {
-        const int c = serie == 3 || serie == 4 ? SeriesConstants::PanelProfileWidth(serie)
-                                               : doublePanel / 2 - SeriesConstants::Clearance(serie);
+        const double c = SeriesConstants::UnitProfileOffset(serie, m_row.SpessorePannelli);
         m_row.AltezzaMacchina = 2.0 * m_row.ALTEZZA + 4.0 * c;
     } else {
         double height = HasReturnPart() ? std::max(m_row.ALTEZZA, m_row.ALTEZZARIP) : m_row.ALTEZZA;

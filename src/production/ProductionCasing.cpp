@@ -4,15 +4,10 @@
 #include "production/ModuleFace.h"
 #include "sections/core/SeriesConstants.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kFirstSerie = 1;
 constexpr int kLastSerie = 4;
-constexpr double kJointProfile = 36.0;
-constexpr double kSerie4Joint = 40.0;
-constexpr int kLastHalfPanelSerie = 2;   // series whose panels stand half the double panel in
 // The panel types of the faces drawn edge-on: the roof's and floor's panels, the walls' panels.
 constexpr int kRoofPanelType = ModuleFace::kRightSide;
 constexpr int kWallPanelType = ModuleFace::kTop;
@@ -55,24 +50,14 @@ std::optional<ProductionCasing> ProductionCasing::Make(int serie, int thicknessC
 
 double ProductionCasing::ProfileOffset(double profile, int panelType, bool inner) const
 {
-    if (IsJoint(profile))
-        return profile;
-    const bool halfPanel = panelType >= ModuleFace::kInletFront && panelType <= ModuleFace::kLeftSide;
-    if (serie <= kLastHalfPanelSerie && halfPanel && inner)
-        return std::floor(doublePanel / 2.0) - clearance;
-    return profileWidth;
+    return SeriesConstants::ProfileOffset(serie, thicknessCode, profile, panelType, inner);
 }
 
-double ProductionCasing::FrameOffset() const { return ProfileOffset(kUnitProfile, ModuleFace::kRightSide, true); }
+double ProductionCasing::FrameOffset() const { return SeriesConstants::UnitProfileOffset(serie, thicknessCode); }
 
 double ProductionCasing::ProfileOffsetOf(double profile) const { return ProfileOffset(profile, kRoofPanelType, true); }
 
 double ProductionCasing::WallProfileOffsetOf(double profile) const { return ProfileOffset(profile, kWallPanelType, true); }
-
-bool ProductionCasing::IsJoint(double profile) const
-{
-    return profile == kJointProfile || (serie == 4 && profile == kSerie4Joint);
-}
 
 std::optional<ProductionCasing> ProductionCasing::Of(const COffer& unit)
 {

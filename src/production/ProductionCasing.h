@@ -2,6 +2,8 @@
 // The casing constants the panelisation works with, by the unit's series (1 to 4) and panel
 // thickness code, mm. A series outside 1 to 4 has no casing: Make answers none, so that no
 // module, panel or price is ever built from placeholder values. A plain value; any thread.
+#include "sections/core/SeriesConstants.h"
+
 #include <optional>
 
 class COffer;
@@ -21,14 +23,12 @@ struct ProductionCasing
     double doublePanel = 0.0;       // twice the panel thickness: 70, 100, 50, 120 (codes 1-4), else 60
     double heightAllowance = 0.0;   // 30 (1), 40 (2, 4), 10 (3): wall height over the module height
 
-    static constexpr double kUnitProfile = -1.0;   // stands for the series' own frame profile
+    static constexpr double kUnitProfile = SeriesConstants::kUnitProfile;
 
-    // The profile offset: how far panels stand in from the module's outer face beside a frame
-    // profile `profile` mm wide (kUnitProfile: the series' profile): a joint profile's own width
-    // (36, and 40 on series 4); else, on series 1 and 2, for a panel type 0 to 3 on the inner
-    // side, half the double panel in whole mm less the clearance; else the profile width. Panel
-    // types are numbered as the faces (ModuleFace): a viewed face passes its own; the roof's
-    // and floor's panels drawn edge-on are of type 1, the walls' drawn edge-on of type 4.
+    // The unit's profile offset (SeriesConstants::ProfileOffset) beside a frame profile
+    // `profile` mm wide. Panel types are numbered as the faces (ModuleFace): a viewed face
+    // passes its own; the roof's and floor's panels drawn edge-on are of type 1, the walls'
+    // drawn edge-on of type 4.
     double ProfileOffset(double profile, int panelType, bool inner) const;
     // The series' profile's inner offset on a side face: the frame of a side or front view
     // spans the module height less twice it and twice the clearance, and so do the frame's
@@ -41,8 +41,4 @@ struct ProductionCasing
 
     static std::optional<ProductionCasing> Make(int serie, int thicknessCode);
     static std::optional<ProductionCasing> Of(const COffer& unit);
-
-private:
-    // A joint profile: 36 mm, or 40 mm on series 4.
-    bool IsJoint(double profile) const;
 };

@@ -309,11 +309,8 @@ void CoilDrawing::DrawClosingLines(CadEntityWriter& out, double x1, double y1, d
 void CoilDrawing::DrawRails(CadEntityWriter& out, double sectionStart) const
 {
     const int serie = m_unit.GetSerie();
-    const double pw = SeriesConstants::PanelProfileWidth(serie);
     const double cl = SeriesConstants::Clearance(serie);
-    const double i = serie == 3 || serie == 4
-                         ? pw
-                         : SeriesConstants::DoublePanelThickness(m_unit.GetPanelThicknessCode()) / 2.0 - m_coil.GetPanelClearance();
+    const double i = SeriesConstants::UnitProfileOffset(serie, m_unit.GetPanelThicknessCode());
     if (IsCooling()) {
         out.Block(kElevation, CoolingRailBlock(m_coil.GetSizeClassWidth()), sectionStart + m_coil.GetComponentOffset() + 2.0,
                   RailInset() + i + cl);

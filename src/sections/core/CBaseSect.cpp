@@ -626,9 +626,7 @@ double CBaseSect::GetKindOffset(double moduleStart)
     double result = 0.0;
     if (IsModuleStart()) {
         const int clearance = SeriesConstants::Clearance(serie);
-        const int base = serie == 3 || serie == 4
-                             ? profile
-                             : SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) / 2 - clearance;
+        const double base = SeriesConstants::UnitProfileOffset(serie, unit.GetPanelThicknessCode());
         result = base + moduleStart + (moduleStart < clearance ? clearance : 0);
     } else {
         result = SeriesConstants::CornerSize(serie) + moduleStart + profile;

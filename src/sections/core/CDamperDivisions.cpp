@@ -64,15 +64,8 @@ CDamperDivisions::CDamperDivisions(CBaseSect& section, const IUnitGeometry& unit
       m_dIH99(unit.GetInnerHeight(PartValue::kSupplyPart)),
       m_dK(SeriesConstants::Clearance(unit.GetSerie())),
       m_dC(SeriesConstants::CornerSize(unit.GetSerie())),
-      m_dF(FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode()))
+      m_dF(SeriesConstants::UnitProfileOffset(unit.GetSerie(), unit.GetPanelThicknessCode()))
 {
-}
-
-double CDamperDivisions::FrameOffset(int serie, int panelThicknessCode)
-{
-    if (serie == 3 || serie == 4)
-        return SeriesConstants::PanelProfileWidth(serie);
-    return SeriesConstants::DoublePanelThickness(panelThicknessCode) / 2 - SeriesConstants::Clearance(serie);
 }
 
 OmegaProfileRecord CDamperDivisions::Record(double x, double y, double length, bool horizontal, bool divisionOnly)

@@ -31,10 +31,6 @@ public:
     bool CalcOmegaProfiles(IPanelModule& module, const CBaseSect& damperSect, bool bottom, const PanelDivisionInfo& info,
                            double e) const;
 
-    // Frame offset of the unit's panels, mm: the profile width for Serie 3 and 4, else half the
-    // double panel thickness less the panel clearance.
-    static double FrameOffset(int serie, int panelThicknessCode);
-
 private:
     struct Opening;
 

@@ -1,6 +1,5 @@
 #include "sections/core/DrawingCasing.h"
 
-#include "sections/core/CDamperDivisions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
@@ -14,7 +13,7 @@ DrawingCasing DrawingCasing::At(const IUnitGeometry& unit, int position)
     c.T = SeriesConstants::DoublePanelThickness(code);
     c.t = SeriesConstants::PanelThickness(code);
     c.k = SeriesConstants::Clearance(c.serie);
-    c.F = CDamperDivisions::FrameOffset(c.serie, code);
+    c.F = SeriesConstants::UnitProfileOffset(c.serie, code);
     c.corner = SeriesConstants::CornerSize(c.serie);
     const DamperSettings& dampers = unit.GetDamperSettings();
     c.S = dampers.depth;

@@ -53,6 +53,24 @@ int PanelThickness(int code)
     }
 }
 
+double ProfileOffset(int serie, int panelThicknessCode, double profile, int panelType, bool inner)
+{
+    constexpr double kJointProfile = 36.0;
+    constexpr double kSerie4Joint = 40.0;
+    constexpr int kLastHalfPanelType = 3;
+    if (profile == kJointProfile || (serie == 4 && profile == kSerie4Joint))
+        return profile;
+    const bool halfPanel = panelType >= 0 && panelType <= kLastHalfPanelType;
+    if (serie != 3 && serie != 4 && halfPanel && inner)
+        return DoublePanelThickness(panelThicknessCode) / 2 - Clearance(serie);
+    return PanelProfileWidth(serie);
+}
+
+double UnitProfileOffset(int serie, int panelThicknessCode)
+{
+    return ProfileOffset(serie, panelThicknessCode, kUnitProfile, kSidePanelType, true);
+}
+
 int FreeHeight(int serie)
 {
     switch (serie) {

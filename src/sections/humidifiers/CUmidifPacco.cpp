@@ -3,7 +3,6 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/CadEntityWriter.h"
-#include "sections/core/CDamperDivisions.h"
 
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
@@ -273,7 +272,7 @@ PackDrawing::Values CUmidifPacco::PackDrawingValues(const IUnitGeometry& unit, d
     v.start = sectionStart;
     v.componentOffset = GetComponentOffset();
     v.endAllowance = allowance ? clearance + SeriesConstants::CornerSize(serie) : 0.0;
-    v.floor = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode()) + clearance;
+    v.floor = SeriesConstants::UnitProfileOffset(serie, unit.GetPanelThicknessCode()) + clearance;
     v.clearance = clearance;
     v.componentDepth = GetComponentDepth();
     v.partHeight = unit.GetPartValue(PartValue::kAlt1, m_nPosition);

@@ -10,7 +10,6 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/DripTray.h"
-#include "sections/core/CDamperDivisions.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/SeparatorEntities.h"
@@ -362,7 +361,7 @@ NozzleDrawing::Values CUmidifUgelli::NozzleDrawingValues(const IUnitGeometry& un
 {
     const int serie = unit.GetSerie();
     const double P = SeriesConstants::PanelProfileWidth(serie);
-    const double D = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode());
+    const double D = SeriesConstants::UnitProfileOffset(serie, unit.GetPanelThicknessCode());
     const int code = SeparatorEntities::SeparatorCode(FollowsCoil() ? kCoolingCoil : kSprayHumidifier);
     const std::optional<SeparatorEntities::Size> separator =
         SeparatorEntities::FindSize(CDatabases::App().m_dbMacchine, m_pUnit ? m_pUnit->GetMachineId() : 0, code);

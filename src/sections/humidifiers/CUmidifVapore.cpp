@@ -3,7 +3,6 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilBlockRules.h"
 #include "sections/core/CadEntityWriter.h"
-#include "sections/core/CDamperDivisions.h"
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -949,7 +948,7 @@ void CUmidifVapore::AddProductionEntities(IPanelModule& module)
     if (!IsValid() || !m_pUnitGeometry || Type() == kPrepared)
         return;
     const IUnitGeometry& unit = *m_pUnitGeometry;
-    const double o = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    const double o = SeriesConstants::UnitProfileOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
     const double x0 = module.GetSectionStart() + DistributorStart();
     CadEntityWriter out(module, m_nPosition);
     if (Type() == kHighPressure) {
@@ -979,7 +978,7 @@ double CUmidifVapore::DistributorStart() const
 {
     if (!m_pUnitGeometry)
         return 0.0;
-    const double o = CDamperDivisions::FrameOffset(m_pUnitGeometry->GetSerie(), m_pUnitGeometry->GetPanelThicknessCode());
+    const double o = SeriesConstants::UnitProfileOffset(m_pUnitGeometry->GetSerie(), m_pUnitGeometry->GetPanelThicknessCode());
     return o + (FollowsCoil() ? kAfterCoilAllowance : kStartAllowance);
 }
 
@@ -995,7 +994,7 @@ SteamLanceDrawing::Values CUmidifVapore::LanceDrawingValues(double x0) const
     constexpr double kMainsSteamHeight = 120.0;   // mm above the part's floor: the mains-steam lance
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const int serie = unit.GetSerie();
-    const double o = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode());
+    const double o = SeriesConstants::UnitProfileOffset(serie, unit.GetPanelThicknessCode());
     const double profile = SeriesConstants::PanelProfileWidth(serie);
     SteamLanceDrawing::Values v;
     v.start = x0;

@@ -27,7 +27,6 @@
 #include "sections/recovery/RecoveryRequestStreams.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
 #include "sections/recovery/WheelDrawing.h"
-#include "sections/core/CDamperDivisions.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
 #include "sections/recovery/PlateDamperDrawing.h"
@@ -421,7 +420,7 @@ void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
     v.start = module.GetSectionStart();
     v.cornerSize = SeriesConstants::CornerSize(unit.GetSerie());
     v.profileWidth = SeriesConstants::PanelProfileWidth(unit.GetSerie());
-    v.frameOffset = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    v.frameOffset = SeriesConstants::UnitProfileOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
     v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
     v.innerWidth = unit.GetInnerWidth(m_nPosition);
     v.sectionHeight = GetDimensionByUnitKind();

@@ -1,14 +1,11 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
-#include "sections/core/CDamperDivisions.h"
-
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
-#include "sections/core/CDamperDivisions.h"
 #include "sections/core/CostCategory.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -224,7 +221,7 @@ double CRecuperatoreSect::GetPartitionHeight() const
         return 0.0;
     const IUnitGeometry& unit = *m_pUnitGeometry;
     return unit.GetInnerHeight(PartValue::kSupplyPart) +
-           2.0 * CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+           2.0 * SeriesConstants::UnitProfileOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
 }
 
 std::optional<double> CRecuperatoreSect::UnitValue(const char* name) const

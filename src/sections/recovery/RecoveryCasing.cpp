@@ -1,7 +1,6 @@
 #include "sections/recovery/RecoveryCasing.h"
 
 #include "sections/core/CBaseSect.h"
-#include "sections/core/CDamperDivisions.h"
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
@@ -20,7 +19,7 @@ RecoveryCasing::RecoveryCasing(const CBaseSect& section, const IUnitGeometry& un
 
 double RecoveryCasing::F() const
 {
-    return CDamperDivisions::FrameOffset(m_unit.GetSerie(), m_unit.GetPanelThicknessCode());
+    return SeriesConstants::UnitProfileOffset(m_unit.GetSerie(), m_unit.GetPanelThicknessCode());
 }
 
 const CBaseSect* RecoveryCasing::OnDeck(int n) const
