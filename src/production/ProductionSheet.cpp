@@ -256,9 +256,9 @@ double ProductionSheet::SupplyHeight() const
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
 
 // How far the upper row of a plan view stands above the lower one: the unit's widest module,
-// the casing's clearance outside the inner width on either side, the view gap and the sections'
-// reach across the plan (PlanReach); the offer's dimensions keep three dimension rows fewer
-// between the two.
+// the casing's clearance outside the inner width on either side, the view gap and the reach of
+// the sections and the technical compartment across the plan (PlanReach); the offer's
+// dimensions keep three dimension rows fewer between the two.
 double ProductionSheet::UpperRowOffset() const
 {
     constexpr double kOfferDimensionRows = 3.0;
@@ -284,7 +284,23 @@ double ProductionSheet::PlanReach(const ModuleFaceDrawer& faces) const
             below = std::max(below, extents.Below(frame.y));
         }
     }
+    // beside the lower row on connection side 0 the technical compartment and its chains stand
+    // above the lower row's modules as their drawings do
+    if (!TechCompartment::BelowThePlan(m_unit))
+        above = std::max(above, CompartmentRoom(m_casing.profileWidth));
     return above + below;
+}
+
+// How far the technical compartment and its chains reach beyond a lower-row module's side wall
+// on the compartment's side: twice the module's start profile `p`, the compartment's width and
+// the compartment's own chain room (0 when the unit has none).
+double ProductionSheet::CompartmentRoom(double p) const
+{
+    constexpr double kCompartmentChainRoom = 480.0;   // mm
+    const auto compartment = std::find_if(m_modules->begin(), m_modules->end(), IsCompartment);
+    if (compartment == m_modules->end() || !compartment->active)
+        return 0.0;
+    return 2.0 * p + compartment->width + kCompartmentChainRoom;
 }
 
 // The supply part's inner width, or the inner width of a wider module of either row.
@@ -709,7 +725,6 @@ ChainClearance ProductionSheet::ReachOf(const infoPannelliSezione& module, int f
 void ProductionSheet::CompartmentClearance(const infoPannelliSezione& module, const FaceFrame& frame,
                                            ChainClearance& clearance) const
 {
-    constexpr double kCompartmentChainRoom = 480.0;   // mm
     const bool below = TechCompartment::BelowThePlan(m_unit);
     if (below)
         clearance.below += kDimensionSpacing;
@@ -720,7 +735,7 @@ void ProductionSheet::CompartmentClearance(const infoPannelliSezione& module, co
     if (!ModuleFrameOf(*compartment, ModuleFace::kTop, 0.0, beside) ||
         ModuleFaceDrawer::OuterEnd(frame) <= beside.x0 || frame.x0 >= ModuleFaceDrawer::OuterEnd(beside))
         return;
-    const double room = 2.0 * frame.p1 + compartment->width + kCompartmentChainRoom;
+    const double room = CompartmentRoom(frame.p1);
     if (below)
         clearance.below = kDimensionSpacing + room;
     else

@@ -114,8 +114,10 @@ private:
     double WidestModule() const;
     double UpperRowOffset() const;
     // The sum of the sections' largest reaches beyond their modules' side walls above and below
-    // in the plan views, mm (0 when no drawing reaches past its module).
+    // in the plan views, the technical compartment above the lower row on connection side 0
+    // counting as a reach above, mm (0 when nothing reaches past its module).
     double PlanReach(const ModuleFaceDrawer& faces) const;
+    double CompartmentRoom(double p) const;
     // ModulePlacement::CrossOffset of `module` in this unit.
     double CrossOffset(const infoPannelliSezione& module) const;
     std::vector<int> ModulesShown(int face) const;

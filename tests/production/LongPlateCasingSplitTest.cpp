@@ -201,3 +201,54 @@ TEST(LongPlateCasingSplitTest, ThePackIsDrawnInThePieceThatHoldsItWhereThe3DMode
                 EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, c.stepMiddle, 1e-6);
     }
 }
+
+// One decision keeps a long plate's pieces after its split, read by the panel list, the drawing
+// and the 3D model alike. The panels take pieces 2 and 3 from a section's own part of 2300 mm and
+// a supply part of 2135 mm on; the drawing drew the section whole below a 2300 mm supply part.
+// Between the two, with the supply part 2200 mm wide: the plate stands in the supply part (no
+// upper deck), 2200 < 2300, so the section keeps no pieces after its split. By hand (P = 40; the
+// plate chosen again for the narrower part, L its new length): the panel list holds pieces 0 and
+// 1 only; the recirculation damper (645 or 644) is drawn in piece 0; the pack stands in the middle
+// of the whole section, L / 2 from its start in the 3D model, drawn at P + L / 2 into piece 0
+// (before, the 3D model put it in the middle of a part before or after a split that no piece
+// kept).
+TEST(LongPlateCasingSplitTest, BetweenTheTwoWidthsThePanelsTheDrawingAndThe3DModelKeepTheSectionWhole)
+{
+    for (const int a : {RecoveryDamperCodes::kRecirculationAtEnd, RecoveryDamperCodes::kRecirculationAtStart}) {
+        SCOPED_TRACE(a);
+        WideRecoveryUnit u;
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(u.Make(kPlateRecovery, a));
+        ASSERT_NE(plate, nullptr) << u.sessions.Error().toStdString();
+        ASSERT_DOUBLE_EQ(plate->GetLength(), 2870.0);
+        ASSERT_TRUE(plate->KeepsPiecesAfterSplit()) << "2530 mm wide, the section keeps its pieces";
+        // The unit's supply part narrowed, its sections checked and the plate chosen again.
+        u.unit.EditRow([](COfferteRigheRowAccessor& row) { row.BASE = 2200; });
+        u.unit.ValidateSections(true);
+        ASSERT_TRUE(SelectedRecoveries::Adopt(u.unit));
+        u.unit.ValidateSections(false);
+        ASSERT_TRUE(plate->IsValid());
+        ASSERT_DOUBLE_EQ(u.unit.GetGeometry().GetPartValue(PartValue::kBase, plate->GetPosition()), 2200.0);
+        EXPECT_FALSE(plate->KeepsPiecesAfterSplit());
+
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(u.unit).RecalcStructure(true, error)) << error.toStdString();
+        const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(u.unit).modules;
+        ASSERT_EQ(modules.size(), 2u);
+        EXPECT_TRUE(std::none_of(modules.begin(), modules.end(), [](const infoPannelliSezione& m) { return m.piece > 1; }));
+        EXPECT_EQ(DamperFrames(modules[0]).size(), 1u) << "the recirculation damper drawn in piece 0";
+        EXPECT_TRUE(DamperFrames(modules[1]).empty());
+
+        const double middle = plate->GetLength() / 2.0;
+        ASSERT_GT(plate->GetLength(), 2400.0) << "still long enough for a split";
+        EXPECT_DOUBLE_EQ(plate->PackMiddle(), middle);
+        const double side = plate->GetWinterResult().rALTEZZA;
+        ASSERT_GT(side, 0.0);
+        const bool drawn = std::any_of(modules[0].cadObjects.begin(), modules[0].cadObjects.end(), [&](const infoOggettiCad& e) {
+            return e.Tipo == CadEntityWriter::kTurnedSquare && e.Num1 == 1 && e.Valore5 == side && e.Coord2 == P + middle;
+        });
+        EXPECT_TRUE(drawn) << "the pack drawn at P + L / 2 into piece 0";
+        for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false))
+            if (part.code == QStringLiteral("PIASTRE"))
+                EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, middle, 1e-6);
+    }
+}

@@ -341,6 +341,60 @@ TEST_F(ProductionSheetTest, SectionsReachingAcrossThePlanMoveItsUpperRowClearOfT
     }
 }
 
+// With the connections on side 0 the technical compartment stands above the plan's lower row,
+// between the rows of a stacked unit; the upper row stands clear of it and of its chains by the
+// view gap. Series 1, 35 mm panels (profile 40, clearance 70 / 2 - 15 = 20), compartment code 22
+// (920 mm wide): it stands from 2 x 40 + 1530 = 1610 above the lower row (its corner blocks to
+// 1610 + 920 + 2 x 25 = 2580), its chains 480 mm beyond; the upper row stands
+// 1530 + 2 x 20 + 1000 + (2 x 40 + 920 + 480) = 4050 above the lower one, 4050 - 2580 = 1470 =
+// 1000 + 480 + 2 x 20 - 2 x 25 above the compartment's corners. Before, the row offset
+// left the compartment out: 2570 (ThePlansUpperRowStands...), the upper row inside the
+// compartment. With the connections on side 1 the compartment stands below the lower row and
+// the rows keep 2570.
+TEST_F(ProductionSheetTest, TheUpperRowOfAPlanStandsClearOfTheCompartmentBetweenTheRows)
+{
+    struct Case
+    {
+        short side;
+        double rows;   // mm between the rows' lowest corners
+    };
+    for (const Case c : {Case{0, 4050.0}, Case{1, 2570.0}}) {
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) {
+            row.verticale = 1;
+            row.vanotecnico = 22;
+            row.latoattacchi = c.side;
+        });
+        FillPanelUnit(unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        for (const int face : {ModuleFace::kTop, ModuleFace::kBottom}) {
+            ProductionSheetSources sources = Sources();
+            sources.viewFace = face;
+            sources.titleBlock = false;
+            auto drawing = ProductionSheet(unit, sources).Build(error);
+            ASSERT_TRUE(drawing) << error.toStdString();
+            std::vector<double> rows;   // the rows' corner blocks
+            double compartmentTop = -1e9;
+            for (const CadEntity* block : OnLayer(*drawing, QStringLiteral("Struttura"), CadEntityKind::Insert)) {
+                const CadExtents box = drawing->Extents(*block);
+                if (block->BlockName() == QLatin1String("ANG25"))
+                    compartmentTop = std::max(compartmentTop, box.Max().y());
+                else
+                    rows.push_back(box.Min().y());
+            }
+            ASSERT_FALSE(rows.empty());
+            const double lower = *std::min_element(rows.begin(), rows.end());
+            const double upper = *std::max_element(rows.begin(), rows.end()) - (1530.0 + 40.0);
+            EXPECT_NEAR(upper - lower, c.rows, 1e-6) << "side " << c.side << ", face " << face;
+            if (c.side == 0) {
+                EXPECT_NEAR(compartmentTop - lower, 1610.0 + 920.0 + 2.0 * 25.0, 1e-6) << "face " << face;
+                EXPECT_NEAR(upper - compartmentTop, 1000.0 + 480.0 + 2.0 * 20.0 - 2.0 * 25.0, 1e-6) << "face " << face;
+            }
+        }
+    }
+}
+
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
 {
     QString error;

@@ -66,6 +66,9 @@ constexpr double kTallReturnPart = 1260.0;     // mm; over a taller return part 
 constexpr double kLongestUnsplit = 2400.0;     // mm
 constexpr double kTallestUnsplit = 2600.0;     // mm of section height
 constexpr double kDamperSplitAllowance = 100.0;
+// The narrowest parts a split section keeps its casing pieces after the split in.
+constexpr double kNarrowestSplitPart = 2300.0;         // mm: the section's own part
+constexpr double kNarrowestSplitSupplyPart = 2135.0;   // mm: the supply part
 // The casing piece of a split pack on the other line, after the split.
 constexpr int kPieceAfterSplit = 3;
 
@@ -422,10 +425,19 @@ double CRecupStaticoSect::GetLengthAfterSplit() const
     return std::max(GetLength() - GetLengthBeforeSplit() - profiles, 0.0);
 }
 
+bool CRecupStaticoSect::KeepsPiecesAfterSplit() const
+{
+    if (!m_pUnitGeometry || GetLengthAfterSplit() <= 0.0)
+        return false;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    return unit.GetPartValue(PartValue::kBase, m_nPosition) >= kNarrowestSplitPart &&
+           unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) >= kNarrowestSplitSupplyPart;
+}
+
 double CRecupStaticoSect::PackMiddle() const
 {
     const double after = GetLengthAfterSplit();
-    if (after <= 0.0)
+    if (!KeepsPiecesAfterSplit())
         return GetLength() / 2.0;
     const int a = GetDamper(kRecirculationDamper).GetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory);
     return a == RecoveryDamperCodes::kRecirculationAtStart ? GetLength() - after / 2.0 : GetLengthBeforeSplit() / 2.0;
@@ -434,11 +446,9 @@ double CRecupStaticoSect::PackMiddle() const
 bool CRecupStaticoSect::PackStandsAfterSplit() const
 {
     using namespace RecoveryDamperCodes;
-    if (!m_pUnitGeometry || m_pUnitGeometry->IsStacked() || GetLengthAfterSplit() <= 0.0)
+    if (!m_pUnitGeometry || m_pUnitGeometry->IsStacked() || !KeepsPiecesAfterSplit())
         return false;
-    const int a = GetDamper(kRecirculationDamper).GetAccessoryValue(kRecirculationAccessory);
-    const double base = m_pUnitGeometry->GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
-    return a == kRecirculationAtStart && base >= PlatePackDrawing::kNarrowPart;
+    return GetDamper(kRecirculationDamper).GetAccessoryValue(kRecirculationAccessory) == kRecirculationAtStart;
 }
 
 double CRecupStaticoSect::GetDimensionByUnitKind() const
@@ -755,12 +765,12 @@ PlateDamperDrawing::Values CRecupStaticoSect::DamperDrawingValues(const IPanelMo
     v.length = GetLength();
     v.beforeSplit = GetLengthBeforeSplit();
     v.afterSplit = GetLengthAfterSplit();
+    v.piecesAfterSplit = KeepsPiecesAfterSplit();
     v.height = GetDimensionByUnitKind();
     v.side = m_winter.rALTEZZA;
     v.divisionProfile = m_nDamperCorner1;
     v.damperDepth = unit.GetDamperSettings().depth;
     v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
-    v.supplyBase = unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
     v.frontalDamper = HasFrontalDamperInUse();
     v.stacked = unit.IsStacked();
     v.upperDeck = decks.S.firstUpper != -1 || decks.R.firstUpper != -1;
@@ -856,7 +866,7 @@ PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) cons
     v.returnInnerHeight = unit.GetInnerHeight(PartValue::kReturnPart);
     v.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);
     v.ownInnerWidth = unit.GetInnerWidth(m_nPosition);
-    v.supplyBase = unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
+    v.piecesAfterSplit = KeepsPiecesAfterSplit();
     v.supplyFrameWidth = v.supplyInnerWidth + 2.0 * v.P;
     v.executiveOffset = GetComponentOffset();
     v.extraOffset = unit.GetDamperSettings().RoofExtraOffset();

@@ -128,13 +128,17 @@ public:
     // The rest of a split section after its split and the two profiles there (L - LBS - 2P);
     // 0 when the split leaves nothing after it.
     double GetLengthAfterSplit() const override;
+    // The section goes on in the casing pieces after its split: the split leaves some of it, its
+    // part is at least 2300 mm wide and the supply part at least 2135 mm. The panel rules, the
+    // production drawing and the 3D model all read this one decision.
+    bool KeepsPiecesAfterSplit() const;
     // mm from the section's start to the middle of its pack: the middle of the section, or of
     // the part of a split section that holds the pack, the recirculation damper standing in the
     // other (after the split with the damper at the start). The production drawing and the 3D
     // model both place the pack there.
     double PackMiddle() const;
     // The pack stands in the casing piece after the split: the damper at the section's start
-    // (644) on a unit in line whose supply part is wide enough for the split.
+    // (644) on a unit in line whose section keeps its pieces after the split.
     bool PackStandsAfterSplit() const;
     // The height the pack's casing is measured from, mm: the supply part's height at the last
     // calculation, which the unit's section check replaces when the exchanger's streams are

@@ -11,8 +11,6 @@ namespace {
 
 namespace Codes = RecoveryDamperCodes;
 
-constexpr double kLongSection = 2400.0;    // mm: a shorter section keeps its recirculation damper below
-constexpr double kNarrowPart = 2300.0;     // mm of supply part width with the same rule
 constexpr int kEndFace = 2;                // placement side of a damper in an end face
 constexpr int kNoIndex = -1;
 constexpr int kSideDimensions = 1;
@@ -29,16 +27,16 @@ PlateDamperDrawing::PlateDamperDrawing(const Values& v, const Dampers& dampers, 
 {
 }
 
-bool PlateDamperDrawing::IsRecirculationDrawn(int view, int a, double length, double supplyBase)
+bool PlateDamperDrawing::IsRecirculationDrawn(int view, int a, bool piecesAfterSplit)
 {
     if (view == kUpperPiece)
         return a == Codes::kBypassRecirculation;
     if (view == kLastPiece)
-        return a == Codes::kRecirculationAtEnd && !IsRecirculationDrawn(kLowerPiece, a, length, supplyBase);
+        return a == Codes::kRecirculationAtEnd && !IsRecirculationDrawn(kLowerPiece, a, piecesAfterSplit);
     if (view != kLowerPiece)
         return false;
     return a == Codes::kRecirculationAtStart ||
-           (a != Codes::kBypassRecirculation && (length < kLongSection || supplyBase < kNarrowPart));
+           (a != Codes::kBypassRecirculation && !piecesAfterSplit);
 }
 
 bool PlateDamperDrawing::IsTop(const CSerrandeSect& damper)
@@ -60,8 +58,8 @@ double PlateDamperDrawing::FirstDivisionWidth(const CSerrandeSect& damper)
 void PlateDamperDrawing::DrawBeforePack() const
 {
     const int a = m_dampers.recirculation.GetAccessoryValue(Codes::kRecirculationAccessory);
-    const bool drawn = IsRecirculationDrawn(kLowerPiece, a, m_v.length, m_v.supplyBase) ||
-                       IsRecirculationDrawn(kUpperPiece, a, m_v.length, m_v.supplyBase);
+    const bool drawn = IsRecirculationDrawn(kLowerPiece, a, m_v.piecesAfterSplit) ||
+                       IsRecirculationDrawn(kUpperPiece, a, m_v.piecesAfterSplit);
     if (drawn && a != Codes::kNoRecirculation)
         DrawRecirculation();
     if (!m_v.stacked)
@@ -71,7 +69,7 @@ void PlateDamperDrawing::DrawBeforePack() const
 void PlateDamperDrawing::DrawInLastPiece() const
 {
     const int a = m_dampers.recirculation.GetAccessoryValue(Codes::kRecirculationAccessory);
-    if (!IsRecirculationDrawn(kLastPiece, a, m_v.length, m_v.supplyBase))
+    if (!IsRecirculationDrawn(kLastPiece, a, m_v.piecesAfterSplit))
         return;
     if (m_v.stacked) {
         DrawRecirculation();

@@ -37,7 +37,7 @@ public:
         double divisionProfile = 0.0; // the section's division-profile width
         double damperDepth = 0.0;     // the unit's damper depth
         double supplyInnerHeight = 0.0;
-        double supplyBase = 0.0;      // the supply part's width
+        bool piecesAfterSplit = false;   // the section goes on in the pieces after its split
         bool frontalDamper = false;   // the outdoor or exhaust damper is a frontal damper in use
         bool stacked = false;
         bool upperDeck = false;       // the unit has sections on an upper deck
@@ -74,7 +74,7 @@ public:
     // it (view 1) or in the last piece after the split (view 3), by its arrangement `a`, the
     // section's length and the supply part's width. The damper at the end (645) of a section
     // that the lower piece draws it in is not drawn again in the last piece.
-    static bool IsRecirculationDrawn(int view, int a, double length, double supplyBase);
+    static bool IsRecirculationDrawn(int view, int a, bool piecesAfterSplit);
 
     // Where the recirculation damper of arrangement `a`, height `Hd` and first division width
     // `firstWidth` is drawn: the x its routine takes and its lower height.

@@ -58,7 +58,7 @@ double PlatePackDrawing::RightEnd(const Values& v)
 {
     if (v.afterSplit)
         return v.P + v.beforeSplit + (v.nextPlain ? v.K : 0.0);
-    double X1 = v.length < kSplitLength || v.supplyBase < kNarrowPart ? v.length + v.start + v.P : v.start + v.C;
+    double X1 = !v.piecesAfterSplit ? v.length + v.start + v.P : v.start + v.C;
     if (v.nextPlain)
         X1 += v.K;
     return X1;

@@ -19,8 +19,6 @@ public:
     static constexpr double kDimensionStep = 100.0;    // mm of the partitions' dimensions from them
     static constexpr double kBypassSide = 115.0;       // the by-pass entity's side number
     static constexpr double kLongSection = 2375.0;     // mm: a longer section centres the pack on its split
-    static constexpr double kSplitLength = 2400.0;     // mm: below it the right partition runs to the section's end
-    static constexpr double kNarrowPart = 2300.0;      // mm of supply part width with the same rule
     static constexpr double kStackedPlanGap = 750.0;   // mm between the two parts in the plan of a stacked unit
     static constexpr double kFrontalShift = 152.5;     // mm the pack moves with a frontal damper in use
     static constexpr const char* kDimensionLayer = "QUOTEESECUTIVO";
@@ -54,7 +52,7 @@ public:
         double returnInnerHeight = 0.0;
         double supplyInnerWidth = 0.0;
         double ownInnerWidth = 0.0;
-        double supplyBase = 0.0;      // the supply part's width
+        bool piecesAfterSplit = false; // the section goes on in the pieces after its split
         double supplyFrameWidth = 0.0;
         double executiveOffset = 0.0; // the drip tray's start from the section's start
         double extraOffset = 0.0;     // the unit's extra offset of the roof view's dimensions

@@ -36,7 +36,6 @@ constexpr int kExhaustFace = 3;
 constexpr int kTopFace = 5;
 constexpr int kBottomFace = 6;
 constexpr double kHalfDiagonal = 0.7071;   // half the diagonal of a unit square
-constexpr double kNarrowPart = 2135.0;     // mm: a narrower supply part takes no split pieces
 constexpr double kTallUnit = 2600.0;       // mm
 constexpr double kTopDamperMargin = 80.0;  // mm: a top damper this close to the inner width spans it
 constexpr double kRoofMargin = 100.0;      // mm
@@ -133,8 +132,7 @@ bool PlatePanelRules::CalcDivisions()
             m_wall.SetOpeningFlag(kFirstOpening, true);
             m_wall.SetOpeningFlag(kSecondOpening, true);
         }
-    } else if (view > kUpperPiece && (m_unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart ||
-                                      m_plate.GetLengthAfterSplit() <= 0.0)) {
+    } else if (view > kUpperPiece && !m_plate.KeepsPiecesAfterSplit()) {
         // The pieces after the split exist only where the split leaves some of the section.
         m_module.SetCompletionFlag(false);
         return false;

@@ -25,7 +25,6 @@ PlateDamperDrawing::Values Plate()
     v.divisionProfile = 50.0;
     v.damperDepth = 160.0;
     v.supplyInnerHeight = 1030.0;
-    v.supplyBase = 2500.0;
     v.P = 40.0;
     v.C = 15.0;
     v.F = 20.0;
@@ -37,8 +36,7 @@ struct DrawnCase
     const char* name;
     int view;
     int a;
-    double length;
-    double supplyBase;
+    bool piecesAfterSplit;   // the section goes on in the pieces after its split
     bool drawn;
 };
 
@@ -47,18 +45,20 @@ class RecirculationDrawnTest : public ::testing::TestWithParam<DrawnCase> {};
 TEST_P(RecirculationDrawnTest, FollowsTheArrangementAndTheSectionsSize)
 {
     const DrawnCase& c = GetParam();
-    EXPECT_EQ(PlateDamperDrawing::IsRecirculationDrawn(c.view, c.a, c.length, c.supplyBase), c.drawn);
+    EXPECT_EQ(PlateDamperDrawing::IsRecirculationDrawn(c.view, c.a, c.piecesAfterSplit), c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, RecirculationDrawnTest,
-    ::testing::Values(DrawnCase{"AtTheStartInTheLowerPiece", 0, Codes::kRecirculationAtStart, 3000.0, 2500.0, true},
-                      DrawnCase{"AtTheEndOfALongWideSectionNotBelow", 0, Codes::kRecirculationAtEnd, 3000.0, 2500.0, false},
-                      DrawnCase{"AtTheEndOfAShortSectionBelow", 0, Codes::kRecirculationAtEnd, 2390.0, 2500.0, true},
-                      DrawnCase{"OverANarrowPartBelow", 0, Codes::kRecirculationFitted, 3000.0, 2290.0, true},
-                      DrawnCase{"TheBypassDamperNeverBelow", 0, Codes::kBypassRecirculation, 2000.0, 2000.0, false},
-                      DrawnCase{"TheBypassDamperAbove", 1, Codes::kBypassRecirculation, 3000.0, 2500.0, true},
-                      DrawnCase{"OtherDampersNeverAbove", 1, Codes::kRecirculationFitted, 2000.0, 2000.0, false}),
+    ::testing::Values(DrawnCase{"AtTheStartInTheLowerPiece", 0, Codes::kRecirculationAtStart, true, true},
+                      DrawnCase{"AtTheEndOfASplitSectionNotBelow", 0, Codes::kRecirculationAtEnd, true, false},
+                      DrawnCase{"AtTheEndOfASplitSectionInTheLastPiece", 3, Codes::kRecirculationAtEnd, true, true},
+                      DrawnCase{"AtTheEndOfAnUnsplitSectionBelow", 0, Codes::kRecirculationAtEnd, false, true},
+                      DrawnCase{"AtTheEndOfAnUnsplitSectionNotInTheLastPiece", 3, Codes::kRecirculationAtEnd, false, false},
+                      DrawnCase{"OverThePackOfAnUnsplitSectionBelow", 0, Codes::kRecirculationFitted, false, true},
+                      DrawnCase{"TheBypassDamperNeverBelow", 0, Codes::kBypassRecirculation, false, false},
+                      DrawnCase{"TheBypassDamperAbove", 1, Codes::kBypassRecirculation, true, true},
+                      DrawnCase{"OtherDampersNeverAbove", 1, Codes::kRecirculationFitted, false, false}),
     [](const ::testing::TestParamInfo<DrawnCase>& info) { return std::string(info.param.name); });
 
 struct PlaceCase

@@ -35,7 +35,6 @@ PlatePackDrawing::Values Pack()
     v.returnInnerHeight = 1030.0;
     v.supplyInnerWidth = 1530.0;
     v.ownInnerWidth = 1530.0;
-    v.supplyBase = 1600.0;
     v.supplyFrameWidth = 1610.0;
     v.executiveOffset = 400.0;
     return v;
