@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -121,6 +123,48 @@ TEST_F(LightRecalcSizeFlowTest, AReloadWritesNothingIntoACoilsCheckOrASteamProdu
     EXPECT_EQ(steam.portata, 0.0);
     EXPECT_EQ(Unit().GetRevision(), revision);
     EXPECT_FALSE(m_window.doc->IsModified()) << "nothing to save";
+}
+
+// UTA 1's cooling coil has a check never given: entering its check tab shows the winter check
+// rated from the unit's own inputs (the design liquid flow, the air the unit hands the coil) and
+// stores nothing, leaving it neither; "Calcola" then stores the very check shown, a change of
+// the coil the user is asked to save.
+TEST_F(LightRecalcSizeFlowTest, EnteringACheckNeverGivenShowsItAndLeavesNothingToSave)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
+    m_window.doc->SetModifiedFlag(false);
+    auto& coil = SectionOf<CBatteriaSect>(kCoolingCoil);
+    ASSERT_EQ(coil.Row().PORTATALIQVER, -1.0);
+    auto* tabs = qobject_cast<QTabWidget*>(&Show(IndexOf(kCoolingCoil)));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GT(tabs->count(), 1) << "the cooling coil has its check tab";
+    const quint64 revision = Unit().GetRevision();
+    const QStringList fields = StoredFields::Of(Unit());
+
+    tabs->setCurrentIndex(1);
+    auto* capacity = tabs->findChild<QLabel*>(QStringLiteral("checkCapacityKcal"));
+    auto* liquid = tabs->findChild<QDoubleSpinBox*>(QStringLiteral("checkLiquidValue"));
+    ASSERT_NE(capacity, nullptr);
+    ASSERT_NE(liquid, nullptr);
+    const QString shown = capacity->text();
+    EXPECT_NE(shown, QStringLiteral("0 kcal/h")) << "the page shows the check";
+    EXPECT_EQ(liquid->value(), std::round(coil.Row().PortataLiq));
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(coil.Row().PORTATALIQVER, -1.0);
+    EXPECT_EQ(Unit().GetRevision(), revision);
+    EXPECT_FALSE(m_window.doc->IsModified()) << "viewing is no change";
+
+    tabs->setCurrentIndex(1);
+    const quint64 coilRevision = coil.GetRevision();
+    auto* rate = tabs->findChild<QPushButton*>(QStringLiteral("checkRate"));
+    ASSERT_NE(rate, nullptr);
+    rate->click();
+    EXPECT_EQ(coil.Row().VERIFICA, 1) << m_window.sink.shown.join("; ").toStdString();
+    EXPECT_EQ(coil.Row().PORTATALIQVER, std::round(coil.Row().PortataLiq));
+    EXPECT_EQ(capacity->text(), shown) << "the check stored is the one shown";
+    EXPECT_GT(coil.GetRevision(), coilRevision);
+    EXPECT_TRUE(m_window.doc->IsModified()) << "the user's check is saved";
 }
 
 // The producer's water follows the part's air where the flow changes, inside the section. By

@@ -416,6 +416,39 @@ CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
     return answer;
 }
 
+bool CBatteriaSect::IsCheckGiven() const
+{
+    return m_row.PORTATALIQVER != kCheckLiquidNotGiven;
+}
+
+CBatteriaSect::CheckPreview CBatteriaSect::PreviewCheck(const ICoilRatingEngine& engine) const
+{
+    CheckPreview preview{m_row};
+    CoilSectionRow& r = preview.row;
+    if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
+        r.PORTATALIQVER = std::round(m_row.PortataLiq);
+    if (!IsValid() || !m_pUnit || r.MARCA == CoilGeometryLists::kMaker2 || r.PORTATALIQVER == kCheckLiquidNotGiven)
+        return preview;
+    const std::optional<TreatmentAir> inlet = m_pUnit->TreatedInlet(m_nPosition, CheckSeason());
+    if (!inlet)
+        return preview;
+    r.TGINVER = RoundTo(2, inlet->temp);
+    r.UMGINVER = RoundTo(2, inlet->humidity);
+    if (m_nModo == kCoolingMode)
+        r.TLINVER = UnitTreatment().coolingCheckLiquidIn;
+    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
+        r, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    if (!answer.results)
+        return preview;
+    r.TGOUTVER = *answer.results->airOutletTemp;
+    r.UMGOUTVER = *answer.results->airOutletRh;
+    r.TLOUTVER = answer.results->liquidOutletTemp.value_or(0.0);
+    r.POTENZAVER = *answer.results->capacityKcal;
+    preview.liquidFlow = answer.results->liquidFlowLh.value_or(0.0);
+    preview.liquidVelocity = answer.results->liquidVelocity.value_or(0.0);
+    return preview;
+}
+
 CoilCheckRating::Answer CBatteriaSect::RateCheck(const ICoilRatingEngine& engine)
 {
     m_dVelLiqVerifica = 0.0;

@@ -100,6 +100,18 @@ public:
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0;
     // a check liquid never given: not rated. A change of the section when a stored value moves.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
+    // The check as RunCheck would rate it from the unit's own inputs (the design liquid flow in
+    // the flow form, the air the unit hands the coil, the unit's liquid inlet of a cooling
+    // check), computed for showing only: neither the section nor the unit is written.
+    struct CheckPreview
+    {
+        CoilSectionRow row;             // the check inputs and results
+        double liquidFlow = 0.0;        // l/h
+        double liquidVelocity = 0.0;    // m/s
+    };
+    CheckPreview PreviewCheck(const ICoilRatingEngine& engine) const;
+    // The check's liquid was given (by the user, or taken from the design flow on the user's rating).
+    bool IsCheckGiven() const;
     // The treatment no longer asks for the check: its results stop counting (VERIFICA clear; a
     // change of the section when it was set).
     void DropCheck();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -134,11 +135,30 @@ void CBatteriaVerificaPage::BuildControls()
     grid->setRowStretch(row, 1);
     connect(m_pRate, &QPushButton::clicked, this, &CBatteriaVerificaPage::OnCalcola);
     connect(m_pDesignPoints, &QPushButton::clicked, this, &CBatteriaVerificaPage::OnDesignPoints);
-    connect(m_pPrint, &QCheckBox::toggled, this, &CBatteriaVerificaPage::StoreControls);
+    connect(m_pPrint, &QCheckBox::toggled, this, &CBatteriaVerificaPage::OnPrintToggled);
+}
+
+bool CBatteriaVerificaPage::ControlsShowPreview() const
+{
+    if (!m_preview)
+        return false;
+    const CoilSectionRow& r = m_preview->row;
+    const auto same = [](const QDoubleSpinBox* edit, double value) { return std::abs(edit->value() - value) < 0.005; };
+    return same(m_pInletTemp, r.TGINVER) && same(m_pInletHumidity, r.UMGINVER) && same(m_pLiquidIn, r.TLINVER)
+        && same(m_pLiquidValue, r.PORTATALIQVER) && m_pPrint->isChecked() == (r.STAMPAVERIFICA != 0)
+        && m_pLiquidForm->currentIndex() == static_cast<int>(m_section.GetCheckLiquidForm());
 }
 
 void CBatteriaVerificaPage::StoreControls()
 {
+    if (ControlsShowPreview())
+        return;
+    TakeControls();
+}
+
+void CBatteriaVerificaPage::TakeControls()
+{
+    m_preview.reset();
     CoilSectionRow row = m_section.Row();
     row.TGINVER = m_pInletTemp->value();
     row.UMGINVER = m_pInletHumidity->value();
@@ -152,9 +172,14 @@ void CBatteriaVerificaPage::StoreControls()
     m_section.SetCheckInputs(row, form);
 }
 
+const CoilSectionRow& CBatteriaVerificaPage::ShownRow() const
+{
+    return m_preview ? m_preview->row : m_section.Row();
+}
+
 void CBatteriaVerificaPage::ShowSection()
 {
-    const CoilSectionRow& r = m_section.Row();
+    const CoilSectionRow& r = ShownRow();
     const QSignalBlocker block(m_pPrint);
     m_pDesignation->setText(r.Sigla);
     m_pInletTemp->setValue(r.TGINVER);
@@ -171,16 +196,16 @@ void CBatteriaVerificaPage::ShowSection()
 
 void CBatteriaVerificaPage::ShowResults()
 {
-    const CoilSectionRow& r = m_section.Row();
+    const CoilSectionRow& r = ShownRow();
     m_pCapacityKcal->setText(QStringLiteral("%1 kcal/h").arg(r.POTENZAVER, 0, 'f', 0));
     m_pCapacityKw->setText(QStringLiteral("%1 kW").arg(std::round(r.POTENZAVER / kKcalPerKw * 100.0) / 100.0, 0, 'f', 2));
     m_pOutletTemp->setText(QStringLiteral("%1 \u00B0C").arg(std::round(r.TGOUTVER * 100.0) / 100.0, 0, 'f', 1));
-    m_pOutletTemp->setStyleSheet(Red(m_section.CheckMissesTarget()));
+    m_pOutletTemp->setStyleSheet(Red(!m_preview && m_section.CheckMissesTarget()));
     m_pOutletHumidity->setText(QStringLiteral("%1 %").arg(r.UMGOUTVER, 0, 'f', 1));
     m_pLiquidInShown->setText(QStringLiteral("%1 \u00B0C").arg(r.TLINVER, 0, 'f', 2));
     m_pLiquidOut->setText(QStringLiteral("%1 \u00B0C").arg(r.TLOUTVER, 0, 'f', 2));
-    m_pLiquidFlow->setText(QStringLiteral("%1 dm\u00B3/h").arg(m_section.GetCheckLiquidFlow(), 0, 'f', 0));
-    const double velocity = m_section.GetCheckLiquidVelocity();
+    m_pLiquidFlow->setText(QStringLiteral("%1 dm\u00B3/h").arg(m_preview ? m_preview->liquidFlow : m_section.GetCheckLiquidFlow(), 0, 'f', 0));
+    const double velocity = m_preview ? m_preview->liquidVelocity : m_section.GetCheckLiquidVelocity();
     const bool outside = CoilCheckRating::VelocityOutsideRange(velocity);
     m_pLiquidVelocity->setText(QStringLiteral("%1 m/s").arg(velocity, 0, 'f', 2));
     m_pLiquidVelocity->setStyleSheet(Red(outside));
@@ -191,7 +216,7 @@ void CBatteriaVerificaPage::OnCalcola()
 {
     if (!m_section.IsValid())
         return;
-    StoreControls();
+    TakeControls();
     const CoilCheckRating::Answer answer = m_section.RunCheck(m_engine);
     ShowSection();
     if (answer.message.textId > 0) {
@@ -212,13 +237,14 @@ void CBatteriaVerificaPage::Prepare()
 
 void CBatteriaVerificaPage::OnDesignPoints()
 {
-    StoreControls();
+    TakeControls();
     Prepare();
     OnCalcola();
 }
 
 void CBatteriaVerificaPage::OnCoilRated()
 {
+    m_preview.reset();
     m_section.TakeDesignFlowForCheck();
     ShowSection();
     Prepare();
@@ -230,6 +256,10 @@ void CBatteriaVerificaPage::OnViewsReloaded()
 {
     // A check printed with the coil follows the unit as it now stands; any other check is shown
     // as the section holds it and taken again when the user enters the page.
+    if (m_preview) {
+        ShowPreview();
+        return;
+    }
     if (m_section.Row().STAMPAVERIFICA == 0) {
         ShowSection();
         return;
@@ -240,9 +270,30 @@ void CBatteriaVerificaPage::OnViewsReloaded()
 
 void CBatteriaVerificaPage::OnTabEntered()
 {
+    // A check the user never gave is rated from the unit's own inputs and only shown: viewing
+    // the page is no change of the coil.
+    if (!m_section.IsCheckGiven() && m_section.Row().STAMPAVERIFICA == 0) {
+        ShowPreview();
+        return;
+    }
     // The section may have changed while the page was hidden: its values, not the page's, hold.
     m_section.TakeDesignFlowForCheck();
     ShowSection();
     Prepare();
     OnCalcola();
+}
+
+void CBatteriaVerificaPage::ShowPreview()
+{
+    m_preview = m_section.PreviewCheck(m_engine);
+    ShowSection();
+}
+
+void CBatteriaVerificaPage::OnPrintToggled()
+{
+    // A check printed with the coil is stored with its results: one only shown is rated now.
+    if (m_preview)
+        OnCalcola();
+    else
+        StoreControls();
 }

@@ -2,15 +2,20 @@
 // The check page of a water coil (second tab of its tab view): the air inlet state, the liquid
 // inlet temperature and the liquid outlet temperature or flow of the check point, the "Calcola"
 // command that rates the coil as built there, "?" that first takes the inputs from the unit's
-// air treatment, the "Stampa verifica" option and the results of the last check. Entered, it
-// starts from the design liquid flow and checks again; left, it stores its controls; a reload of
-// the views shows the check and runs again only a check printed with the coil. The check itself
-// is the section's. Borrows the section and the engine, which outlive it. UI thread only.
+// air treatment, the "Stampa verifica" option and the results of the last check. Entered with a
+// check given, it starts from the design liquid flow and checks again; with none given, it shows
+// the check rated from the unit's own inputs without storing it (viewing is no change), until the
+// user rates it, takes the treatment's inputs, prints it or changes a value. Left, it stores its
+// controls; a reload of the views shows the check and runs again only a check printed with the
+// coil. The check itself is the section's. Borrows the section and the engine, which outlive it.
+// UI thread only.
 #include "ui/views/CTabFormView.h"
 
-#include <QWidget>
+#include "sections/coils/CBatteriaSect.h"
 
-class CBatteriaSect;
+#include <QWidget>
+#include <optional>
+
 class CSelEdit;
 class ICoilRatingEngine;
 class QCheckBox;
@@ -24,7 +29,8 @@ class CBatteriaVerificaPage : public QWidget, public CTabFormView::Page
 public:
     CBatteriaVerificaPage(CBatteriaSect& section, const ICoilRatingEngine& engine, QWidget* parent = nullptr);
 
-    // Takes the controls into the section's check inputs.
+    // Takes the controls into the section's check inputs; a check only shown, its controls as
+    // the unit gave them, stays unstored.
     void StoreControls();
     // Shows the section's check inputs and results.
     void ShowSection();
@@ -48,9 +54,16 @@ private:
     QLabel* AddResult(const char* name);
     void ShowResults();
     void Prepare();
+    // The check rated from the unit's own inputs, shown without being stored.
+    void ShowPreview();
+    void TakeControls();
+    bool ControlsShowPreview() const;
+    void OnPrintToggled();
+    const CoilSectionRow& ShownRow() const;
 
     CBatteriaSect& m_section;
     const ICoilRatingEngine& m_engine;
+    std::optional<CBatteriaSect::CheckPreview> m_preview;   // a check shown, not stored
 
     QLabel* m_pDesignation = nullptr;
     QDoubleSpinBox* m_pInletTemp = nullptr;
