@@ -113,16 +113,6 @@ infoPannelliSezione* ModuleOf(COffer& unit, int module)
     return module >= 0 && module < static_cast<int>(modules.size()) ? &modules[static_cast<size_t>(module)] : nullptr;
 }
 
-// The record takes the edited copy: a change of the unit when they differ.
-template <class Record>
-void Replace(COffer& unit, Record& record, const Record& edited)
-{
-    if (record == edited)
-        return;
-    record = edited;
-    unit.NoteProductionLayoutChange();
-}
-
 } // namespace
 
 bool ProductionSession::ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited)
@@ -130,7 +120,7 @@ bool ProductionSession::ApplyModule(COffer& unit, int module, const infoPannelli
     infoPannelliSezione* record = ModuleOf(unit, module);
     if (!record)
         return false;
-    Replace(unit, *record, edited);
+    *record = edited;
     return true;
 }
 
@@ -142,6 +132,6 @@ bool ProductionSession::ApplyPanel(COffer& unit, int module, int wall, int panel
     std::vector<svilPann>& panels = owner->Wall(wall).Sviluppi;
     if (panel < 0 || panel >= static_cast<int>(panels.size()))
         return false;
-    Replace(unit, panels[static_cast<size_t>(panel)], edited);
+    panels[static_cast<size_t>(panel)] = edited;
     return true;
 }

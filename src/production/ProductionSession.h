@@ -29,10 +29,9 @@ public:
     static void TakeLayout(COffer& unit);
     // A production dialog's OK: the edited copy of module `module` (its sizes, omega profiles and
     // walls with panels) or of one panel of a wall (its door and machining) replaces the unit's
-    // record, a change of the unit (COffer::NoteProductionLayoutChange); the caller rebuilds
-    // what follows from it (the walls' panels, the panel list) and keeps the layout. False, and
-    // nothing changed, when the unit has no such module or panel; true without a change when
-    // the copy is the record as it stands.
+    // record; the caller rebuilds what follows from it (the walls' panels, the panel list) and
+    // keeps the layout (KeepLayout), which makes the edit a change of the unit. False, and
+    // nothing changed, when the unit has no such module or panel.
     static bool ApplyModule(COffer& unit, int module, const infoPannelliSezione& edited);
     static bool ApplyPanel(COffer& unit, int module, int wall, int panel, const svilPann& edited);
 };

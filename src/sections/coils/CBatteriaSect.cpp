@@ -366,13 +366,18 @@ bool CBatteriaSect::PrepareCheck()
     if (!inlet)
         return false;
     const CoilSectionRow before = m_row;
-    m_row.TGINVER = RoundTo(2, inlet->temp);
-    m_row.UMGINVER = RoundTo(2, inlet->humidity);
-    if (m_nModo == kCoolingMode)
-        m_row.TLINVER = UnitTreatment().coolingCheckLiquidIn;
+    TakeCheckInlet(m_row, *inlet);
     if (!(m_row == before))
         NoteChange();
     return true;
+}
+
+void CBatteriaSect::TakeCheckInlet(CoilSectionRow& row, const TreatmentAir& inlet) const
+{
+    row.TGINVER = RoundTo(2, inlet.temp);
+    row.UMGINVER = RoundTo(2, inlet.humidity);
+    if (m_nModo == kCoolingMode)
+        row.TLINVER = UnitTreatment().coolingCheckLiquidIn;
 }
 
 void CBatteriaSect::ClearCheckResults()
@@ -387,12 +392,23 @@ void CBatteriaSect::ClearCheckResults()
 void CBatteriaSect::TakeCheckResults(const CoilRatingResults& r)
 {
     m_dPortataLiqVerifica = r.liquidFlowLh.value_or(0.0);
-    m_row.TGOUTVER = *r.airOutletTemp;
-    m_row.UMGOUTVER = *r.airOutletRh;
-    m_row.TLOUTVER = r.liquidOutletTemp.value_or(0.0);
-    m_row.POTENZAVER = *r.capacityKcal;
+    WriteCheckResults(m_row, r);
     m_dVelLiqVerifica = r.liquidVelocity.value_or(0.0);
     m_row.VERIFICA = 1;
+}
+
+void CBatteriaSect::WriteCheckResults(CoilSectionRow& row, const CoilRatingResults& r)
+{
+    row.TGOUTVER = *r.airOutletTemp;
+    row.UMGOUTVER = *r.airOutletRh;
+    row.TLOUTVER = r.liquidOutletTemp.value_or(0.0);
+    row.POTENZAVER = *r.capacityKcal;
+}
+
+CoilCheckRating::Answer CBatteriaSect::RateCheckRow(const CoilSectionRow& row, const ICoilRatingEngine& engine) const
+{
+    return CoilCheckRating(engine).Rate(row, m_product, m_checkLiquidForm, PartAirFlow(),
+                                        SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
 }
 
 void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
@@ -432,18 +448,11 @@ CBatteriaSect::CheckPreview CBatteriaSect::PreviewCheck(const ICoilRatingEngine&
     const std::optional<TreatmentAir> inlet = m_pUnit->TreatedInlet(m_nPosition, CheckSeason());
     if (!inlet)
         return preview;
-    r.TGINVER = RoundTo(2, inlet->temp);
-    r.UMGINVER = RoundTo(2, inlet->humidity);
-    if (m_nModo == kCoolingMode)
-        r.TLINVER = UnitTreatment().coolingCheckLiquidIn;
-    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
-        r, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    TakeCheckInlet(r, *inlet);
+    const CoilCheckRating::Answer answer = RateCheckRow(r, engine);
     if (!answer.results)
         return preview;
-    r.TGOUTVER = *answer.results->airOutletTemp;
-    r.UMGOUTVER = *answer.results->airOutletRh;
-    r.TLOUTVER = answer.results->liquidOutletTemp.value_or(0.0);
-    r.POTENZAVER = *answer.results->capacityKcal;
+    WriteCheckResults(r, *answer.results);
     preview.liquidFlow = answer.results->liquidFlowLh.value_or(0.0);
     preview.liquidVelocity = answer.results->liquidVelocity.value_or(0.0);
     return preview;
@@ -459,8 +468,7 @@ CoilCheckRating::Answer CBatteriaSect::RateCheck(const ICoilRatingEngine& engine
     // check whose liquid was never given.
     if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2 || m_row.PORTATALIQVER == kCheckLiquidNotGiven)
         return {};
-    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
-        m_row, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    const CoilCheckRating::Answer answer = RateCheckRow(m_row, engine);
     if (answer.status == CoilCheckRating::Status::Skipped || answer.status == CoilCheckRating::Status::Refused)
         return answer;
     ClearCheckResults();

@@ -348,6 +348,12 @@ private:
     // RunCheck's rating and the values it takes.
     CoilCheckRating::Answer RateCheck(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);
+    // The check's inputs and results as the section stores them, written into `row`: the air
+    // inlet (and a cooling check's liquid inlet) from `inlet`; the outlet states and capacity.
+    void TakeCheckInlet(CoilSectionRow& row, const TreatmentAir& inlet) const;
+    static void WriteCheckResults(CoilSectionRow& row, const CoilRatingResults& results);
+    // The check of `row` rated for this coil's product, liquid form and air flow.
+    CoilCheckRating::Answer RateCheckRow(const CoilSectionRow& row, const ICoilRatingEngine& engine) const;
     // The stored second connection text; none in a row written before the column existed.
     static std::optional<QString> StoredSecondConnection(const DbQuery& query);
 
