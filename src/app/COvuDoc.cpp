@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kPlateHeatRecovery = 22;
@@ -23,7 +24,9 @@ COvuDoc::~COvuDoc() { m_pOffer->SetChangeListener({}); }
 
 void COvuDoc::ReplaceOffer(std::unique_ptr<COffer> offer)
 {
-    m_pOffer = offer ? std::move(offer) : std::make_unique<COffer>();
+    // The views still show the sections of the unit being replaced until they are told: it
+    // stays alive until then.
+    const std::unique_ptr<COffer> previous = std::exchange(m_pOffer, offer ? std::move(offer) : std::make_unique<COffer>());
     m_pOffer->SetDocument(this);
     ListenToUnit();
     SetModifiedFlag(false);
