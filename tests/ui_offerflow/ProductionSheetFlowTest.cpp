@@ -1807,6 +1807,51 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// With the parametric panels of the options (PANNELLIPAR) each sample unit's side face shows
+// its panels edge-on as symbols inside its frame, each in a place of its own: no two symbols of
+// one row of panels lie over each other (a panel laid over another, or over an opening, would).
+TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAPlaceOfItsOwn)
+{
+    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
+    write(1);
+    const auto off = qScopeGuard([write] { write(0); });
+    int seen = 0;
+    const int wanted = GetParam();
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
+    SCOPED_TRACE(m_doc->GetOffer()->Row().Riferimento.toStdString());
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const CadEntity* group = TitleGroup(drawing);
+    ASSERT_NE(group, nullptr);
+    const CadExtents frame = drawing.Extents(*group);
+    std::vector<CadExtents> symbols;
+    for (const auto& e : drawing.Entities())
+        if (e->Kind() == CadEntityKind::Insert && (e->BlockName() == QLatin1String("PAN") || e->BlockName() == QLatin1String("PAN50")))
+            symbols.push_back(drawing.Extents(*e));
+    EXPECT_FALSE(symbols.empty());
+    constexpr double kTouch = 1.0;   // mm: neighbours may touch at their edge gaps
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        const CadExtents& a = symbols[i];
+        EXPECT_TRUE(frame.Contains(a)) << "a symbol out of the frame at " << a.Min().x() << ", " << a.Min().y();
+        for (size_t j = i + 1; j < symbols.size(); ++j) {
+            const CadExtents& b = symbols[j];
+            const bool alongX = a.Width() > a.Height();
+            if (alongX != (b.Width() > b.Height()))
+                continue;
+            // one row of panels: the same line across it
+            if (std::abs(alongX ? a.Min().y() - b.Min().y() : a.Min().x() - b.Min().x()) > kTouch)
+                continue;
+            const double overlap = alongX ? std::min(a.Max().x(), b.Max().x()) - std::max(a.Min().x(), b.Min().x())
+                                          : std::min(a.Max().y(), b.Max().y()) - std::max(a.Min().y(), b.Min().y());
+            EXPECT_LE(overlap, kTouch) << "symbols over each other at " << a.Min().x() << ", " << a.Min().y() << " and "
+                                       << b.Min().x() << ", " << b.Min().y();
+        }
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
 
 // With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
