@@ -2149,3 +2149,51 @@ TEST_F(ProductionSheetFlowTest, SwitchingThePanelDimensionsOffBringsTheUnitsLeng
     EXPECT_EQ(lengthLine(), shown);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// The sample's UTA 2 in the production drawing's side face: its housed fan (640 mm from the
+// module start, 1230 long, series 2 corner c = 30) stands last but one, before the absolute
+// filter in the same module; the fan's end ring is drawn in its last corner, 640 + 1230 - 30 =
+// 1840 to 1870 past the panels' origin, and the filter's panel fills the filter from its start,
+// 1870 + 1.5 to 2370 - 1.5 (497 mm): no profile stands inside the filter.
+TEST_F(ProductionSheetFlowTest, AFanBeforeTheUnitsLastSectionIsClosedByARingInItsLastCorner)
+{
+    const auto isUta2 = [](const COffer& unit) {
+        return unit.GetSectionCount() == 4 && unit.GetSectionAt(2)->GetKind() == kFan &&
+               unit.GetSectionAt(3)->GetKind() == kAbsoluteFilter;
+    };
+    ASSERT_TRUE(PriceSampleUnit(isUta2)) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const QString moduleTag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
+    const QString wallTag = QString::fromLatin1(PanelPlaceEdit::kWallTag);
+    const int wall = ModuleFace::WallOf(InspectionFace());
+    std::vector<CadExtents> omegas;
+    std::map<int, CadExtents> panels;
+    for (const auto& e : drawing.Entities()) {
+        const CadProperties& p = e->Properties();
+        if (!p.Has(moduleTag) || p.Value(moduleTag).toInt() != 0 || p.Value(wallTag).toInt() != wall)
+            continue;
+        if (p.Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)))
+            omegas.push_back(drawing.Extents(*e));
+        else if (p.Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            panels[p.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt()] = drawing.Extents(*e);
+    }
+    ASSERT_EQ(panels.size(), 5u) << "filter door, heater, fan door, fan, absolute filter";
+    constexpr double kGap = 1.5;
+    const double origin = panels[0].Min().x() - kGap;   // the first panel stands at 0
+    const double ring = 640.0 + 1230.0 - 30.0;
+    const double filterStart = 640.0 + 1230.0;
+    const double filterEnd = filterStart + 500.0;
+    EXPECT_NEAR(panels[4].Min().x() - origin, filterStart + kGap, 0.5);
+    EXPECT_NEAR(panels[4].Max().x() - origin, filterEnd - kGap, 0.5);
+    int rings = 0;
+    for (const CadExtents& omega : omegas) {
+        const double from = omega.Min().x() - origin;
+        EXPECT_FALSE(from > filterStart - 0.5 && from < filterEnd) << "a profile inside the filter at " << from;
+        if (std::abs(from - ring) < 0.5 && std::abs(omega.Max().x() - origin - filterStart) < 0.5)
+            ++rings;
+    }
+    EXPECT_EQ(rings, 1) << "the fan's end ring, " << ring << " to " << filterStart;
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
