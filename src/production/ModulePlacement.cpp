@@ -109,7 +109,30 @@ std::vector<size_t> ModulePlacement::LineOf(bool upper) const
         const infoPannelliSezione& mb = m_modules[b];
         return m_bJoinedInLine ? ma.firstSection < mb.firstSection : ma.startX < mb.startX;
     });
+    const std::vector<size_t> sorted = line;
+    for (const size_t m : sorted)
+        FollowFirstPiece(line, m);
     return line;
+}
+
+// A piece after the split inside a section stands straight after the first piece of that section
+// on its line, whatever else the division started where that first piece ends (a stacked unit's
+// return modules, laid against the unit's order, start there too).
+void ModulePlacement::FollowFirstPiece(std::vector<size_t>& line, size_t module) const
+{
+    const infoPannelliSezione& piece = m_modules[module];
+    if (piece.piece < 2 || piece.sections.empty())
+        return;
+    const auto first = std::find_if(line.begin(), line.end(), [&](size_t m) {
+        const infoPannelliSezione& other = m_modules[m];
+        return other.piece < piece.piece &&
+               std::find(other.sections.begin(), other.sections.end(), piece.sections.front()) != other.sections.end();
+    });
+    if (first == line.end())
+        return;
+    const size_t base = *first;
+    line.erase(std::find(line.begin(), line.end(), module));
+    line.insert(std::find(line.begin(), line.end(), base) + 1, module);
 }
 
 void ModulePlacement::PlaceLine(bool upper)

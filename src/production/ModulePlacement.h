@@ -55,7 +55,11 @@ private:
     double OverBase(size_t index, size_t base) const;
     // The modules of one line: by their first section in a unit joined in line, else by their
     // start as the division gave it (a stacked unit's return line runs against the unit's order).
+    // A piece after a section's split stands straight after that section's first piece on its line.
     std::vector<size_t> LineOf(bool upper) const;
+    // Moves `module` in `line`, when it is a piece after a split, to stand right after the line's
+    // module that holds its section as an earlier piece.
+    void FollowFirstPiece(std::vector<size_t>& line, size_t module) const;
     // Places the modules of one line: pieces over their bases, the others against them (or, in
     // a line without such a piece, against the line's first module).
     void PlaceLine(bool upper);

@@ -296,3 +296,60 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     EXPECT_NEAR(rings[0].Min().x() - inner, 470.0, kTolerance);
     EXPECT_NEAR(rings[0].Max().x() - inner, 500.0, kTolerance);
 }
+// The stacked long plate's four pieces and the parts' modules on their lines. Hand values, DEMO
+// 18, series 1: the plate L 2870 keeps after its split a piece of 630, so that its first pieces
+// (0 on top, 1 below) run 2870 − 630 − 2P = 2160, outer 2240, and the pieces after the split (2 on
+// top, 3 below) are 630 + 2P = 710 long outside; the return part's module on top (filter 310 and
+// inspection section 500) and the supply part's module below (the same two) each 810, outer 890.
+// The plate stands across both lines as one box: piece 2 straight after piece 0 and over piece
+// 3, the return part's module after it, over the supply part's module; each line 2240 + 710 +
+// 890 = 3840 long. Before, piece 2 started where the division started the return module and
+// came after it: 890 further on, with the return module over the plate's piece 3.
+TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStraightAfterItsFirstPiece)
+{
+    const RingCase c{"StackedLongPlate", 18, true, false, false, kPlateRecovery, 2870.0,
+                     RecoveryDamperCodes::kRecirculationAtEnd, {}, {}, {2157.0, 1417.0}};
+    PanelisedUnit u;
+    const QString opened = u.Open(c);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(u.unit).modules;
+    // the module on `upper` line that is piece `piece` of the plate, or the part's module there
+    const auto find = [&modules](bool upper, int piece, bool plate) -> std::optional<size_t> {
+        for (size_t m = 0; m < modules.size(); ++m) {
+            const infoPannelliSezione& module = modules[m];
+            const bool holdsPlate = module.sections.front()->GetKind() == kPlateRecovery;
+            if (module.upperLine == upper && holdsPlate == plate && (!plate || module.piece == piece))
+                return m;
+        }
+        return std::nullopt;
+    };
+    const std::optional<size_t> top0 = find(true, 0, true), top2 = find(true, 2, true), returnModule = find(true, 0, false);
+    const std::optional<size_t> below1 = find(false, 1, true), below3 = find(false, 3, true), supply = find(false, 0, false);
+    for (const std::optional<size_t>& m : {top0, top2, returnModule, below1, below3, supply})
+        ASSERT_TRUE(m.has_value());
+    const auto x = [&modules](const std::optional<size_t>& m) { return modules[*m].startX; };
+    const double origin = x(top0);
+    EXPECT_DOUBLE_EQ(x(top2) - origin, 2240.0) << "piece 2 straight after piece 0";
+    EXPECT_DOUBLE_EQ(x(returnModule) - origin, 2240.0 + 710.0) << "the return part's module after piece 2";
+    EXPECT_DOUBLE_EQ(x(below1) - origin, 0.0);
+    EXPECT_DOUBLE_EQ(x(below3) - origin, 2240.0);
+    EXPECT_DOUBLE_EQ(x(supply) - origin, 2240.0 + 710.0);
+    EXPECT_DOUBLE_EQ(UnitProductionData::Of(u.unit).returnLength, 3840.0);
+
+    // the STEP model read back: each module's box starts where its place says, mm from piece 0's
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plate.step"));
+    C3DStepIntegrator engine(path);
+    engine.catalogue = &u.archive.Databases().m_dbMacchine;
+    const Export3DResult result = engine.ExportUnit(u.unit, nullptr);
+    ASSERT_TRUE(result.written) << result.message.toStdString();
+    const ReadModel model = ReadStepModel(path);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), modules.size());
+    const auto boxX = [&model](const std::optional<size_t>& m) { return model.modules[*m].box.min[0]; };
+    const double boxOrigin = boxX(top0);
+    EXPECT_NEAR(boxX(top2) - boxOrigin, 2240.0, kTolerance);
+    EXPECT_NEAR(boxX(returnModule) - boxOrigin, 2950.0, kTolerance);
+    EXPECT_NEAR(boxX(below3) - boxOrigin, 2240.0, kTolerance);
+    EXPECT_NEAR(boxX(supply) - boxOrigin, 2950.0, kTolerance);
+}
