@@ -126,6 +126,27 @@ TEST_F(CasingModulesTest, TheUpperPieceOfARecoveryJunctionJoinsTheNextModuleOfIt
     EXPECT_TRUE(kept);
 }
 
+// Without an upper module after it the recovery's piece joins none: the return filter's module
+// closed before it, the piece stays a casing piece of its own over the recovery, from 0, and
+// the filter's module ends there.
+TEST_F(CasingModulesTest, WithoutAnUpperModuleAfterItTheRecoveryPieceStaysApart)
+{
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0, true}});
+    m_unit.AppendLoadedSection(std::make_unique<TwoLineSection>(kPlateRecovery, false));
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+    const UnitProductionData& data = Panelise();
+    std::vector<const infoPannelliSezione*> upper;
+    for (const infoPannelliSezione& m : data.modules)
+        if (m.upperLine)
+            upper.push_back(&m);
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_EQ(upper[0]->lastSection, 1);
+    EXPECT_DOUBLE_EQ(upper[0]->startX, -680.0);
+    EXPECT_EQ(upper[1]->piece, 1);
+    EXPECT_EQ(upper[1]->sections.size(), 1u);
+    EXPECT_DOUBLE_EQ(upper[1]->startX, 0.0);
+}
+
 namespace {
 
 // A plenum where the unit splits into two lines, keeping its second casing module.
