@@ -17,7 +17,11 @@
 #include "support/RecirculationDamper.h"
 #include "support/RecordingSink.h"
 
+#include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
+#include "app/OptionsTargets.h"
+#include "app/WorkingFolders.h"
+#include "app/views/CConfigDlg.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CPrintCommands.h"
@@ -123,6 +127,33 @@ protected:
         m_commands.reset();
         m_frame.reset();
         m_doc.reset();
+    }
+
+    // Ticks or clears "Disegno CAD: utilizza pannelli parametrici" in the options dialog and
+    // confirms it, the dialog on the program's profile as its Options command opens it; true
+    // when the dialog took it.
+    bool ChooseParametricPanels(bool on)
+    {
+        // the databases' folder and the interface language, as an installed program has them
+        for (const char* key : {"SharedMDBPathNew", "TemplatePath"})
+            Profile::App().WriteProfileString(QStringLiteral("Path"), QLatin1String(key), m_archive.Folder());
+        QString userName = g_strUserName;
+        QString userEMail = g_strUserEMail;
+        QString language = g_strLanguage.isEmpty() ? QStringLiteral("Italiano") : g_strLanguage;
+        int skipDefaultValues = 0;
+        OptionsTargets run{userName, userEMail, language, g_Language, skipDefaultValues,
+                           m_archive.Databases().m_dbLanguage, [](const QStringList&) {}};
+        CConfigDlg dialog(Profile::App(), g_Language, run, WorkingFolders::ForApplication(), m_frame.get());
+        dialog.show();
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("pannelliPar"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+        if (!box || !ok)
+            return false;
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted &&
+               Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == (on ? 1 : 0);
     }
 
     // The sample offer written into the archive and opened on its first priced unit.
@@ -1807,9 +1838,53 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// With the parametric panels ticked in the options dialog each sample unit's side face shows
+// its panels edge-on as symbols inside its frame, each in a place of its own: no two symbols of
+// one row of panels lie over each other (a panel laid over another, or over an opening, would).
+TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAPlaceOfItsOwn)
+{
+    ASSERT_TRUE(ChooseParametricPanels(true)) << m_sink.shown.join("; ").toStdString();
+    const auto off = qScopeGuard([this] { EXPECT_TRUE(ChooseParametricPanels(false)); });
+    int seen = 0;
+    const int wanted = GetParam();
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
+    SCOPED_TRACE(m_doc->GetOffer()->Row().Riferimento.toStdString());
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const CadEntity* group = TitleGroup(drawing);
+    ASSERT_NE(group, nullptr);
+    const CadExtents frame = drawing.Extents(*group);
+    std::vector<CadExtents> symbols;
+    for (const auto& e : drawing.Entities())
+        if (e->Kind() == CadEntityKind::Insert && (e->BlockName() == QLatin1String("PAN") || e->BlockName() == QLatin1String("PAN50")))
+            symbols.push_back(drawing.Extents(*e));
+    EXPECT_FALSE(symbols.empty());
+    constexpr double kTouch = 1.0;   // mm: neighbours may touch at their edge gaps
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        const CadExtents& a = symbols[i];
+        EXPECT_TRUE(frame.Contains(a)) << "a symbol out of the frame at " << a.Min().x() << ", " << a.Min().y();
+        for (size_t j = i + 1; j < symbols.size(); ++j) {
+            const CadExtents& b = symbols[j];
+            const bool alongX = a.Width() > a.Height();
+            if (alongX != (b.Width() > b.Height()))
+                continue;
+            // one row of panels: the same line across it
+            if (std::abs(alongX ? a.Min().y() - b.Min().y() : a.Min().x() - b.Min().x()) > kTouch)
+                continue;
+            const double overlap = alongX ? std::min(a.Max().x(), b.Max().x()) - std::max(a.Min().x(), b.Min().x())
+                                          : std::min(a.Max().y(), b.Max().y()) - std::max(a.Min().y(), b.Min().y());
+            EXPECT_LE(overlap, kTouch) << "symbols over each other at " << a.Min().x() << ", " << a.Min().y() << " and "
+                                       << b.Min().x() << ", " << b.Min().y();
+        }
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
 
-// With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
+// With the parametric panels ticked in the options dialog (PANNELLIPAR) the sample's UTA 3 is priced, and so
 // panelised, with its mixing box leaving its openings to the panels: its side face shows every
 // panel place of the end walls, the roof and the floor edge-on as the parametric panel symbol,
 // as long as the place (the roof's place over the box's damper among them), on "PANNELLIP"; no
@@ -1817,9 +1892,8 @@ INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values
 // lines under the unit stay on "profili").
 TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSideFace)
 {
-    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
-    write(1);
-    const auto off = qScopeGuard([write] { write(0); });
+    ASSERT_TRUE(ChooseParametricPanels(true)) << m_sink.shown.join("; ").toStdString();
+    const auto off = qScopeGuard([this] { EXPECT_TRUE(ChooseParametricPanels(false)); });
     int seen = 0;
     ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == 2; })) << m_sink.shown.join("; ").toStdString();
     CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
@@ -2073,5 +2147,53 @@ TEST_F(ProductionSheetFlowTest, SwitchingThePanelDimensionsOffBringsTheUnitsLeng
     QTest::mouseClick(panelDimensions, Qt::LeftButton, {}, QPoint(8, panelDimensions->height() / 2));
     EXPECT_FALSE(window->View()->Drawing()->Layer(QStringLiteral("QUOTEPANNELLI"))->hidden);
     EXPECT_EQ(lengthLine(), shown);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's UTA 2 in the production drawing's side face: its housed fan (640 mm from the
+// module start, 1230 long, series 2 corner c = 30) stands last but one, before the absolute
+// filter in the same module; the fan's end ring is drawn in its last corner, 640 + 1230 - 30 =
+// 1840 to 1870 past the panels' origin, and the filter's panel fills the filter from its start,
+// 1870 + 1.5 to 2370 - 1.5 (497 mm): no profile stands inside the filter.
+TEST_F(ProductionSheetFlowTest, AFanBeforeTheUnitsLastSectionIsClosedByARingInItsLastCorner)
+{
+    const auto isUta2 = [](const COffer& unit) {
+        return unit.GetSectionCount() == 4 && unit.GetSectionAt(2)->GetKind() == kFan &&
+               unit.GetSectionAt(3)->GetKind() == kAbsoluteFilter;
+    };
+    ASSERT_TRUE(PriceSampleUnit(isUta2)) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const QString moduleTag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
+    const QString wallTag = QString::fromLatin1(PanelPlaceEdit::kWallTag);
+    const int wall = ModuleFace::WallOf(InspectionFace());
+    std::vector<CadExtents> omegas;
+    std::map<int, CadExtents> panels;
+    for (const auto& e : drawing.Entities()) {
+        const CadProperties& p = e->Properties();
+        if (!p.Has(moduleTag) || p.Value(moduleTag).toInt() != 0 || p.Value(wallTag).toInt() != wall)
+            continue;
+        if (p.Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)))
+            omegas.push_back(drawing.Extents(*e));
+        else if (p.Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            panels[p.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt()] = drawing.Extents(*e);
+    }
+    ASSERT_EQ(panels.size(), 5u) << "filter door, heater, fan door, fan, absolute filter";
+    constexpr double kGap = 1.5;
+    const double origin = panels[0].Min().x() - kGap;   // the first panel stands at 0
+    const double ring = 640.0 + 1230.0 - 30.0;
+    const double filterStart = 640.0 + 1230.0;
+    const double filterEnd = filterStart + 500.0;
+    EXPECT_NEAR(panels[4].Min().x() - origin, filterStart + kGap, 0.5);
+    EXPECT_NEAR(panels[4].Max().x() - origin, filterEnd - kGap, 0.5);
+    int rings = 0;
+    for (const CadExtents& omega : omegas) {
+        const double from = omega.Min().x() - origin;
+        EXPECT_FALSE(from > filterStart - 0.5 && from < filterEnd) << "a profile inside the filter at " << from;
+        if (std::abs(from - ring) < 0.5 && std::abs(omega.Max().x() - origin - filterStart) < 0.5)
+            ++rings;
+    }
+    EXPECT_EQ(rings, 1) << "the fan's end ring, " << ring << " to " << filterStart;
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
