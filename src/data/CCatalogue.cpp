@@ -4,6 +4,7 @@
 #include "data/FilterCondition.h"
 #include "data/ParamMaps.h"
 #include "data/StartupTables.h"
+#include "platform/RevisionCounter.h"
 
 #include <QDebug>
 
@@ -83,18 +84,15 @@ bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, qint
     CCatalogue fresh;
     if (!fresh.Load(catalogue, prices, m_textOf, problems))
         return false;
-    const quint64 revision = m_nRevision + 1;
-    CopyFrom(fresh);
-    m_nRevision = revision;
+    CopyFrom(fresh);   // with the number the fresh read took
     m_dataVersions = now;
     return true;
 }
 
 void CCatalogue::Clear()
 {
-    const quint64 revision = m_nRevision + 1;
     CopyFrom(CCatalogue());
-    m_nRevision = revision;
+    m_nRevision = RevisionCounter::Next();
 }
 
 CCatalogue& CCatalogue::Instance()
@@ -111,7 +109,7 @@ bool CCatalogue::Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTa
     const int before = static_cast<int>(problems.size());
     m_textOf = textOf;
     m_dataVersions = VersionsOf(catalogue, prices);
-    ++m_nRevision;
+    m_nRevision = RevisionCounter::Next();
     SeedParamNumbers();
     LoadRecordsets(catalogue, prices, problems);
     LoadStartupTables(catalogue, prices, problems);

@@ -50,8 +50,11 @@ public:
     // they are listed in MissingSheetMetalCodes().
     bool Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTablesLoader::TextOf& textOf,
               QStringList& problems);
-    // Advances with every load (and a copy takes its source's): a result computed from the
-    // catalogue and prices of one revision does not hold at another.
+    // A number no other read had: every load, reload and clearing takes a new one from the
+    // process's one counter (RevisionCounter), so that a catalogue put back from a copy and then
+    // read again never takes the number of a content read before. A copy takes its source's
+    // number with its rows: the same content. A result computed from the catalogue and prices of
+    // one revision does not hold at another.
     quint64 Revision() const { return m_nRevision; }
     // Reads everything again, as Load does, when another program changed the catalogue or the
     // price list since they were last read here (SQLite's data_version of either session

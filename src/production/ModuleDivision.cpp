@@ -74,7 +74,23 @@ bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
         return true;
     if ((kind == kPlateRecovery || kind == kRotaryRecovery) && (!nextIsJunction || section.GetLength() > kLongRecovery))
         return true;
+    if (IsLastReturnSectionOnTop(section, position))
+        return true;
     return section.IsLevelEnd() && kind != kFan && position != 1;
+}
+
+// The return part is the sections before the junction at PosRipresa (0-based, so the 1-based
+// positions up to it); their upper-deck run ends at its last section, before the junction.
+bool ModuleDivision::IsLastReturnSectionOnTop(const CBaseSect& section, int position) const
+{
+    const int junction = m_unit.GetPosRipresa();
+    if (!m_unit.HasReturnPart() || !section.IsOnTop() || position > junction)
+        return false;
+    for (int k = position + 1; k <= junction; ++k) {
+        if (m_unit.GetSectionAt(k - 1)->IsOnTop())
+            return false;
+    }
+    return true;
 }
 
 double ModuleDivision::BeforeSplit(const CBaseSect& section, double afterSplit) const
@@ -337,7 +353,9 @@ bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
     // The frame profiles at the module ends give each module its outer length, along which the
     // modules are laid.
     FrameStructure(m_unit, m_data, m_casing).SetModuleEnds();
-    ModulePlacement(m_data.modules, m_casing.profileWidth, m_unit.HasTechnicalCompartment()).Place();
+    ModulePlacement(m_data.modules, m_casing.profileWidth, m_unit.HasTechnicalCompartment(),
+                    ModulePlacement::SharesOrigin(m_unit))
+        .Place();
     if (stacked) {
         m_data.returnLength = 0.0;
         for (const infoPannelliSezione& module : m_data.modules) {
@@ -369,17 +387,14 @@ void ModuleDivision::MergePieces()
     }
 }
 
-// The next module of the same line as module `module`, else the last one before it.
+// The next module of the same line as module `module`; none when the line ends with it (the
+// modules of the return part before the junction have closed before it).
 std::optional<size_t> ModuleDivision::NeighbourOnLine(size_t module) const
 {
     const bool line = m_data.modules[module].upperLine;
     for (size_t next = module + 1; next < m_data.modules.size(); ++next) {
         if (m_data.modules[next].upperLine == line)
             return next;
-    }
-    for (size_t before = module; before-- > 0;) {
-        if (m_data.modules[before].upperLine == line)
-            return before;
     }
     return std::nullopt;
 }

@@ -2,8 +2,9 @@
 // Cuts the ordered sections of a unit into modules: runs of consecutive sections of one deck
 // that the factory builds as one casing piece. A module ends at a junction, at the unit's last
 // section, after a stacked unit's three-damper mixing box, after a heat recovery that is long
-// or not followed by a junction, and where a deck run ends; the technical compartment becomes
-// a last module of its own. Rebuilds the unit's module list from nothing. UI thread only.
+// or not followed by a junction, after the return part's last section on the upper deck, and
+// where a deck run ends; the technical compartment becomes a last module of its own. Rebuilds
+// the unit's module list from nothing. UI thread only.
 #include "production/ProductionCasing.h"
 #include "production/UnitProductionData.h"
 
@@ -51,6 +52,8 @@ private:
     static std::array<infoPannelliSezione, kPieceCount> NumberedPieces();
 
     bool EndsModule(const CBaseSect& section, int position) const;
+    // The section at 1-based `position` is the return part's last section on the upper deck.
+    bool IsLastReturnSectionOnTop(const CBaseSect& section, int position) const;
     // The length of the section that stands before a split inside it, mm: all of it without one.
     double BeforeSplit(const CBaseSect& section, double afterSplit) const;
     bool OnReturnPath(const infoPannelliSezione& module) const;

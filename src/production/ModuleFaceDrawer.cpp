@@ -6,6 +6,7 @@
 #include "production/ProductionDrawingBuilder.h"
 #include "production/ReinforcementEdit.h"
 #include "production/SectionMirroring.h"
+#include "sections/core/CBaseSect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,11 @@ std::pair<QPointF, QPointF> Box(QPointF a, QPointF b)
 ModuleFaceDrawer::ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                                    const ProductionCasing& casing, ModuleFaceUnit unit, Report report)
     : m_drawing(drawing), m_builder(builder), m_placer(placer), m_casing(casing), m_unit(unit),
-      m_report(std::move(report)), m_parametricPanels(drawing, placer, casing.doublePanel), m_blocks(drawing, placer, m_report)
+      m_report(std::move(report)),
+      m_parametricPanels(drawing, placer,
+                         {casing.serie, unit.panelThicknessCode, casing.doublePanel, unit.stacked, unit.innerHeight,
+                          unit.innerWidth, casing.clearance, casing.corner, unit.length}),
+      m_blocks(drawing, placer, m_report)
 {
 }
 
@@ -516,6 +521,10 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     double nearest = std::numeric_limits<double>::max();
     for (const svilPann& p : wall.Sviluppi)
         nearest = std::min(nearest, alongX ? p.posy : p.posx);
+    double rowStart = std::numeric_limits<double>::max();   // along the edge, where its panels start
+    for (const svilPann& p : wall.Sviluppi)
+        if (std::abs((alongX ? p.posy : p.posx) - nearest) <= kRowTolerance)
+            rowStart = std::min(rowStart, alongX ? p.posx : p.posy);
     std::vector<ChainBreak> breaks;
     std::vector<std::pair<double, double>> removed;   // the stretches of the panels the user removed
     for (const svilPann& p : wall.Sviluppi) {
@@ -528,9 +537,10 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         }
         if (parametric) {
             // the panel's cut-outs show edge-on as gaps between the symbols
-            for (const Stretch& piece : OutsideCutOuts(s, p, alongX))
-                m_parametricPanels.Insert(Box(at(piece.from, 0.0), at(piece.to, t)).first, piece.to - piece.from,
-                                          horizontal ? 0.0 : std::numbers::pi / 2.0);
+            for (const Stretch& piece : OutsideCutOuts(s, p, alongX)) {
+                const auto [from, to] = Box(at(piece.from, 0.0), at(piece.to, t));
+                DrawParametricPanel(module, viewFace, n.edge, f, QRectF(from, to), piece.from - rowStart);
+            }
         } else
             AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
     }
@@ -594,6 +604,26 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     // the links to the profiles along the roof stand where the roof's code does not lift them
     const double raise = n.edge == Edge::Above ? RoofRaise() : 0.0;
     DrawAlongLinks({chain->distance - raise, chain->code}, jointShift, f, std::move(breaks), along, at);
+}
+
+// The panels along the roof stand on their edge like its omega blocks, those along the floor
+// hang from it; the start wall's turn left, the end wall's right.
+void ModuleFaceDrawer::DrawParametricPanel(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge,
+                                           const FaceFrame& f, const QRectF& place, double along)
+{
+    using ModuleFace::Edge;
+    const CBaseSect* first = module.sections.empty() ? nullptr : module.sections.front();
+    const ParametricPanelModule owner{module.startProfile, module.piece == 0, first != nullptr,
+                                      first && first->GetKind() == CBaseSect::kThreeDamperBox};
+    const bool alongRow = edge == Edge::Above || edge == Edge::Below;
+    ParametricPanelRequest request;
+    request.module = &owner;
+    request.rotation = alongRow ? 0.0 : edge == Edge::Start ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0;
+    request.length = alongRow ? place.width() : place.height();
+    request.mode = edge == Edge::Below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY;
+    request.view = viewFace;
+    request.along = along;
+    m_parametricPanels.Fill(request, place, {0.0, f.viewY});
 }
 
 namespace {

@@ -39,6 +39,7 @@ struct FaceFrame
     // of its panels, omega profiles and panel chains turned about this axis
     // (SectionMirroring::RunsMirrored, ModuleAxis).
     std::optional<double> mirrorAxis;
+    double viewY = 0.0;    // the base of its wall view on the sheet (the view's x starts at 0)
 };
 
 // How much further out the panel chains above and below a face stand: beyond the sections'
@@ -80,6 +81,12 @@ struct ModuleFaceUnit
     // The unit's roof code (Costruzione): with code 20 the roof's panel chain across the roof
     // profiles stands half the double panel less 5 mm higher in the side views.
     int roofCode = 0;
+    // What the parametric panels' places read of the unit: stacked, its inner height and width
+    // (the supply part's) and its length, mm.
+    bool stacked = false;
+    double innerHeight = 0.0;
+    double innerWidth = 0.0;
+    double length = 0.0;
 };
 
 // A place of a panel chain along the edge, in the wall's own axis: a profile that crosses the
@@ -210,6 +217,10 @@ private:
     void AddChainLink(ChainPlace chain, QPointF from, QPointF to);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);
+    // One piece of a panel seen edge-on as the parametric symbol filling `place` (on the sheet),
+    // `along` beyond the start of its panel row.
+    void DrawParametricPanel(const infoPannelliSezione& module, int viewFace, ModuleFace::Edge edge, const FaceFrame& f,
+                             const QRectF& place, double along);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
     CadEntity* InsertBlock(const QString& name, QPointF at, double rotation, const char* layer);
 

@@ -12,9 +12,10 @@ double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
 
 } // namespace
 
-ModulePlacement::ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment)
+ModulePlacement::ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment,
+                                 bool joinedInLine)
     : m_modules(modules), m_dSeriesProfile(seriesProfile),
-      m_nCount(techCompartment && !modules.empty() ? modules.size() - 1 : modules.size())
+      m_nCount(techCompartment && !modules.empty() ? modules.size() - 1 : modules.size()), m_bJoinedInLine(joinedInLine)
 {
 }
 
@@ -62,10 +63,15 @@ bool ModulePlacement::SharesOrigin(const COffer& unit)
     return unit.HasReturnPart() && !unit.GetGeometry().IsStacked();
 }
 
+// A piece joined with the modules after it is piece 0 again: in a unit joined in line it is the
+// one module that begins with a section of the other deck.
 std::optional<size_t> ModulePlacement::BaseOf(size_t index) const
 {
     const infoPannelliSezione& piece = m_modules[index];
-    if (piece.piece != 1 || piece.sections.empty())
+    if (piece.sections.empty())
+        return std::nullopt;
+    const bool joined = m_bJoinedInLine && piece.piece == 0 && piece.sections.front()->IsOnTop() != piece.upperLine;
+    if (piece.piece != 1 && !joined)
         return std::nullopt;
     for (size_t m = 0; m < m_nCount; ++m) {
         const infoPannelliSezione& base = m_modules[m];
@@ -77,13 +83,17 @@ std::optional<size_t> ModulePlacement::BaseOf(size_t index) const
     return std::nullopt;
 }
 
-// The piece covers the last sections of its base: its inside ends where the base's inside ends.
+// The piece covers the last sections of its base, from its first one: its inside starts as far
+// before the base's inside end as the base's sections from that one on reach.
 double ModulePlacement::OverBase(size_t index, size_t base) const
 {
     const infoPannelliSezione& piece = m_modules[index];
     const infoPannelliSezione& b = m_modules[base];
-    const double span = piece.SectionsSpan();
-    return b.startX + ProfileOr(b.startProfile, m_dSeriesProfile) + b.length - span -
+    const auto first = std::find(b.sections.begin(), b.sections.end(), piece.sections.front());
+    double covered = 0.0;
+    for (size_t i = static_cast<size_t>(first - b.sections.begin()); i < b.sections.size(); ++i)
+        covered += b.SectionSpan(i);
+    return b.startX + ProfileOr(b.startProfile, m_dSeriesProfile) + b.length - covered -
            ProfileOr(piece.startProfile, m_dSeriesProfile);
 }
 
@@ -94,8 +104,11 @@ std::vector<size_t> ModulePlacement::LineOf(bool upper) const
         if (m_modules[m].upperLine == upper)
             line.push_back(m);
     }
-    std::stable_sort(line.begin(), line.end(),
-                     [this](size_t a, size_t b) { return m_modules[a].startX < m_modules[b].startX; });
+    std::stable_sort(line.begin(), line.end(), [this](size_t a, size_t b) {
+        const infoPannelliSezione& ma = m_modules[a];
+        const infoPannelliSezione& mb = m_modules[b];
+        return m_bJoinedInLine ? ma.firstSection < mb.firstSection : ma.startX < mb.startX;
+    });
     return line;
 }
 

@@ -3,8 +3,11 @@
 // long as its start profile, its length and its end profile; the modules of a line stand one
 // against the other, without gap or overlap. A second casing piece over sections of a module of
 // the other line (a heat recovery's upper half, a stacked unit's mixing box) stands over those
-// sections, and the modules of its line stand against it before and after. The technical
-// compartment keeps its place beside the unit. A plain pass over the module list; any thread.
+// sections, and the modules of its line stand against it before and after. In a unit whose
+// parts join in line, each line holds its modules in the unit's order of their sections, and
+// the module that a junction's piece was joined with stands with that piece over the junction.
+// The technical compartment keeps its place beside the unit. A plain pass over the module list;
+// any thread.
 #include "production/infoPannelliSezione.h"
 
 #include <optional>
@@ -17,8 +20,10 @@ class ModulePlacement
 {
 public:
     // `seriesProfile` (mm) stands for a module end without a profile width of its own;
-    // `techCompartment` says that the last module is the technical compartment.
-    ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment);
+    // `techCompartment` says that the last module is the technical compartment; `joinedInLine`
+    // that the unit's parts join in line at a junction (SharesOrigin).
+    ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment,
+                    bool joinedInLine);
 
     // Sets every module's startX.
     void Place();
@@ -41,12 +46,15 @@ public:
     static double CrossOffset(const infoPannelliSezione& module, double innerWidth);
 
 private:
-    // The module of the other line whose sections the piece at `index` stands over; none for a
-    // module of its own.
+    // The module of the other line whose sections the piece at `index` stands over (or, in a
+    // unit joined in line, the module joined with such a piece starts over); none for a module of
+    // its own.
     std::optional<size_t> BaseOf(size_t index) const;
-    // The x at which the piece at `index` stands over its base's sections.
+    // The x at which the module at `index` stands with its first section over that section in
+    // its base.
     double OverBase(size_t index, size_t base) const;
-    // The modules of one line, by their start as the division gave it.
+    // The modules of one line: by their first section in a unit joined in line, else by their
+    // start as the division gave it (a stacked unit's return line runs against the unit's order).
     std::vector<size_t> LineOf(bool upper) const;
     // Places the modules of one line: pieces over their bases, the others against them (or, in
     // a line without such a piece, against the line's first module).
@@ -55,4 +63,5 @@ private:
     std::vector<infoPannelliSezione>& m_modules;
     double m_dSeriesProfile;
     size_t m_nCount;   // the modules of the unit's lines
+    bool m_bJoinedInLine;
 };

@@ -157,12 +157,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     CadBlockLibrary libraries;
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
-    ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
-                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
-                            GetBottomDimensionOffset(m_sources.printRendering),
-                            SupplyHeight(), m_unit.Row().Costruzione},
-                           report);
+    ModuleFaceDrawer faces(*drawing, builder, placer, m_casing, FaceUnit(), report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
@@ -243,6 +238,20 @@ double ProductionSheet::BaseFrameHeight() const
 }
 
 // The height of the supply part's casing: its tallest module on the lower row.
+// What the module faces read of the unit.
+ModuleFaceUnit ProductionSheet::FaceUnit() const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    ModuleFaceUnit unit{m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
+                        ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels,
+                        GetBottomDimensionOffset(m_sources.printRendering), SupplyHeight(), m_unit.Row().Costruzione};
+    unit.stacked = geometry.IsStacked();
+    unit.innerHeight = geometry.GetInnerHeight(PartValue::kSupplyPart);
+    unit.innerWidth = geometry.GetInnerWidth(PartValue::kSupplyPart);
+    unit.length = m_unit.GetLength();
+    return unit;
+}
+
 double ProductionSheet::SupplyHeight() const
 {
     double height = 0.0;
@@ -681,6 +690,7 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     frame.x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
     frame.length = module.length;
     frame.y = sheetY + module.startY;
+    frame.viewY = sheetY;
     frame.span = module.height - 2.0 * m_casing.ProfileOffset(ProductionCasing::kUnitProfile, face, true) - 2.0 * k;
     if (ModuleFace::IsPlan(face)) {
         frame.span = module.width - 2.0 * k;

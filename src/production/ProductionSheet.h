@@ -110,6 +110,7 @@ private:
     ProductionDrawingContext Context(int face);
     double BaseFrameHeight() const;
     double SupplyHeight() const;
+    ModuleFaceUnit FaceUnit() const;
     double ViewGap() const;
     double WidestModule() const;
     double UpperRowOffset() const;

@@ -219,19 +219,25 @@ TEST_F(UnitRevisionTest, AnEditNamesTheColumnsItChangedANullValueIncluded)
     EXPECT_NEAR(m_unit.GetVelgas(), 3100.0 / 3600.0 / 0.1632, 1e-9);
 }
 
-TEST_F(UnitRevisionTest, APriceRowChangedByAnotherProgramIsReadAtTheNextPriceAndTheOldPriceIsStale)
+// Another program raises the labour price (the price-list item MDP) by 8 euros.
+void RaiseLabourPriceElsewhere(const QString& pricesFile)
 {
-    GivePrice(m_unit);
-    const Currency labour = CCatalogue::Instance().LabourPrice();
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
-        other.setDatabaseName(m_archive.File(QStringLiteral("prezzi")));
+        other.setDatabaseName(pricesFile);
         ASSERT_TRUE(other.open());
         QSqlQuery q(other);
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO + 8 WHERE CODINTERNO = 'MDP'")));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+}
+
+TEST_F(UnitRevisionTest, APriceRowChangedByAnotherProgramIsReadAtTheNextPriceAndTheOldPriceIsStale)
+{
+    GivePrice(m_unit);
+    const Currency labour = CCatalogue::Instance().LabourPrice();
+    ASSERT_NO_FATAL_FAILURE(RaiseLabourPriceElsewhere(m_archive.File(QStringLiteral("prezzi"))));
     EXPECT_TRUE(m_unit.HasPrice()) << "nothing is read again before the next price";
     QStringList problems;
     CDatabases& db = m_archive.Databases();
@@ -242,6 +248,36 @@ TEST_F(UnitRevisionTest, APriceRowChangedByAnotherProgramIsReadAtTheNextPriceAnd
     const quint64 revision = CCatalogue::Instance().Revision();
     ASSERT_TRUE(CCatalogue::Instance().ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems));
     EXPECT_EQ(CCatalogue::Instance().Revision(), revision) << "an unchanged catalogue is not read again";
+}
+
+// A catalogue put back from a copy holds the copy's rows; read again afterwards it holds rows
+// no price was computed from, and its number says so: the price of the rows read before the
+// catalogue was put back does not stand for them.
+TEST_F(UnitRevisionTest, ACataloguePutBackFromACopyAndReadAgainTakesANumberOfItsOwn)
+{
+    CCatalogue& catalogue = CCatalogue::Instance();
+    CDatabases& db = m_archive.Databases();
+    const QString prices = m_archive.File(QStringLiteral("prezzi"));
+    QStringList problems;
+    const Currency labour = catalogue.LabourPrice();
+    CCatalogue kept;
+    kept.CopyFrom(catalogue);
+    EXPECT_EQ(kept.Revision(), catalogue.Revision()) << "a copy holds its source's rows";
+
+    ASSERT_NO_FATAL_FAILURE(RaiseLabourPriceElsewhere(prices));
+    ASSERT_TRUE(catalogue.ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems)) << problems.join("; ").toStdString();
+    ASSERT_EQ(catalogue.LabourPrice(), labour + Currency(8, 0));
+    GivePrice(m_unit);   // priced at the labour price raised once
+
+    catalogue.CopyFrom(kept);
+    EXPECT_EQ(catalogue.LabourPrice(), labour);
+    EXPECT_FALSE(m_unit.HasPrice()) << "the rows put back are not those priced";
+    ASSERT_TRUE(catalogue.ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems));   // its sessions' versions now
+    ASSERT_NO_FATAL_FAILURE(RaiseLabourPriceElsewhere(prices));
+    ASSERT_TRUE(catalogue.ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems)) << problems.join("; ").toStdString();
+    ASSERT_EQ(catalogue.LabourPrice(), labour + Currency(16, 0));
+    EXPECT_FALSE(m_unit.HasPrice()) << "priced at 8 euros more, not at 16";
+    EXPECT_TRUE(m_unit.IsPriceStale());
 }
 
 } // namespace

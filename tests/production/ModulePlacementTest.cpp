@@ -41,7 +41,7 @@ protected:
 TEST_F(ModulePlacementTest, ModulesOfALineStandAgainstEachOther)
 {
     std::vector<infoPannelliSezione> modules{Module(0.0, 3220.0, 50.0, 36.0), Module(3320.0, 3660.0, 36.0, 50.0)};
-    ModulePlacement(modules, 50.0, false).Place();
+    ModulePlacement(modules, 50.0, false, false).Place();
     EXPECT_DOUBLE_EQ(modules[1].startX, 3306.0);
     EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 50.0, false), 7052.0);
 }
@@ -61,11 +61,39 @@ TEST_F(ModulePlacementTest, APieceStandsOverItsSectionsAndItsLineAgainstIt)
     piece.sections = {last};
     std::vector<infoPannelliSezione> modules{Module(0.0, 1000.0, 50.0, 50.0, true), lower, piece,
                                              Module(1500.0, 900.0, 50.0, 50.0, true)};
-    ModulePlacement(modules, 50.0, false).Place();
+    ModulePlacement(modules, 50.0, false, false).Place();
     EXPECT_DOUBLE_EQ(modules[1].startX, 0.0);
     EXPECT_DOUBLE_EQ(modules[2].startX, 1740.0);
     EXPECT_DOUBLE_EQ(modules[0].startX, 640.0);
     EXPECT_DOUBLE_EQ(modules[3].startX, 3320.0);
+}
+
+// hand calculation: in a unit joined in line the lower module holds a filter of 600 and the
+// recovery of 2000 (x 0, profiles 50); the recovery's upper piece stands at 0 + 50 + 2600 - 2000
+// - 50 = 600. The return part's fan on top (section 2, 1000) is placed in the unit's order, before
+// the piece, whatever start the division gave it (780 here, past the piece's 600): it ends at
+// 600, from 600 - 1100 = -500. Ordered by the division's start it would follow the piece, from
+// 600 + 2100 = 2700.
+TEST_F(ModulePlacementTest, ALineOfAUnitJoinedInLineStandsInTheUnitsOrder)
+{
+    infoPannelliSezione lower = Module(0.0, 2600.0, 50.0, 50.0);
+    CBaseSect* recovery = Section(2000.0);
+    lower.sections = {Section(600.0), recovery};
+    lower.firstSection = 1;
+    infoPannelliSezione piece = Module(600.0, 2000.0, 50.0, 50.0, true);
+    piece.piece = 1;
+    piece.sections = {recovery};
+    piece.firstSection = 3;
+    infoPannelliSezione fan = Module(780.0, 1000.0, 50.0, 50.0, true);
+    fan.sections = {Section(1000.0)};
+    fan.firstSection = 2;
+    std::vector<infoPannelliSezione> modules{lower, piece, fan};
+    ModulePlacement(modules, 50.0, false, true).Place();
+    EXPECT_DOUBLE_EQ(modules[1].startX, 600.0);
+    EXPECT_DOUBLE_EQ(modules[2].startX, -500.0);
+    modules = {lower, piece, fan};
+    ModulePlacement(modules, 50.0, false, false).Place();
+    EXPECT_DOUBLE_EQ(modules[2].startX, 2700.0) << "a unit of other kinds keeps the division's order";
 }
 
 // The technical compartment keeps its place and counts for no line.
@@ -74,7 +102,7 @@ TEST_F(ModulePlacementTest, TheTechnicalCompartmentStaysBesideTheUnit)
     infoPannelliSezione compartment = Module(400.0, 1250.0, 25.0, 25.0);
     compartment.name = infoPannelliSezione::kTechCompartmentName;
     std::vector<infoPannelliSezione> modules{Module(0.0, 2300.0, 40.0, 40.0), compartment};
-    ModulePlacement(modules, 40.0, true).Place();
+    ModulePlacement(modules, 40.0, true, false).Place();
     EXPECT_DOUBLE_EQ(modules[1].startX, 400.0);
     EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 40.0, true), 2380.0);
     EXPECT_EQ(ModulePlacement::LineOrigins(modules, false), std::make_pair(0.0, 0.0));

@@ -401,6 +401,9 @@ struct AirPathCase
     int junction;                 // the heat recovery the parts join at
     bool returnOnTop;             // the return filter and fan stand on the upper deck
     std::vector<bool> returnPart; // of each module, in the module order
+    bool supplyOnTop = false;     // a filter of 600 mm on the upper deck right after the recovery
+    // the first and the last section of each module, in the module order
+    std::vector<std::pair<short, short>> ends = {};
 };
 
 class ReturnPathModulesTest : public ::testing::TestWithParam<AirPathCase> {};
@@ -408,19 +411,34 @@ class ReturnPathModulesTest : public ::testing::TestWithParam<AirPathCase> {};
 // A filter and a fan before the recovery, a coil and a fan after it. Before a plate the lower
 // deck carries the return air (the outdoor air comes in above it), before a wheel the upper one:
 // the module of those sections is a return-part module exactly when they carry the return air.
+// The return part's upper-deck run ends at its last section, the fan: its module closes there,
+// before the recovery's, and the upper deck after the recovery starts a module of its own.
 TEST_P(ReturnPathModulesTest, AModuleOfTheReturnAirIsAReturnPartModule)
 {
     const AirPathCase& c = GetParam();
     COffer unit;
-    FillPanelUnit(unit, 1, {{kCellFilter, 600.0, c.returnOnTop}, {kFan, 1000.0, c.returnOnTop}, {c.junction, 1200.0},
-                            {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    std::vector<PanelSectionSpec> sections{{kCellFilter, 600.0, c.returnOnTop}, {kFan, 1000.0, c.returnOnTop},
+                                           {c.junction, 1200.0}};
+    if (c.supplyOnTop)
+        sections.push_back({kCellFilter, 600.0, true});
+    sections.insert(sections.end(), {{kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    FillPanelUnit(unit, 1, sections);
     QString error;
     ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    ASSERT_EQ(unit.GetPosRipresa(), 2) << "the recovery is the junction";
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
     std::vector<bool> found;
-    for (const infoPannelliSezione& module : modules)
+    std::vector<std::pair<short, short>> ends;
+    for (const infoPannelliSezione& module : modules) {
         found.push_back(module.returnPart);
+        ends.emplace_back(module.firstSection, module.lastSection);
+    }
     EXPECT_EQ(found, c.returnPart);
+    if (!c.ends.empty()) {
+        EXPECT_EQ(ends, c.ends);
+    }
+    if (c.supplyOnTop)
+        return;   // the return air comes in above the supply part too
     for (const infoPannelliSezione& module : modules) {
         if (module.returnPart) {
             EXPECT_EQ(module.sections.front()->GetPosition(), 1);
@@ -436,6 +454,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the same sections below a wheel carry the outdoor air: no return module
         AirPathCase{"OutdoorBelowBeforeAWheel", kRotaryRecovery, false, {false, false}},
         // on the upper deck before a wheel they carry the return air: their own upper-line module,
-        // closed after the lower line's two
-        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {false, false, true}}),
+        // closed at the fan, the return part's last upper-deck section, before the wheel's
+        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {true, false, false}, false, {{1, 2}, {3, 3}, {4, 5}}},
+        // upper-deck sections on both sides of the junction: the return part's (filter, fan) end
+        // their module at the fan; the filter after the recovery is the upper module of the
+        // supply part. Before a wheel the upper deck carries the return air, before a plate the
+        // outdoor air; after either the return air comes in above.
+        AirPathCase{"OnTopOnBothSidesOfAWheel", kRotaryRecovery, true, {true, false, true, false}, true,
+                    {{1, 2}, {3, 3}, {4, 4}, {5, 6}}},
+        AirPathCase{"OnTopOnBothSidesOfAPlate", kPlateRecovery, true, {false, false, true, false}, true,
+                    {{1, 2}, {3, 3}, {4, 4}, {5, 6}}}),
     [](const auto& info) { return std::string(info.param.name); });
+

@@ -5,8 +5,9 @@
 // PORTINE block), the door-side wall and the door frame profiles the production drawing draws.
 // Hand values, series 1 (corner c = 30 mm, the panel 1.5 mm in from each profile): the plug
 // length Lp = (installation length / 10 + 12) x 10, the door panel D = c + Lp, with one more c
-// when the fan does not end its module; the door starts L - D from the fan's start, c earlier
-// when a section follows in the module (the fan's end ring takes the last c). A second plug-fan
+// when a section follows the fan in its module (also where the module-end rules count the fan as
+// ending it); the door starts L - D from the fan's start, c earlier when a section follows (the
+// fan's end ring takes its last c). A second plug-fan
 // partition gives the same door on the other side wall. A fan shortened beside a plenum before
 // it leaves no room for c + Lp: its door is the fan less its corner, from a profile at the fan's
 // start, where its bulkhead stands, so that the plenum's panel ends there.
@@ -168,10 +169,11 @@ INSTANTIATE_TEST_SUITE_P(SampleUnits, PlugFanDoorsTest, ::testing::Values(
     // installation length: Lp = 580, D = 610; the door from 820 - 610 = 210 mm past the fan's
     // start at 2840, 3050 to the module's end at 3660
     PlugDoorCase{"EndingItsModuleAfterARing", 1, 0, 820.0, 3050.0, 610.0, 930.0},
-    // UTA 2: after the electric heater, which brings no divider; the fan closes its module ahead
-    // of the absolute filter; 430 mm: Lp = 550, D = 580; the door from 640 + 770 - 580 = 830 to
-    // 1410, a profile before it at 800 and one after it at the filter's start
-    PlugDoorCase{"WithNoDividerBeforeIt", 2, 0, 770.0, 830.0, 580.0, 790.0},
+    // UTA 2: after the electric heater, which brings no divider; the fan, counted as ending its
+    // module, is followed by the absolute filter in the same module, so its door ends at its end
+    // ring in its last corner: 430 mm: Lp = 550, D = 30 + 550 + 30 = 610; the ring at 640 + 770 -
+    // 30 = 1380, the door from 1380 - 610 = 770, a profile before it at 740; the filter from 1410
+    PlugDoorCase{"WithNoDividerBeforeItBeforeAFilter", 2, 0, 770.0, 770.0, 610.0, 790.0},
     // UTA 4: after the heating coil, no divider; 400 mm: Lp = 520, D = 550; 1140 + 710 - 550 = 1300
     PlugDoorCase{"WithNoDividerBeforeItAtTheModuleEnd", 4, 0, 710.0, 1300.0, 550.0, 790.0},
     // UTA 2 with a silencer after the filter: the fan no longer ends its module, D = 30 + 550 +
@@ -186,10 +188,12 @@ INSTANTIATE_TEST_SUITE_P(SampleUnits, PlugFanDoorsTest, ::testing::Values(
     // 570 - 30 = 540, from the profile at the fan's start (2840 + the plenum's 325 = 3165, one
     // corner wide) to the module's end: 3195 to 3735.
     PlugDoorCase{"AfterAPlenumEndingItsModule", 1, 0, 570.0, 3195.0, 540.0, 930.0, false, true},
-    // UTA 2 with a plenum before its fan (installation length 400, Lp = 520): 400 + 110 = 510,
-    // c + Lp = 550 beside it; the door 510 - 30 = 480 from the profile at the fan's start (310 +
-    // 330 + 325 = 965) to the absolute filter's start: 995 to 1475.
-    PlugDoorCase{"AfterAPlenumBeforeAFilter", 2, 0, 510.0, 995.0, 480.0, 790.0, false, true}),
+    // UTA 2 with a plenum before its fan (installation length 400, Lp = 520): 400 + 110 = 510;
+    // the absolute filter follows in the module, so c + Lp + c = 580 beside the room of 510 - 30
+    // = 480 before the fan's end ring: the door 480 - 30 = 450 from the profile at the fan's start
+    // (310 + 330 + 325 = 965), 995 to 1445, where the ring stands in the fan's last corner; the
+    // filter from 1475.
+    PlugDoorCase{"AfterAPlenumBeforeAFilter", 2, 0, 510.0, 995.0, 450.0, 790.0, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

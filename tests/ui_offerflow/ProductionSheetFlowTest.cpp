@@ -1808,6 +1808,51 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// With the parametric panels of the options (PANNELLIPAR) each sample unit's side face shows
+// its panels edge-on as symbols inside its frame, each in a place of its own: no two symbols of
+// one row of panels lie over each other (a panel laid over another, or over an opening, would).
+TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAPlaceOfItsOwn)
+{
+    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
+    write(1);
+    const auto off = qScopeGuard([write] { write(0); });
+    int seen = 0;
+    const int wanted = GetParam();
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
+    SCOPED_TRACE(m_doc->GetOffer()->Row().Riferimento.toStdString());
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const CadEntity* group = TitleGroup(drawing);
+    ASSERT_NE(group, nullptr);
+    const CadExtents frame = drawing.Extents(*group);
+    std::vector<CadExtents> symbols;
+    for (const auto& e : drawing.Entities())
+        if (e->Kind() == CadEntityKind::Insert && (e->BlockName() == QLatin1String("PAN") || e->BlockName() == QLatin1String("PAN50")))
+            symbols.push_back(drawing.Extents(*e));
+    EXPECT_FALSE(symbols.empty());
+    constexpr double kTouch = 1.0;   // mm: neighbours may touch at their edge gaps
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        const CadExtents& a = symbols[i];
+        EXPECT_TRUE(frame.Contains(a)) << "a symbol out of the frame at " << a.Min().x() << ", " << a.Min().y();
+        for (size_t j = i + 1; j < symbols.size(); ++j) {
+            const CadExtents& b = symbols[j];
+            const bool alongX = a.Width() > a.Height();
+            if (alongX != (b.Width() > b.Height()))
+                continue;
+            // one row of panels: the same line across it
+            if (std::abs(alongX ? a.Min().y() - b.Min().y() : a.Min().x() - b.Min().x()) > kTouch)
+                continue;
+            const double overlap = alongX ? std::min(a.Max().x(), b.Max().x()) - std::max(a.Min().x(), b.Min().x())
+                                          : std::min(a.Max().y(), b.Max().y()) - std::max(a.Min().y(), b.Min().y());
+            EXPECT_LE(overlap, kTouch) << "symbols over each other at " << a.Min().x() << ", " << a.Min().y() << " and "
+                                       << b.Min().x() << ", " << b.Min().y();
+        }
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
 
 // With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
@@ -2113,5 +2158,53 @@ TEST_F(ProductionSheetFlowTest, SwitchingThePanelDimensionsOffBringsTheUnitsLeng
     QTest::mouseClick(panelDimensions, Qt::LeftButton, {}, QPoint(8, panelDimensions->height() / 2));
     EXPECT_FALSE(window->View()->Drawing()->Layer(QStringLiteral("QUOTEPANNELLI"))->hidden);
     EXPECT_EQ(lengthLine(), shown);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's UTA 2 in the production drawing's side face: its housed fan (640 mm from the
+// module start, 1230 long, series 2 corner c = 30) stands last but one, before the absolute
+// filter in the same module; the fan's end ring is drawn in its last corner, 640 + 1230 - 30 =
+// 1840 to 1870 past the panels' origin, and the filter's panel fills the filter from its start,
+// 1870 + 1.5 to 2370 - 1.5 (497 mm): no profile stands inside the filter.
+TEST_F(ProductionSheetFlowTest, AFanBeforeTheUnitsLastSectionIsClosedByARingInItsLastCorner)
+{
+    const auto isUta2 = [](const COffer& unit) {
+        return unit.GetSectionCount() == 4 && unit.GetSectionAt(2)->GetKind() == kFan &&
+               unit.GetSectionAt(3)->GetKind() == kAbsoluteFilter;
+    };
+    ASSERT_TRUE(PriceSampleUnit(isUta2)) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    const QString moduleTag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
+    const QString wallTag = QString::fromLatin1(PanelPlaceEdit::kWallTag);
+    const int wall = ModuleFace::WallOf(InspectionFace());
+    std::vector<CadExtents> omegas;
+    std::map<int, CadExtents> panels;
+    for (const auto& e : drawing.Entities()) {
+        const CadProperties& p = e->Properties();
+        if (!p.Has(moduleTag) || p.Value(moduleTag).toInt() != 0 || p.Value(wallTag).toInt() != wall)
+            continue;
+        if (p.Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)))
+            omegas.push_back(drawing.Extents(*e));
+        else if (p.Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            panels[p.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt()] = drawing.Extents(*e);
+    }
+    ASSERT_EQ(panels.size(), 5u) << "filter door, heater, fan door, fan, absolute filter";
+    constexpr double kGap = 1.5;
+    const double origin = panels[0].Min().x() - kGap;   // the first panel stands at 0
+    const double ring = 640.0 + 1230.0 - 30.0;
+    const double filterStart = 640.0 + 1230.0;
+    const double filterEnd = filterStart + 500.0;
+    EXPECT_NEAR(panels[4].Min().x() - origin, filterStart + kGap, 0.5);
+    EXPECT_NEAR(panels[4].Max().x() - origin, filterEnd - kGap, 0.5);
+    int rings = 0;
+    for (const CadExtents& omega : omegas) {
+        const double from = omega.Min().x() - origin;
+        EXPECT_FALSE(from > filterStart - 0.5 && from < filterEnd) << "a profile inside the filter at " << from;
+        if (std::abs(from - ring) < 0.5 && std::abs(omega.Max().x() - origin - filterStart) < 0.5)
+            ++rings;
+    }
+    EXPECT_EQ(rings, 1) << "the fan's end ring, " << ring << " to " << filterStart;
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

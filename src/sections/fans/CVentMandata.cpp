@@ -129,6 +129,10 @@ constexpr double kThreeDamperBoxDrop = 50.0;   // Pa the return fan meets in a t
 constexpr int kThreeBoxTypeAccessory = 176;
 constexpr int kThreeBoxWithoutDamper = 479;
 
+constexpr double kSectionEndRing = -2.0;   // AddNeighbourOmega: the ring in the section's last corner
+constexpr int kEndDivision = 2;            // HasPanelDivision: the divider at the section end
+constexpr int kRingDivision = 2;           // HasPanelDivision: that divider is a ring
+
 bool IsReturnPart(const IUnitGeometry& unit, int position)
 {
     return unit.GetPartValue(PartValue::kPartNumber, position) != 0.0;
@@ -1312,7 +1316,14 @@ void CVentMandata::AddFanEndRing(IPanelModule& module) const
                         (mirrored && !prev && returnPart) || (!mirrored && index == deck.S.lastUpper) ||
                         (mirrored && index == deck.R.firstUpper);
     if (placed)
-        AddNeighbourOmega(module, GetLength());
+        AddNeighbourOmega(module, ModuleGoesOnAfter() ? kSectionEndRing : GetLength());
+}
+
+void CVentMandata::AddPromisedEndRing(IPanelModule& module) const
+{
+    const bool mirrored = m_bFanEnd && !m_pUnitGeometry->GetDamperSettings().noMirror;
+    if (!mirrored && IsModuleEnd() && ModuleGoesOnAfter() && HasPanelDivision(kEndDivision) == kRingDivision)
+        AddNeighbourOmega(module, kSectionEndRing);
 }
 
 bool CVentMandata::HasInspectionAccess(int side) const
@@ -1375,6 +1386,7 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
     // standard door panel, whose door-side profile the catalogue's rows place (LENPORTA)
     m_dFanPanelLength = !plug || HasInstallationLength() ? PlugFanRules::DivisionPanelLength(PanelPlace()) : 0.0;
     CBaseSect::CalcPanelDivisions(module);
+    AddPromisedEndRing(module);
     if (!plug) {
         KeepDoorPanel();
         if (fanType != kFanWallModule)
@@ -1417,6 +1429,11 @@ bool CVentMandata::ModuleGoesOnAfter() const
     return next && next->GetLength() > 0.0 && next->GetKind() != kJunction && !next->IsModuleStart();
 }
 
+bool CVentMandata::ClosesItsModule() const
+{
+    return IsModuleEnd() && !ModuleGoesOnAfter();
+}
+
 double CVentMandata::GetPanelLength() const
 {
     return m_bOwnPanelLength && m_dFanPanelLength > 0.0 ? m_dFanPanelLength : CBaseSect::GetPanelLength();
@@ -1429,7 +1446,7 @@ double CVentMandata::GetDoorProfileOffset() const
     const double length = GetLength();
     const double panel = GetPanelLength();
     double x = length - panel;
-    if (!IsModuleEnd())
+    if (!ClosesItsModule())
         x -= SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
     if (!m_bOnTop)
         return x;
@@ -1456,7 +1473,7 @@ PlugFanRules::Place CVentMandata::PanelPlace() const
     p.plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
     p.upperDeck = m_bOnTop;
     p.startsModule = IsModuleStart();
-    p.endsModule = IsModuleEnd();
+    p.endsModule = ClosesItsModule();
     p.outletOffset = m_nOutletOffset != 0;
     return p;
 }

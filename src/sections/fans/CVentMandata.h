@@ -315,8 +315,14 @@ private:
     double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
-    // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
+    // A housed fan's ring at its own length, where a neighbour on its air's side takes it; in
+    // the fan's last corner where its module goes on after it, so that the section after it
+    // keeps its whole length.
     void AddFanEndRing(IPanelModule& module) const;
+    // The ring the fan's rows give at its end (HasPanelDivision(2) = 2) where the module-end
+    // rules count the fan as closing its module while a section follows it in the module: the
+    // rows leave it out at a module end, the section after it counts on it.
+    void AddPromisedEndRing(IPanelModule& module) const;
     // The bulkhead opening and offset of a plug fan or a fan-wall module.
     void SetPlugOpening();
     // A plug fan's door covers the fan behind its bulkhead: its panel length from the door
@@ -327,6 +333,9 @@ private:
     void AddPlugDoorProfiles(IPanelModule& module) const;
     // A section of some length follows the fan on its deck inside the same module.
     bool ModuleGoesOnAfter() const;
+    // The fan ends its module with nothing after it in the module (IsModuleEnd, unless the
+    // module goes on after it): where its door may run to its end.
+    bool ClosesItsModule() const;
     // A fan that is not a plug fan, in a part 1800 mm wide or more: its divider profiles.
     void AddPanelDividers(IPanelModule& module) const;
     // The plug fan's neighbour on its deck towards its outlet (`forwards`: the second section

@@ -66,11 +66,11 @@ double PlugFanRules::DivisionPanelLength(const Place& p)
         panel = p.corner + p.plugLength;
     if (!p.endsModule)
         panel += p.corner;
-    // A fan shortened by half its impeller beside a plenum leaves its door no more room than a
-    // fan without an outlet offset: the door ends at the fan's start, where its bulkhead stands,
-    // instead of running on into the plenum.
+    if (!p.outletOffset)
+        return p.length - p.corner;
+    // A fan shortened by half its impeller beside a plenum leaves its door no more room than
+    // the fan between the profile at its start, where its bulkhead stands, and, where its module
+    // goes on, its end ring: the door does not run on into the plenum or the next section.
     const double room = p.length - (p.endsModule ? 0.0 : p.corner);
-    if (!p.outletOffset || panel > room)
-        panel = p.length - p.corner;
-    return panel;
+    return panel > room ? room - p.corner : panel;
 }

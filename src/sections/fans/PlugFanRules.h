@@ -26,8 +26,9 @@ public:
     };
     // The door panel length the catalogue formulas read (LENPORTA).
     static double DoorPanelLength(const Place& place);
-    // The panel length of the section's panel divisions; never longer than the fan leaves room
-    // for from its start (L, less c where a section follows in the module).
+    // The panel length of the section's panel divisions; a door longer than the fan leaves room
+    // for from its start (L, less c where a section follows in the module) takes that room less
+    // the profile at the fan's start.
     static double DivisionPanelLength(const Place& place);
 
 private:

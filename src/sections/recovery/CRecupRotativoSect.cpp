@@ -571,7 +571,7 @@ void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
     }
     module.SetCompletionFlag(true);
     if (m_pUnitGeometry->IsStacked())
-        CalcStackedDivisions(module, view);
+        CalcStackedDivisions(module, *wall, view);
     else
         CalcSideBySideDivisions(module, *wall, view);
 }
@@ -605,12 +605,11 @@ void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWal
         AddNeighbourOmega(module, kSectionStartRing);
 }
 
-void CRecupRotativoSect::CalcStackedDivisions(IPanelModule& module, int view)
+void CRecupRotativoSect::CalcStackedDivisions(IPanelModule& module, IPanelWallRecord& wall, int view)
 {
     const RecoveryCasing casing(*this, *m_pUnitGeometry);
     if (view == kUpperPiece) {
-        if (RecoveryCasing::IsPlain(casing.OnDeck(1)))
-            AddNeighbourOmega(module, kSectionEndRing);
+        AddStackedPieceRing(module, wall);
         return;
     }
     if (module.GetWallCount() < IPanelModule::kWallCount) {

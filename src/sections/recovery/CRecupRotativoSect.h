@@ -138,7 +138,7 @@ protected:
 
 private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
-    void CalcStackedDivisions(IPanelModule& module, int view);
+    void CalcStackedDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     // The recirculation damper in the section's first piece: in the partition of a stacked unit,
     // beside the wheel (644, 645), or its frame in the end face (314 over the wheel, else under
     // the roof) in a short section or a narrow unit. The wheel keeps no piece after a split, so a

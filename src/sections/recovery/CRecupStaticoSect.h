@@ -131,7 +131,7 @@ public:
     // The section goes on in the casing pieces after its split: the split leaves some of it, its
     // part is at least 2300 mm wide and the supply part at least 2135 mm. The panel rules, the
     // production drawing and the 3D model all read this one decision.
-    bool KeepsPiecesAfterSplit() const;
+    bool KeepsPiecesAfterSplit() const override;
     // mm from the section's start to the middle of its pack: the middle of the section, or of
     // the part of a split section that holds the pack, the recirculation damper standing in the
     // other (after the split with the damper at the start). The production drawing and the 3D

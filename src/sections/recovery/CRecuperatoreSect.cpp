@@ -7,6 +7,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/CostCategory.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
@@ -15,6 +16,7 @@
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
@@ -964,4 +966,14 @@ void CRecuperatoreSect::AddExchangerQuotationRows(SheetGrid& grid, int idValuta,
         }
     }
     grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextPieceCount), kModelColumn, QString::number(pieces));
+}
+
+void CRecuperatoreSect::AddStackedPieceRing(IPanelModule& module, IPanelWallRecord& wall) const
+{
+    constexpr double kSectionEndRing = -2.0;
+    if (!m_pUnitGeometry || KeepsPiecesAfterSplit())
+        return;
+    wall.SetSectionStart(GetLength());
+    if (RecoveryCasing::IsPlain(RecoveryCasing(*this, *m_pUnitGeometry).OnDeck(1)))
+        AddNeighbourOmega(module, kSectionEndRing);
 }

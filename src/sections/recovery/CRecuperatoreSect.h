@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+class IPanelWallRecord;
+
 class CBatteriaSect;
 class CSerrandeSect;
 class DbQuery;
@@ -163,6 +165,13 @@ public:
     // The section's length up to the unit's module split that falls inside it, mm (the panel
     // divisions and the drawings read it); the base: the whole length.
     virtual double GetLengthBeforeSplit() const { return GetLength(); }
+    // The section goes on in casing pieces after a split inside it; the base: never.
+    virtual bool KeepsPiecesAfterSplit() const { return false; }
+    // In a stacked unit, the piece over the section (the casing on the other line) measures
+    // from its own start, where the section starts, and shares a ring with the next section of
+    // the deck (no junction) at the section's end. A piece that stops at a split inside the
+    // section holds no end of it and gets no ring.
+    void AddStackedPieceRing(IPanelModule& module, IPanelWallRecord& wall) const;
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;

@@ -368,8 +368,7 @@ bool PlatePanelRules::AddProfiles(int view)
         return false;
     }
     if (view == kUpperPiece && stacked) {
-        if (RecoveryCasing::IsPlain(m_casing.OnDeck(1)))
-            m_plate.AddNeighbourOmega(m_module, kNeighbourRingEnd);
+        m_plate.AddStackedPieceRing(m_module, m_wall);
         return false;
     }
     return view == kUpperPiece && AddUpperPieceProfiles();

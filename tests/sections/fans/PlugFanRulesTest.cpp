@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Places, DoorPanelTest, ::testing::Values(
     // divisions' c + Lp = 610 would reach 40 mm before the fan's start: 570 - 30 = 540, as
     // without an outlet offset; the door formula keeps Lp.
     DoorPanelCase{"ShortenedBesideAPlenumAtAModuleEnd", Plug(570.0, 580.0, false, true, true), 580.0, 540.0},
-    // Inside its module: 30 + 580 + 30 = 640 beside the room of 570 - 30 = 540: 540.
-    DoorPanelCase{"ShortenedBesideAPlenumInsideItsModule", Plug(570.0, 580.0, false, true, false), 610.0, 540.0}),
+    // Inside its module: 30 + 580 + 30 = 640 beside the room of 570 - 30 = 540 before its end
+    // ring: 540 less the profile at its start, 510.
+    DoorPanelCase{"ShortenedBesideAPlenumInsideItsModule", Plug(570.0, 580.0, false, true, false), 610.0, 510.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FanOutletSizes, TheMakersTablesGiveTheOutletByImpeller)

@@ -270,8 +270,10 @@ TEST(FanPanels, HousedFanRingsItsOutletEnd)
     unit.At(2)->CalcPanelDivisions(module);
     const auto all = module.All();
     ASSERT_EQ(all.size(), 4u);   // both side walls, the top and the bottom
+    // C follows the fan in its module: the ring in the fan's last corner, s + L - c = 600 +
+    // 1000 - 30, so that C keeps its whole length
     for (const auto& placed : all)
-        EXPECT_DOUBLE_EQ(placed.omega.POSXOMEGA, 1600.0);   // s + the fan's length
+        EXPECT_DOUBLE_EQ(placed.omega.POSXOMEGA, 1570.0);
 }
 
 TEST(FanPanels, PlugFanTakesNoRingAndMarksItsDeckEnd)

@@ -176,6 +176,23 @@ TEST(WheelPanelDivisions, AStackedUnitNeedsSixWalls)
     EXPECT_TRUE(module.All().empty());
 }
 
+// The piece below a stacked wheel measures from its own start, wherever the wheel stands in its
+// deck's run: the wheel from 0 over L = 2000, the ring it shares with the plenum after it at
+// L − K = 2000 − 30 = 1970 on both side walls, the roof and the floor.
+TEST(WheelPanelDivisions, TheStackedUnitsPieceBelowTheWheelRingsItsEndFromItsOwnStart)
+{
+    WheelUnit u(2000.0, true, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_nVariant = 1;
+    module.m_dStart = 700.0;   // the deck's running length where the wheel starts
+    u.wheel->CalcPanelDivisions(module);
+    EXPECT_DOUBLE_EQ(module.m_dStart, 2000.0);
+    const auto placed = module.All();
+    ASSERT_EQ(placed.size(), 4u);
+    for (const auto& p : placed)
+        EXPECT_DOUBLE_EQ(p.omega.POSXOMEGA, 1970.0) << p.wall;
+}
+
 TEST(WheelDamperOpening, TheDampersOwnSizeMarksOneBottomPanelNotMarkedYet)
 {
     // 800x600 at L = 2000: w = 800 + 30 = 830; 600 < (2000 − 60) × 0.5 = 970, so h = 570.

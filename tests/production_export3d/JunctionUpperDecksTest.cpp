@@ -1,0 +1,144 @@
+// A unit joined in line at a heat recovery (plate or wheel) with sections on the upper deck on
+// both sides of it: a filter of 600 below and the return part's fan of 1000 on top before the
+// 2000 mm recovery, a filter of 600 on top after it, a coil of 500 and a fan of 1200 below. The
+// return part's upper run ends at its fan: the fan is a module of its own, closed before the
+// recovery's; the recovery's upper piece joins the next module of its line, the filter after it.
+// Hand values (series 1: profiles 40 mm, edge gaps 1.5 mm; inner width 1530; sections of outer
+// height 1040 give walls 1040 - 70 + 30 = 1000 mm high, the recovery's lower module as high as
+// the lower line, 2 x 20 + 1030 = 1070, walls 1030):
+// - lower line: [filter, recovery] 2600 from 0, [coil, fan] 1700 from 40 + 2600 + 40 = 2680;
+// - upper line in the unit's order: the recovery's inside starts at 0 + 40 + 600 = 640 in the
+//   lower module, so the joined module [recovery, filter] (2000 + 600) stands from 640 - 40 = 600
+//   and the fan's module (40 + 1000 + 40 = 1080) ends there, from -480.
+// The STEP model starts both lines at the smallest start, -480: every x 480 further on.
+#include "offer/COffer.h"
+#include "production/PanelisationUnits.h"
+#include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
+#include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/StepModelReader.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kTolerance = 0.1;   // mm
+
+// A recovery section of kind T with a chosen exchanger, 2000 mm long.
+template <class T>
+class ChosenRecovery : public T
+{
+public:
+    ChosenRecovery() : T(nullptr)
+    {
+        this->m_bCatalogLoaded = true;
+        this->m_bCalculated = true;
+        this->SetLength(2000.0);
+    }
+};
+
+class Plate : public ChosenRecovery<CRecupStaticoSect>
+{
+public:
+    Plate() { POS = 0; }
+};
+
+struct JunctionCase
+{
+    const char* name;
+    std::unique_ptr<CBaseSect> (*make)();
+};
+
+class JunctionUpperDecksTest : public ::testing::TestWithParam<JunctionCase>
+{
+protected:
+    void SetUp() override
+    {
+        FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}, {kFan, 1000.0, true}});
+        m_unit.AppendLoadedSection(GetParam().make());
+        m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kCellFilter, 600.0, kSectionHeight, true));
+        m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kHeatingCoil, 500.0, kSectionHeight, false));
+        m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    }
+    // The faces ("1B": module 1, wall 2) of the panel list's line of x by y panels.
+    std::vector<QString> FacesOf(double x, double y) const
+    {
+        std::vector<QString> labels;
+        for (const PannelliDim& line : UnitProductionData::Find(m_unit)->panelList) {
+            if (std::abs(line.x - x) < kTolerance && std::abs(line.y - y) < kTolerance) {
+                for (const panelFace& face : line.faces)
+                    labels.push_back(face.label);
+            }
+        }
+        return labels;
+    }
+
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPieceOverTheRecovery)
+{
+    ASSERT_EQ(m_unit.GetPosRipresa(), 2) << "the recovery is the junction";
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 4u);
+    struct Expected
+    {
+        bool upper;
+        short first, last;
+        double length, startX;
+    };
+    const std::vector<Expected> expected{
+        {true, 2, 2, 1000.0, -480.0}, {false, 1, 3, 2600.0, 0.0}, {true, 3, 4, 2600.0, 600.0}, {false, 5, 6, 1700.0, 2680.0}};
+    for (size_t m = 0; m < modules.size(); ++m) {
+        SCOPED_TRACE(m + 1);
+        EXPECT_EQ(modules[m].upperLine, expected[m].upper);
+        EXPECT_EQ(modules[m].firstSection, expected[m].first);
+        EXPECT_EQ(modules[m].lastSection, expected[m].last);
+        EXPECT_DOUBLE_EQ(modules[m].length, expected[m].length);
+        EXPECT_DOUBLE_EQ(modules[m].startX, expected[m].startX);
+    }
+    ASSERT_EQ(modules[2].sections.size(), 2u);
+    EXPECT_EQ(modules[2].sections[0], m_unit.GetSectionAt(2)) << "the recovery's piece first, then the filter after it";
+
+    // the panel list: the fan's module has its own walls, 1000 - 3 long, 1000 - 3 high (sides)
+    // and 1530 - 3 across (roof, floor); the lower line's first module its 2597 x 1027 sides
+    EXPECT_EQ(FacesOf(997.0, 997.0), (std::vector<QString>{QStringLiteral("1B"), QStringLiteral("1D")}));
+    EXPECT_EQ(FacesOf(997.0, 1527.0), (std::vector<QString>{QStringLiteral("1E"), QStringLiteral("1F")}));
+    EXPECT_EQ(FacesOf(2597.0, 1027.0), (std::vector<QString>{QStringLiteral("2B"), QStringLiteral("2D")}));
+    EXPECT_EQ(FacesOf(1697.0, 997.0), (std::vector<QString>{QStringLiteral("4B"), QStringLiteral("4D")}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("STEP/centrale1.step"));
+    C3DStepIntegrator engine(path);
+    const Export3DResult result = engine.ExportUnit(m_unit, nullptr);
+    ASSERT_TRUE(result.written) << result.message.toStdString();
+    const ReadModel model = ReadStepModel(path);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), 4u);
+    // outer x from start + 480 over 40 + length + 40; the upper line from 1070
+    const std::vector<std::pair<double, double>> along{{0.0, 1080.0}, {480.0, 3160.0}, {1080.0, 3760.0}, {3160.0, 4940.0}};
+    for (size_t m = 0; m < along.size(); ++m) {
+        SCOPED_TRACE(model.modules[m].name.toStdString());
+        EXPECT_NEAR(model.modules[m].box.min[0], along[m].first, kTolerance);
+        EXPECT_NEAR(model.modules[m].box.max[0], along[m].second, kTolerance);
+        EXPECT_NEAR(model.modules[m].box.min[1], expected[m].upper ? 1070.0 : 0.0, kTolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recoveries, JunctionUpperDecksTest, ::testing::Values(
+    JunctionCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<Plate>()); }},
+    JunctionCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });

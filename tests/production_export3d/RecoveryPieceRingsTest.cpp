@@ -1,0 +1,255 @@
+// The ring (the joint profile on both side walls, the roof and the floor) that a heat recovery's
+// piece on the other line shares with the next section of its deck, in units built through the
+// program's own methods: sections added, moved on top, the recoveries chosen, the unit
+// panelised as the production sheet does it. Each piece measures from its own start, where the
+// recovery starts in it. Hand values, series 1 (profile P 40, corner K 30, clearance C 15,
+// panels 1.5 mm in from each profile):
+// - stacked wheel, DEMO 10 (L 500): in the piece below the wheel, the ring at L − K = 470, its
+//   side panels 470 − 3 = 467 wide; it stood at −30 (the deck's start 0 + L − K, less the
+//   piece's L), outside the piece, where the panels ignored it;
+// - stacked plate, DEMO 10 (L 1420): at L − K = 1390, side panels 1387;
+// - stacked long plate, DEMO 18 (L 2870, split inside, the pieces after the split kept): the
+//   piece below stops at the split, holds no end of the plate and gets no ring (it stood at
+//   −30);
+// - side by side, DEMO 10, a filter of 310 before the recovery below and one on top (the upper
+//   piece starts 310 mm into the deck): the wheel's ring at L − K = 470; the plate's joint at
+//   its upper piece's offset L + (C + K) for the filter on top, less K: 1420 + 45 − 30 = 1435.
+#include "sections/geometry/DemoTenRecoveryUnit.h"
+
+#include "app/ProductionSheetSetup.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
+#include "production/PanelPlaceEdit.h"
+#include "production/PanelList.h"
+#include "production/ProductionSheet.h"
+#include "production/UnitProductionData.h"
+#include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/StepModelReader.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/SelectedRecoveries.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr double P = 40.0;   // series 1 frame profile, mm
+constexpr double kTolerance = 0.1;   // mm
+// The walls along the unit, 0-based: the two side walls, the roof and the floor.
+constexpr int kAlongWalls[] = {1, 3, 4, 5};
+constexpr int kSideWall = 1;
+
+struct Placed
+{
+    int kind;
+    bool onTop;
+};
+
+struct RingCase
+{
+    const char* name;
+    int demoSize;
+    bool stacked;
+    int recovery;
+    double length;                 // the recovery's length, mm (checked)
+    int recirculation;             // the recirculation damper's arrangement; 0 as the catalogue gives it
+    std::optional<double> ring;    // from the piece's start, mm; none: no ring
+    std::pair<double, double> sidePanel;   // the piece's first side panel, along and across, mm
+};
+
+// The demo unit `c` names, with a filter, an inspection section, the recovery, an inspection
+// section and a filter (stacked), or a filter below, a filter on top, the recovery and an
+// inspection section (side by side); false when a step fails.
+bool Build(COffer& unit, CatalogueArchive& archive, const RingCase& c)
+{
+    const int flow = c.demoSize == 10 ? 4000 : 20000;
+    unit.EditRow([flow](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
+    if (!DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, c.demoSize, flow))
+        return false;
+    unit.EditRow([&c](COfferteRigheRowAccessor& row) {
+        row.Serie = 1;
+        row.SpessorePannelli = 1;
+        row.verticale = c.stacked ? 1 : 0;
+    });
+    const std::vector<Placed> stacked{{kCellFilter, false}, {kInspection, false}, {c.recovery, false},
+                                      {kInspection, false}, {kCellFilter, false}};
+    const std::vector<Placed> sideBySide{{kCellFilter, false}, {kCellFilter, true}, {c.recovery, false},
+                                         {kInspection, false}};
+    for (const Placed& p : c.stacked ? stacked : sideBySide) {
+        CBaseSect* section = unit.AddSection(p.kind, -1);
+        if (!section)
+            return false;
+        auto* recovery = dynamic_cast<CRecuperatoreSect*>(section);
+        if (recovery && c.recirculation != 0 &&
+            recovery->GetDamper(CRecuperatoreSect::kRecirculationDamper)
+                    .SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, c.recirculation) != 0)
+            return false;
+        if (p.onTop) {
+            section->SetOnTop(true);
+            unit.ScanSections();
+        }
+    }
+    unit.ValidateSections(true);
+    if (!SelectedRecoveries::Adopt(unit))
+        return false;
+    unit.ValidateSections(false);
+    return true;
+}
+
+// The module on the line other than the recovery's own module that holds the recovery.
+std::optional<size_t> PieceOver(const std::vector<infoPannelliSezione>& modules, int recovery)
+{
+    std::optional<size_t> own;
+    for (size_t m = 0; m < modules.size(); ++m) {
+        const auto& s = modules[m].sections;
+        const bool holds = std::any_of(s.begin(), s.end(), [recovery](const CBaseSect* x) { return x->GetKind() == recovery; });
+        if (!holds)
+            continue;
+        if (!own)
+            own = m;
+        else if (modules[m].upperLine != modules[*own].upperLine)
+            return m;
+    }
+    return std::nullopt;
+}
+
+// The panel-list line that holds the panels of wall `wall` of module `module`.
+const PannelliDim* ListedPanel(const UnitProductionData& data, int module, int wall)
+{
+    const QString label = PanelList::WallLabel(module, wall);
+    for (const PannelliDim& line : data.panelList) {
+        for (const panelFace& face : line.faces) {
+            if (face.label == label)
+                return &line;
+        }
+    }
+    return nullptr;
+}
+
+class RecoveryPieceRingsTest : public ::testing::TestWithParam<RingCase>
+{
+};
+
+} // namespace
+
+TEST_P(RecoveryPieceRingsTest, ThePieceOnTheOtherLineSharesItsRingAtTheRecoverysEnd)
+{
+    const RingCase& c = GetParam();
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(Build(unit, archive, c));
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+    const UnitProductionData& data = UnitProductionData::Of(unit);
+    const std::optional<size_t> piece = PieceOver(data.modules, c.recovery);
+    ASSERT_TRUE(piece.has_value());
+    const infoPannelliSezione& module = data.modules[*piece];
+    ASSERT_DOUBLE_EQ(module.sections.front()->GetLength(), c.length);
+    ASSERT_EQ(module.sections.front()->GetKind(), c.recovery) << "the piece starts with the recovery";
+
+    for (const int wall : kAlongWalls) {
+        std::vector<double> rings;
+        for (const infoOmega& omega : module.walls[static_cast<size_t>(wall)].Omega) {
+            EXPECT_GE(omega.POSXOMEGA, 0.0) << "wall " << wall << ": a profile before the piece's start";
+            EXPECT_LE(omega.POSXOMEGA, module.length) << "wall " << wall << ": a profile after the piece's end";
+            if (!omega.ORIZZONTALE)
+                rings.push_back(omega.POSXOMEGA);
+        }
+        if (c.ring)
+            EXPECT_EQ(rings, std::vector<double>{*c.ring}) << "wall " << wall;
+        else
+            EXPECT_TRUE(rings.empty()) << "wall " << wall;
+    }
+    // the panel list: the piece's side panels, one size each (the line's x along the wall)
+    const svilPann& first = module.walls[kSideWall].Sviluppi.front();
+    EXPECT_DOUBLE_EQ(first.x, c.sidePanel.first);
+    EXPECT_DOUBLE_EQ(first.y, c.sidePanel.second);
+    const PannelliDim* listed = ListedPanel(data, static_cast<int>(*piece), kSideWall);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(std::minmax(listed->x, listed->y), std::minmax(c.sidePanel.first, c.sidePanel.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recoveries, RecoveryPieceRingsTest,
+    ::testing::Values(RingCase{"StackedWheel", 10, true, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}},
+                      RingCase{"StackedPlate", 10, true, kPlateRecovery, 1420.0, 0, 1390.0, {1387.0, 777.0}},
+                      RingCase{"StackedLongPlate", 18, true, kPlateRecovery, 2870.0,
+                               RecoveryDamperCodes::kRecirculationAtEnd, std::nullopt, {2157.0, 1417.0}},
+                      RingCase{"SideBySideWheel", 10, false, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}},
+                      RingCase{"SideBySidePlate", 10, false, kPlateRecovery, 1420.0, 0, 1435.0, {1432.0, 777.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The stacked wheel's piece below it in the STEP model (read back with OpenCASCADE) and in the
+// side face of the production drawing: the ring's profile stands P + 470 = 510 mm from the
+// piece's outer start, 30 mm wide to 540, the piece's inside ending at P + 500 = 540.
+TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheModelAndTheSideFace)
+{
+    const RingCase c{"StackedWheel", 10, true, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}};
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(Build(unit, archive, c));
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
+    const std::optional<size_t> piece = PieceOver(modules, kRotaryRecovery);
+    ASSERT_TRUE(piece.has_value());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wheel.step"));
+    C3DStepIntegrator engine(path);
+    engine.catalogue = &archive.Databases().m_dbMacchine;
+    const Export3DResult result = engine.ExportUnit(unit, nullptr);
+    ASSERT_TRUE(result.written) << result.message.toStdString();
+    const ReadModel model = ReadStepModel(path);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), modules.size());
+    const ReadModule& read = model.modules[*piece];
+    std::set<double> omegaStarts;   // mm from the piece's outer start
+    for (const ReadPart& part : read.parts) {
+        if (!part.name.startsWith(QLatin1String("PANN")) && part.name.contains(QLatin1Char('_')))
+            omegaStarts.insert(std::round(part.box.min[0] - read.box.min[0]));
+    }
+    EXPECT_EQ(omegaStarts, std::set<double>{P + 470.0}) << "on both side walls, the roof and the floor";
+
+    ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
+    sources.titleBlock = false;
+    sources.viewFace = ProductionSheet::kSideViewFace;
+    const std::unique_ptr<CadDrawing> side = ProductionSheet(unit, sources).Build(error);
+    ASSERT_NE(side, nullptr) << error.toStdString();
+    // the piece's own panels and profiles on its side face, by their tags
+    CadExtents panels;
+    std::vector<CadExtents> rings;
+    for (const auto& e : side->Entities()) {
+        const CadProperties& tags = e->Properties();
+        const QString moduleTag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
+        if (!tags.Has(moduleTag) || tags.Value(moduleTag).toInt() != static_cast<int>(*piece))
+            continue;
+        if (tags.Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)))
+            rings.push_back(side->Extents(*e));
+        else if (tags.Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            panels.Add(side->Extents(*e));
+    }
+    ASSERT_FALSE(panels.IsEmpty());
+    ASSERT_EQ(rings.size(), 1u);
+    // the panel 1.5 mm in from the piece's inner start, 467 long; the ring 30 wide after it
+    const double inner = panels.Min().x() - 1.5;
+    EXPECT_NEAR(panels.Max().x() - inner, 470.0 - 1.5, kTolerance);
+    EXPECT_NEAR(rings[0].Min().x() - inner, 470.0, kTolerance);
+    EXPECT_NEAR(rings[0].Max().x() - inner, 500.0, kTolerance);
+}
