@@ -152,16 +152,11 @@ QPointF ParametricPanel::PointFilling(const ParametricPanelRequest& request, con
     return asked.at;
 }
 
-CadEntity* ParametricPanel::NewSymbol(const ParametricPanelRequest& request)
+CadEntity* ParametricPanel::Insert(const ParametricPanelRequest& request, QPointF origin)
 {
     if (request.length == 0.0)
         return nullptr;
-    return m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
-}
-
-CadEntity* ParametricPanel::Insert(const ParametricPanelRequest& request, QPointF origin)
-{
-    CadEntity* symbol = NewSymbol(request);
+    CadEntity* symbol = m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
     if (symbol)
         Place(*symbol, request, origin);
     return symbol;
@@ -169,12 +164,26 @@ CadEntity* ParametricPanel::Insert(const ParametricPanelRequest& request, QPoint
 
 CadEntity* ParametricPanel::Fill(ParametricPanelRequest request, const QRectF& place, QPointF origin)
 {
-    CadEntity* symbol = NewSymbol(request);
-    if (!symbol)
+    if (request.length == 0.0)
         return nullptr;
-    request.at = PointFilling(request, place.translated(-origin), m_drawing.Extents(*symbol).Height());
-    Place(*symbol, request, origin);
-    return symbol;
+    const std::optional<double> thickness = SymbolThickness();
+    if (!thickness)
+        return nullptr;   // the placer has said why
+    request.at = PointFilling(request, place.translated(-origin), *thickness);
+    return Insert(request, origin);
+}
+
+// Measured once on a symbol placed for it and taken away again.
+std::optional<double> ParametricPanel::SymbolThickness()
+{
+    if (!m_thickness) {
+        CadEntity* probe = m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
+        if (!probe)
+            return std::nullopt;
+        m_thickness = m_drawing.Extents(*probe).Height();
+        m_drawing.Delete(probe->Id());
+    }
+    return m_thickness;
 }
 
 // The symbol (standing at the origin at its own length) put on its start point, turned about
