@@ -963,6 +963,14 @@ int COffer::NextFilterNumber(bool returnPath)
     return next++;
 }
 
+void COffer::NumberFiltersAfresh(const std::function<void()>& work) const
+{
+    const auto kept = m_filterNumbers;
+    RestartFilterNumbers();
+    work();
+    m_filterNumbers = kept;
+}
+
 void COffer::TakePartsLayout(bool stacked)
 {
     if (!stacked) {

@@ -179,6 +179,10 @@ public:
     // numbering of both paths again from 1.
     int NextFilterNumber(bool returnPath) override;
     void RestartFilterNumbers() const { m_filterNumbers = {1, 1}; }
+    // Runs `work` with the filter numbering of both air paths started again from 1, then gives
+    // the unit back the numbering it had: a drawing that numbers its filters leaves the unit's
+    // own numbering as it found it.
+    void NumberFiltersAfresh(const std::function<void()>& work) const;
     void TakePartsLayout(bool stacked) override;
     // The recovery offset of the unit's check pass (ISectionUnit): 0 until a plate exchanger's
     // check lowers its casing; every validation starts it again from 0.

@@ -90,21 +90,29 @@ bool ParametricPanel::InUpperPart(const ParametricPanelRequest& request, Profile
     return y > across || (y < 0.0 && -y <= across + kPlanReachBelow);
 }
 
+// How far a stacked unit's panel in the upper part moves along its row.
+double ParametricPanel::UpperPartMove(const ParametricPanelRequest& request, ProfileOffsets off) const
+{
+    if (!m_unit.stacked || !InUpperPart(request, off))
+        return 0.0;
+    const ParametricPanelModule* module = request.module;
+    const double length = std::abs(request.length);
+    if (!module)
+        return m_unit.corner + length;
+    if (module->ordinaryPiece && module->hasFirstSection && !module->startsWithThreeDamperBox &&
+        ModuleFace::IsSide(request.view))
+        return -((request.mode == kHangingMode ? m_unit.clearance : off.low) + length);
+    return 0.0;
+}
+
 QPointF ParametricPanel::StartPoint(const ParametricPanelRequest& request) const
 {
     const ProfileOffsets off = Offsets(request.module, request.mode);
     const double length = std::abs(request.length);
-    const ParametricPanelModule* module = request.module;
     QPointF p = request.at;
-    if (m_unit.stacked && StartsWithThreeDamperBox(module))
+    if (m_unit.stacked && StartsWithThreeDamperBox(request.module))
         p.setX((request.mode == 0 ? 0.0 : off.high) + request.along);
-    if (m_unit.stacked && InUpperPart(request, off)) {
-        if (!module)
-            p.rx() += m_unit.corner + length;
-        else if (module->ordinaryPiece && module->hasFirstSection && !module->startsWithThreeDamperBox &&
-                 ModuleFace::IsSide(request.view))
-            p.rx() -= (request.mode == kHangingMode ? m_unit.clearance : off.low) + length;
-    }
+    p.rx() += UpperPartMove(request, off);
     if (request.mode == kTurnedCornerMode && ModuleFace::IsPlan(request.view) && length != m_unit.innerWidth) {
         if (m_unit.length > p.x())
             p.rx() += length;
@@ -146,9 +154,7 @@ QPointF ParametricPanel::PointFilling(const ParametricPanelRequest& request, con
         asked.at.ry() -= thickness + TurnLift(request, high, lifted);
     }
     // the upper part's move brings the point back onto the place's corner
-    const QPointF moved = StartPoint(asked) - asked.at;
-    if (!StartsWithThreeDamperBox(request.module) && request.mode != kTurnedCornerMode)
-        asked.at -= moved;
+    asked.at.rx() -= UpperPartMove(asked, Offsets(request.module, request.mode));
     return asked.at;
 }
 

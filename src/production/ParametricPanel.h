@@ -101,7 +101,8 @@ public:
     QPointF TurnMove(const ParametricPanelRequest& request, QPointF start, double width, double height) const;
     // The point to ask for so that a symbol `thickness` thick fills `place` (in the view's axes):
     // the one that the upper part's move and the turn bring onto the place. A three-damper box
-    // of a stacked unit starts its panels where its own rule says.
+    // of a stacked unit starts its panels where its own rule says; mode 2 of the plan views
+    // keeps its own move.
     QPointF PointFilling(const ParametricPanelRequest& request, const QRectF& place, double thickness) const;
 
     // The symbol for `request`, the view's origin standing at `origin` on the sheet. Nothing for
@@ -113,6 +114,7 @@ public:
 
 private:
     bool InUpperPart(const ParametricPanelRequest& request, ProfileOffsets off) const;
+    double UpperPartMove(const ParametricPanelRequest& request, ProfileOffsets off) const;
     double TurnLift(const ParametricPanelRequest& request, double high, double y) const;
     std::optional<double> SymbolThickness();
     void Place(CadEntity& symbol, const ParametricPanelRequest& request, QPointF origin);

@@ -116,7 +116,8 @@ public:
     virtual void LinkRecuperatorDampers(int /*index*/) {}
     // The next number of the unit's filter numbering on the return (`returnPath`) or the supply
     // air path: each request takes the next one, counting from 1 since the unit's numbering was
-    // last restarted (the title area of a production sheet restarts it). A unit that keeps no
+    // last restarted (the printed offer restarts it for each unit; a production sheet's title
+    // area numbers from 1 and gives the unit its numbering back). A unit that keeps no
     // numbering numbers every filter 1.
     virtual int NextFilterNumber(bool /*returnPath*/) { return 1; }
     // A plate exchanger's pack layout chosen by the user: the unit's return part over its supply
