@@ -1058,6 +1058,12 @@ DesignAirState COffer::GetWinterRecirculated() const
     return {m_row.tempinvricir, m_row.uminvricir, m_row.portinvricir};
 }
 
+ISectionUnit::MixingConditions COffer::GetMixingConditions() const
+{
+    const auto air = [](const DesignAirState& s) { return MixingAir{s.dTemp, s.dHumidity, s.dAirFlow}; };
+    return {air(GetSummerOutdoor()), air(GetWinterOutdoor()), air(GetSummerRecirculated()), air(GetWinterRecirculated())};
+}
+
 void COffer::SetSummerOutdoor(const DesignAirState& s)
 {
     EditRow([&s](COfferteRigheRowAccessor& row) {

@@ -372,6 +372,7 @@ public:
     // The stored treatment (ISectionUnit): the row's switches and checks, the coil targets, and
     // whether the treatment is defined.
     TreatmentSettings GetTreatmentSettings() const override;
+    MixingConditions GetMixingConditions() const override;
     // The air the committed treatment would hand the section at `position` (ISectionUnit): a
     // preview of the supply treatment from the stored design states.
     std::optional<TreatmentAir> TreatedInlet(int position, TreatmentAir::Season season) const override;
