@@ -40,7 +40,7 @@ TEST(UnitSizeClassTest, TheUnitAnswersItAndItsCoilAndFanReadIt)
     CatalogueArchive archive;
     AppSessions sessions{archive};
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    for (const auto [flow, sizeClass] : {std::pair{3500, UnitSizeClass::kSmall}, std::pair{3501, UnitSizeClass::kNone}}) {
+    for (const auto& [flow, sizeClass] : {std::pair{3500, UnitSizeClass::kSmall}, std::pair{3501, UnitSizeClass::kNone}}) {
         COffer unit;
         ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 5, flow));
         auto* coil = dynamic_cast<CBatteriaSect*>(unit.AddSection(kCoolingCoil, -1));

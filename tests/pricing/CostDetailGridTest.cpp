@@ -76,7 +76,7 @@ TEST_F(CostingDetailTest, ShowsItsUnitQuantitiesLabourAndDiscounts)
 {
     UnitPrice price;
     price.heading = UnitPrice::Heading{QStringLiteral("DEMO 10"), QStringLiteral("Rossi"), 4000.0, QStringLiteral("UTA 1"),
-                                       1490.0, 1827.5, 7020.0};
+                                       1490.0, 1827.5, 7020.0, QString()};
     UnitPrice::Line profiles{QStringLiteral("Profili telaio"), Currency(40, 0)};
     profiles.quantity = 12.5;
     profiles.unit = QStringLiteral("KG");

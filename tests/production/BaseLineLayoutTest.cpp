@@ -12,14 +12,15 @@
 #include <ostream>
 #include <vector>
 
-namespace {
-
-constexpr double kRecoveryHeight = 2100.0;   // the junction's outer height, mm
-
-void PrintTo(const BaseLineSegment& s, std::ostream* os)
+// In the segment's own (global) namespace, so that gtest finds it when a comparison fails.
+static void PrintTo(const BaseLineSegment& s, std::ostream* os)
 {
     *os << "{" << s.x << ", " << s.length << ", " << (s.underHeight ? *s.underHeight : -1.0) << ", " << s.ends << "}";
 }
+
+namespace {
+
+constexpr double kRecoveryHeight = 2100.0;   // the junction's outer height, mm
 
 struct SectionSpec
 {

@@ -309,7 +309,7 @@ TEST_F(ViewFixture, AnUncoveredPartOfAChangedDrawingHasTheDrawingPaintedWhole)
     filter.SetMark(!filter.GetMark());   // its mark changes, not the layout
     m_view->viewport()->repaint(corner);
     // The whole repaint is queued: on a loaded machine it may take longer than a few milliseconds.
-    QTest::qWaitFor([&log] { return log.rects.size() >= 2; }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&log] { return log.rects.size() >= 2; }, 5000));
     ASSERT_EQ(log.rects.size(), 2u);
     EXPECT_EQ(log.rects.front(), corner);
     EXPECT_EQ(log.rects.back(), m_view->viewport()->rect());

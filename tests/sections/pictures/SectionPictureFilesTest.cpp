@@ -89,7 +89,7 @@ QStringList DemoSectionNames()
         const QString base = Names::BaseName(kinds.value(1).toString());
         for (const QStringList& texts : Combinations(PictureTextChoices(db, kinds.value(0).toInt()))) {
             for (const Names::Placement& placement : Placements())
-                names << Names::Candidates({base, texts, placement});
+                names << Names::Candidates({base, texts, placement, {}});
         }
     }
     names.removeDuplicates();
@@ -145,9 +145,9 @@ TEST(SectionPictureFiles, DamperPositionsOfTheMixingBoxesHavePictures)
     const QStringList positions{"F", "S", "L", "O", "R"};
     for (const QString& first : positions) {
         for (const QString& second : positions) {
-            const QStringList two = Names::Candidates({"camera2", {first + "_1", second + "_2"}, Placements()[1]});
-            const QStringList one = Names::Candidates({"camera1", {first + "_1"}, Placements()[1]});
-            const QStringList three = Names::Candidates({"camera3", {second + "_2"}, Placements()[1]});
+            const QStringList two = Names::Candidates({"camera2", {first + "_1", second + "_2"}, Placements()[1], {}});
+            const QStringList one = Names::Candidates({"camera1", {first + "_1"}, Placements()[1], {}});
+            const QStringList three = Names::Candidates({"camera3", {second + "_2"}, Placements()[1], {}});
             for (const QString& name : two + one + three)
                 EXPECT_TRUE(QFileInfo::exists(Names::Resolve(PicturesFolder(), name))) << name.toStdString();
         }
@@ -172,7 +172,7 @@ TEST(SectionPictureFiles, EveryVariantTheSectionsChooseHasItsPicture)
         for (const char* designation : {"", "RDP 400 DEMO", "GXLF 400 DEMO"}) {
             for (bool ec : {false, true}) {
                 for (const Names::Placement& placement : Placements())
-                    names << Names::Candidates({Names::FanBaseName(plug, designation, ec), {}, placement});
+                    names << Names::Candidates({Names::FanBaseName(plug, designation, ec), {}, placement, {}});
             }
         }
     }

@@ -38,7 +38,7 @@ class SectionNameTest : public ::testing::TestWithParam<NameCase> {};
 TEST_P(SectionNameTest, BuildsTheNamesToTry)
 {
     const auto& c = GetParam();
-    const Names::SectionInput input{QString::fromUtf8(c.base), c.texts, c.placement};
+    const Names::SectionInput input{QString::fromUtf8(c.base), c.texts, c.placement, {}};
     EXPECT_EQ(Names::Candidates(input), c.expected);
 }
 
@@ -96,7 +96,7 @@ class LoadPictureTest : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(LoadPictureTest, KeepsTheNameTriedLast)
 {
     const auto& c = GetParam();
-    const Names::SectionInput input{QStringLiteral("battcalda"), {}, At(5, 3)};
+    const Names::SectionInput input{QStringLiteral("battcalda"), {}, At(5, 3), {}};
     QStringList tried;
     const QString name = Names::LoadPicture(QStringLiteral("/pics"), input, [&](const QString& path) {
         tried << path;

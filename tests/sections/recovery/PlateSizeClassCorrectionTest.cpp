@@ -102,7 +102,7 @@ TEST(PlateSizeClassCorrectionTest, TheSmallClassLeavesTheColderExhaustSaturatedA
 // Other sizes, and a unit of no width, keep the answer as read.
 TEST(PlateSizeClassCorrectionTest, OtherSizesKeepTheAnswer)
 {
-    for (const auto [sizeClass, width] : {std::pair{UnitSizeClass::kNone, 1200.0}, std::pair{UnitSizeClass::kMedium, 1200.0},
+    for (const auto& [sizeClass, width] : {std::pair{UnitSizeClass::kNone, 1200.0}, std::pair{UnitSizeClass::kMedium, 1200.0},
                                           std::pair{UnitSizeClass::kSmall, 0.0}}) {
         PlateExchangerSolution s = WinterAnswer();
         PlateSizeClassCorrection(WinterRequest(), sizeClass, width).Apply(s);
