@@ -3,6 +3,7 @@
 #include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 #include "platform/SqliteStatement.h"
+#include "platform/TextUtil.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -15,6 +16,16 @@ namespace {
 constexpr qsizetype kMaxPreparedStatements = 512;
 // The most of a read-only database file a session maps (SQLite maps no more than the file).
 constexpr qint64 kReadOnlyMapBytes = qint64{256} * 1024 * 1024;
+
+// A statement text as a key of a session's kept statements: characters of its own, so that a
+// session of a worker thread compares its keys without reading a cache line whose reference
+// count other threads write (texts kept in statics are shared by every thread's sessions).
+QString OwnKey(const QString& text)
+{
+    QString key = text;
+    OwnText(key);
+    return key;
+}
 
 QString NextConnectionName(const QString& name)
 {
@@ -148,7 +159,7 @@ CDBCmdBase::KeptQuery* CDBCmdBase::Query(const QString& what, const QString& tex
     }
     if (m_queries.size() >= kMaxPreparedStatements)
         m_queries.clear();
-    return &*m_queries.insert(text, {std::move(statement), nullptr});
+    return &*m_queries.insert(OwnKey(text), {std::move(statement), nullptr});
 }
 
 CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QString& text, KeptStatement& fresh)
@@ -169,7 +180,7 @@ CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QStr
     }
     if (m_prepared.size() >= kMaxPreparedStatements)
         m_prepared.clear();
-    return &*m_prepared.insert(text, {std::move(q)});
+    return &*m_prepared.insert(OwnKey(text), {std::move(q)});
 }
 
 void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
