@@ -181,8 +181,9 @@ TEST_F(CatalogueFixture, ACopySharesNoTextWithTheCatalogueItCopies)
     ASSERT_EQ(copy.Lamierati().Rows().size(), parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         ASSERT_EQ(copy.Lamierati().Rows()[i].FORMULA[0].has_value(), parts[i].FORMULA[0].has_value()) << i;
-        if (parts[i].FORMULA[0])
+        if (parts[i].FORMULA[0]) {
             EXPECT_TRUE(own(*copy.Lamierati().Rows()[i].FORMULA[0], *parts[i].FORMULA[0])) << i;
+        }
     }
     ASSERT_NE(copy.Prezzi().Seek(QStringLiteral("MDP")), nullptr);   // the copy's key index is its own
     EXPECT_NE(copy.Prezzi().Seek(QStringLiteral("MDP")), m_catalogue->Prezzi().Seek(QStringLiteral("MDP")));
