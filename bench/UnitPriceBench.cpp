@@ -8,6 +8,7 @@
 #include "platform/DbQuery.h"
 #include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCosting.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "support/ChosenFans.h"
@@ -82,6 +83,10 @@ void PriceUnitSideBySide(benchmark::State& state, DemoUnitFixture& f, Change&& c
         double hours = 0.0;
         double area = 0.0;
         sides.Plain([&] {
+            // The dampers are priced from the price database's grids, as the costing hands them.
+            const UnitPartPrices partPrices(f.unit);
+            const IPartPrices* previous = f.unit.GetPartPrices();
+            f.unit.SetPartPrices(&partPrices);
             for (int i = 0; i < kRounds; ++i)
                 for (int s = 0; s < f.unit.GetSectionCount(); ++s) {
                     CBaseSect& section = *f.unit.GetSectionAt(s);
@@ -90,6 +95,7 @@ void PriceUnitSideBySide(benchmark::State& state, DemoUnitFixture& f, Change&& c
                     sum += section.CalcPrice();
                     hours += section.SumAccessoryTotals().value_or(0.0);
                 }
+            f.unit.SetPartPrices(previous);
         });
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(hours);

@@ -80,7 +80,9 @@ bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
 }
 
 // The return part is the sections before the junction at PosRipresa (0-based, so the 1-based
-// positions up to it); their upper-deck run ends at its last section, before the junction.
+// positions up to it); their upper-deck run ends at its last section, before the junction, where
+// the upper deck goes on after the junction. Without upper-deck sections after it the run closes
+// with the deck, after the junction's piece, which joins it.
 bool ModuleDivision::IsLastReturnSectionOnTop(const CBaseSect& section, int position) const
 {
     const int junction = m_unit.GetPosRipresa();
@@ -90,7 +92,11 @@ bool ModuleDivision::IsLastReturnSectionOnTop(const CBaseSect& section, int posi
         if (m_unit.GetSectionAt(k - 1)->IsOnTop())
             return false;
     }
-    return true;
+    for (int k = junction + 2; k <= m_unit.GetSectionCount(); ++k) {
+        if (m_unit.GetSectionAt(k - 1)->IsOnTop())
+            return true;
+    }
+    return false;
 }
 
 double ModuleDivision::BeforeSplit(const CBaseSect& section, double afterSplit) const
@@ -387,14 +393,17 @@ void ModuleDivision::MergePieces()
     }
 }
 
-// The next module of the same line as module `module`; none when the line ends with it (the
-// modules of the return part before the junction have closed before it).
+// The next module of the same line as module `module`, else the last one before it.
 std::optional<size_t> ModuleDivision::NeighbourOnLine(size_t module) const
 {
     const bool line = m_data.modules[module].upperLine;
     for (size_t next = module + 1; next < m_data.modules.size(); ++next) {
         if (m_data.modules[next].upperLine == line)
             return next;
+    }
+    for (size_t before = module; before-- > 0;) {
+        if (m_data.modules[before].upperLine == line)
+            return before;
     }
     return std::nullopt;
 }

@@ -52,7 +52,8 @@ private:
     static std::array<infoPannelliSezione, kPieceCount> NumberedPieces();
 
     bool EndsModule(const CBaseSect& section, int position) const;
-    // The section at 1-based `position` is the return part's last section on the upper deck.
+    // The section at 1-based `position` is the return part's last section on the upper deck, and
+    // the upper deck goes on after the junction.
     bool IsLastReturnSectionOnTop(const CBaseSect& section, int position) const;
     // The length of the section that stands before a split inside it, mm: all of it without one.
     double BeforeSplit(const CBaseSect& section, double afterSplit) const;

@@ -90,21 +90,29 @@ bool ParametricPanel::InUpperPart(const ParametricPanelRequest& request, Profile
     return y > across || (y < 0.0 && -y <= across + kPlanReachBelow);
 }
 
+// How far a stacked unit's panel in the upper part moves along its row.
+double ParametricPanel::UpperPartMove(const ParametricPanelRequest& request, ProfileOffsets off) const
+{
+    if (!m_unit.stacked || !InUpperPart(request, off))
+        return 0.0;
+    const ParametricPanelModule* module = request.module;
+    const double length = std::abs(request.length);
+    if (!module)
+        return m_unit.corner + length;
+    if (module->ordinaryPiece && module->hasFirstSection && !module->startsWithThreeDamperBox &&
+        ModuleFace::IsSide(request.view))
+        return -((request.mode == kHangingMode ? m_unit.clearance : off.low) + length);
+    return 0.0;
+}
+
 QPointF ParametricPanel::StartPoint(const ParametricPanelRequest& request) const
 {
     const ProfileOffsets off = Offsets(request.module, request.mode);
     const double length = std::abs(request.length);
-    const ParametricPanelModule* module = request.module;
     QPointF p = request.at;
-    if (m_unit.stacked && StartsWithThreeDamperBox(module))
+    if (m_unit.stacked && StartsWithThreeDamperBox(request.module))
         p.setX((request.mode == 0 ? 0.0 : off.high) + request.along);
-    if (m_unit.stacked && InUpperPart(request, off)) {
-        if (!module)
-            p.rx() += m_unit.corner + length;
-        else if (module->ordinaryPiece && module->hasFirstSection && !module->startsWithThreeDamperBox &&
-                 ModuleFace::IsSide(request.view))
-            p.rx() -= (request.mode == kHangingMode ? m_unit.clearance : off.low) + length;
-    }
+    p.rx() += UpperPartMove(request, off);
     if (request.mode == kTurnedCornerMode && ModuleFace::IsPlan(request.view) && length != m_unit.innerWidth) {
         if (m_unit.length > p.x())
             p.rx() += length;
@@ -146,22 +154,15 @@ QPointF ParametricPanel::PointFilling(const ParametricPanelRequest& request, con
         asked.at.ry() -= thickness + TurnLift(request, high, lifted);
     }
     // the upper part's move brings the point back onto the place's corner
-    const QPointF moved = StartPoint(asked) - asked.at;
-    if (!StartsWithThreeDamperBox(request.module) && request.mode != kTurnedCornerMode)
-        asked.at -= moved;
+    asked.at.rx() -= UpperPartMove(asked, Offsets(request.module, request.mode));
     return asked.at;
-}
-
-CadEntity* ParametricPanel::NewSymbol(const ParametricPanelRequest& request)
-{
-    if (request.length == 0.0)
-        return nullptr;
-    return m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
 }
 
 CadEntity* ParametricPanel::Insert(const ParametricPanelRequest& request, QPointF origin)
 {
-    CadEntity* symbol = NewSymbol(request);
+    if (request.length == 0.0)
+        return nullptr;
+    CadEntity* symbol = m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
     if (symbol)
         Place(*symbol, request, origin);
     return symbol;
@@ -169,12 +170,26 @@ CadEntity* ParametricPanel::Insert(const ParametricPanelRequest& request, QPoint
 
 CadEntity* ParametricPanel::Fill(ParametricPanelRequest request, const QRectF& place, QPointF origin)
 {
-    CadEntity* symbol = NewSymbol(request);
-    if (!symbol)
+    if (request.length == 0.0)
         return nullptr;
-    request.at = PointFilling(request, place.translated(-origin), m_drawing.Extents(*symbol).Height());
-    Place(*symbol, request, origin);
-    return symbol;
+    const std::optional<double> thickness = SymbolThickness();
+    if (!thickness)
+        return nullptr;   // the placer has said why
+    request.at = PointFilling(request, place.translated(-origin), *thickness);
+    return Insert(request, origin);
+}
+
+// Measured once on a symbol placed for it and taken away again.
+std::optional<double> ParametricPanel::SymbolThickness()
+{
+    if (!m_thickness) {
+        CadEntity* probe = m_placer.InsertCatalogueBlock({m_symbol, 0.0, 0.0});
+        if (!probe)
+            return std::nullopt;
+        m_thickness = m_drawing.Extents(*probe).Height();
+        m_drawing.Delete(probe->Id());
+    }
+    return m_thickness;
 }
 
 // The symbol (standing at the origin at its own length) put on its start point, turned about

@@ -29,6 +29,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 class CadProperties;
 
 // The unit figures a panel's place reads.
@@ -99,23 +101,27 @@ public:
     QPointF TurnMove(const ParametricPanelRequest& request, QPointF start, double width, double height) const;
     // The point to ask for so that a symbol `thickness` thick fills `place` (in the view's axes):
     // the one that the upper part's move and the turn bring onto the place. A three-damper box
-    // of a stacked unit starts its panels where its own rule says.
+    // of a stacked unit starts its panels where its own rule says; mode 2 of the plan views
+    // keeps its own move.
     QPointF PointFilling(const ParametricPanelRequest& request, const QRectF& place, double thickness) const;
 
     // The symbol for `request`, the view's origin standing at `origin` on the sheet. Nothing for
     // a length of 0; null with the placer's message when the symbol cannot be placed.
     CadEntity* Insert(const ParametricPanelRequest& request, QPointF origin);
-    // The symbol filling `place` (on the sheet) as `request` asks for it (its point unused).
+    // The symbol filling `place` (on the sheet): `request` (its point aside) asked for at the
+    // point that fills it. Null, as Insert, when the symbol cannot be placed.
     CadEntity* Fill(ParametricPanelRequest request, const QRectF& place, QPointF origin);
 
 private:
     bool InUpperPart(const ParametricPanelRequest& request, ProfileOffsets off) const;
+    double UpperPartMove(const ParametricPanelRequest& request, ProfileOffsets off) const;
     double TurnLift(const ParametricPanelRequest& request, double high, double y) const;
-    CadEntity* NewSymbol(const ParametricPanelRequest& request);
+    std::optional<double> SymbolThickness();
     void Place(CadEntity& symbol, const ParametricPanelRequest& request, QPointF origin);
 
     CadDrawing& m_drawing;
     CatalogueBlockPlacer& m_placer;
     ParametricPanelUnit m_unit;
     QString m_symbol;
+    std::optional<double> m_thickness;   // mm, of the symbol as the template draws it
 };

@@ -90,10 +90,39 @@ TEST_F(CasingModulesTest, ASecondCasingModuleStandsOverItsSectionOnTheOtherLine)
     EXPECT_DOUBLE_EQ(upper.Wall(2).Sviluppi[0].y, 1027.0);
 }
 
-// The return part's filter on the upper deck closes its module before the junction; the
-// recovery's upper piece joins the next module of its line, the upper filter after it, and stands
-// with it over the recovery: the lower module [recovery] from 0, its inside from 40, so the joined
-// module from 40 - 40 = 0 and the return filter's module (40 + 600 + 40 = 680 long) from -680.
+TEST_F(CasingModulesTest, AnUpperModuleBesideARecoveryJunctionJoinsTheReturnSidesModule)
+{
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0, true}});
+    m_unit.AppendLoadedSection(std::make_unique<TwoLineSection>(kPlateRecovery, false));
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+    const UnitProductionData& data = Panelise();
+    ASSERT_EQ(m_unit.GetPosRipresa(), 1) << "the recovery joins the return air side";
+    std::vector<const infoPannelliSezione*> upper;
+    for (const infoPannelliSezione& m : data.modules)
+        if (m.upperLine)
+            upper.push_back(&m);
+    ASSERT_EQ(upper.size(), 1u) << "the recovery's upper module is merged into the return side's module";
+    const infoPannelliSezione& merged = *upper[0];
+    EXPECT_EQ(merged.piece, 0);
+    EXPECT_DOUBLE_EQ(merged.length, 600.0 + 2000.0);
+    EXPECT_EQ(merged.firstSection, 1);
+    EXPECT_EQ(merged.lastSection, 2);
+    ASSERT_EQ(merged.sections.size(), 2u);
+    EXPECT_EQ(merged.sections[0]->GetKind(), kPlateRecovery) << "the section beside the junction comes first";
+    EXPECT_DOUBLE_EQ(merged.startX, 0.0);
+    // the recovery's roof profile stays 500 mm in; the filter's records would follow at
+    // 2000 + 30 (the kept corner)
+    bool kept = false;
+    for (const infoOmega& omega : merged.Wall(5).Omega)
+        kept |= std::abs(omega.POSXOMEGA - 500.0) < 1e-6;
+    EXPECT_TRUE(kept);
+}
+
+// With the upper deck going on after the junction the return part's filter on top closes its
+// module before the junction; the recovery's upper piece joins the next module of its line, the
+// upper filter after it, and stands with it over the recovery: the lower module [recovery] from
+// 0, its inside from 40, so the joined module from 40 - 40 = 0 and the return filter's module
+// (40 + 600 + 40 = 680 long) from -680.
 TEST_F(CasingModulesTest, TheUpperPieceOfARecoveryJunctionJoinsTheNextModuleOfItsLine)
 {
     FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0, true}});

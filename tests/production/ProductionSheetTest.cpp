@@ -1537,3 +1537,84 @@ TEST_F(ProductionSheetTest, TheUpperPartsJunctionAndLengthStandBeyondItsModuleCh
     auto sideWithRoom = build(ModuleFace::kRightSide, 1);
     EXPECT_TRUE(Links(*sideWithRoom, QStringLiteral("quote")).count({0.0, 2540.0, 2765.0, 2915.0}));
 }
+
+namespace {
+
+// The symbols of the parametric panels and the strips the same panels are drawn as without
+// them (the panels seen edge-on): lower-left corner and size.
+std::vector<QRectF> PanelPlaces(const CadDrawing& drawing, bool symbols)
+{
+    std::vector<QRectF> places;
+    for (const auto& e : drawing.Entities()) {
+        const bool symbol = e->Kind() == CadEntityKind::Insert && e->BlockName().startsWith(QLatin1String("PAN"));
+        const bool strip = e->Kind() == CadEntityKind::Polyline && e->Layer() == QLatin1String("PANNELLIP");
+        if (symbols ? !symbol : !strip)
+            continue;
+        const CadExtents box = drawing.Extents(*e);
+        if (!symbol && std::min(box.Width(), box.Height()) > kPanelThickness)
+            continue;   // the viewed wall's own panels
+        places.emplace_back(box.Min(), QSizeF(box.Width(), box.Height()));
+    }
+    return places;
+}
+
+// A stacked unit (series 1, 35 mm panels) drawn with the parametric panels: every panel of the
+// faces around the side face is one symbol standing on its strip's corner with the strip's
+// length (the demo symbol is 50 thick). The symbols, drawn from `layout`.
+std::vector<QRectF> ParametricPanelsOnTheirStrips(COffer& unit, const ProductionSheetSources& base,
+                                                  const std::vector<PanelSectionSpec>& layout)
+{
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    QString error;
+    FillPanelUnit(unit, 1, layout);
+    EXPECT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+    ProductionSheetSources sources = base;
+    sources.titleBlock = false;
+    sources.viewFace = ModuleFace::kRightSide;
+    const auto strips = ProductionSheet(unit, sources).Build(error);
+    sources.parametricPanels = true;
+    const auto symbols = ProductionSheet(unit, sources).Build(error);
+    EXPECT_TRUE(strips && symbols) << error.toStdString();
+    if (!strips || !symbols)
+        return {};
+    const std::vector<QRectF> places = PanelPlaces(*strips, false);
+    std::vector<QRectF> drawn = PanelPlaces(*symbols, true);
+    EXPECT_FALSE(places.empty());
+    EXPECT_EQ(drawn.size(), places.size());
+    for (const QRectF& place : places) {
+        const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& s) {
+            return std::abs(s.left() - place.left()) < 1e-6 && std::abs(s.top() - place.top()) < 1e-6 &&
+                   std::abs(s.width() - place.width()) < 1e-6;
+        });
+        EXPECT_TRUE(found) << "no symbol on the strip at " << place.left() << ", " << place.top() << " ("
+                           << place.width() << " x " << place.height() << ")";
+    }
+    return drawn;
+}
+
+} // namespace
+
+// The fan and the three-damper box on the upper row: its roof (at 1,070 + 1,040 = 2,110, above
+// 1,000 + 2 x 40 + 2 x 15 = 1,110: the upper part) is asked back by its length and the offset
+// and so stands on its strip, 1,800 - 3 = 1,797 long.
+TEST_F(ProductionSheetTest, ParametricPanelsOfAStackedUnitsUpperPartStandOnTheirStrips)
+{
+    const std::vector<QRectF> drawn = ParametricPanelsOnTheirStrips(
+        m_unit, Sources(), {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const QRectF& s) {
+        return std::abs(s.top() - 2110.0) < 1e-6 && std::abs(s.width() - 1797.0) < 1e-6;
+    }));
+}
+
+// The three-damper box alone on the upper row: its panels start where the box's own rule puts
+// them, one profile offset in from the unit's start plus the edge gap, 40 + 1.5 = 41.5, on its
+// roof (2,110) and its floor (1,070 - 35), 800 - 3 = 797 long.
+TEST_F(ProductionSheetTest, ParametricPanelsOfAStackedUnitsThreeDamperBoxStartOneOffsetIn)
+{
+    const std::vector<QRectF> drawn =
+        ParametricPanelsOnTheirStrips(m_unit, Sources(), {{kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    for (const double y : {2110.0, 1035.0})
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [y](const QRectF& s) {
+            return std::abs(s.left() - 41.5) < 1e-6 && std::abs(s.top() - y) < 1e-6 && std::abs(s.width() - 797.0) < 1e-6;
+        })) << "the box's panel at " << y;
+}

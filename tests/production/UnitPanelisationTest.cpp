@@ -411,8 +411,9 @@ class ReturnPathModulesTest : public ::testing::TestWithParam<AirPathCase> {};
 // A filter and a fan before the recovery, a coil and a fan after it. Before a plate the lower
 // deck carries the return air (the outdoor air comes in above it), before a wheel the upper one:
 // the module of those sections is a return-part module exactly when they carry the return air.
-// The return part's upper-deck run ends at its last section, the fan: its module closes there,
-// before the recovery's, and the upper deck after the recovery starts a module of its own.
+// Where the upper deck goes on after the recovery, the return part's upper-deck run ends at its
+// last section, the fan: its module closes there, before the recovery's, and the upper deck after
+// the recovery starts a module of its own.
 TEST_P(ReturnPathModulesTest, AModuleOfTheReturnAirIsAReturnPartModule)
 {
     const AirPathCase& c = GetParam();
@@ -454,11 +455,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the same sections below a wheel carry the outdoor air: no return module
         AirPathCase{"OutdoorBelowBeforeAWheel", kRotaryRecovery, false, {false, false}},
         // on the upper deck before a wheel they carry the return air: their own upper-line module,
-        // closed at the fan, the return part's last upper-deck section, before the wheel's
-        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {true, false, false}, false, {{1, 2}, {3, 3}, {4, 5}}},
+        // closed with the deck after the lower line's two (nothing follows on the upper deck)
+        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {false, false, true}, false, {{3, 3}, {4, 5}, {1, 2}}},
         // upper-deck sections on both sides of the junction: the return part's (filter, fan) end
-        // their module at the fan; the filter after the recovery is the upper module of the
-        // supply part. Before a wheel the upper deck carries the return air, before a plate the
+        // their module at the fan, before the recovery's; the filter after the recovery is the
+        // upper module of the supply part. Before a wheel the upper deck carries the return air, before a plate the
         // outdoor air; after either the return air comes in above.
         AirPathCase{"OnTopOnBothSidesOfAWheel", kRotaryRecovery, true, {true, false, true, false}, true,
                     {{1, 2}, {3, 3}, {4, 4}, {5, 6}}},

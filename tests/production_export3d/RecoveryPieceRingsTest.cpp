@@ -1,19 +1,31 @@
-// The ring (the joint profile on both side walls, the roof and the floor) that a heat recovery's
-// piece on the other line shares with the next section of its deck, in units built through the
-// program's own methods: sections added, moved on top, the recoveries chosen, the unit
-// panelised as the production sheet does it. Each piece measures from its own start, where the
-// recovery starts in it. Hand values, series 1 (profile P 40, corner K 30, clearance C 15,
-// panels 1.5 mm in from each profile):
+// The rings and joints (profiles across the side walls, the roof and the floor) of a heat
+// recovery's piece on the other line, where it meets its neighbours there, in units built
+// through the program's own methods: sections added, moved on top, the recoveries chosen, the
+// unit panelised as the production sheet does it. Each piece measures from its own start, where
+// the recovery starts in it. Hand values, series 1 (profile P 40, corner K 30, clearance C 15,
+// panels 1.5 mm in from each profile or joint; DEMO 10 inner height 780):
 // - stacked wheel, DEMO 10 (L 500): in the piece below the wheel, the ring at L − K = 470, its
-//   side panels 470 − 3 = 467 wide; it stood at −30 (the deck's start 0 + L − K, less the
+//   side panel 470 − 3 = 467 long; it stood at −30 (the deck's start 0 + L − K, less the
 //   piece's L), outside the piece, where the panels ignored it;
-// - stacked plate, DEMO 10 (L 1420): at L − K = 1390, side panels 1387;
+// - stacked plate, DEMO 10 (L 1420): at L − K = 1390, side panel 1387;
 // - stacked long plate, DEMO 18 (L 2870, split inside, the pieces after the split kept): the
 //   piece below stops at the split, holds no end of the plate and gets no ring (it stood at
-//   −30);
-// - side by side, DEMO 10, a filter of 310 before the recovery below and one on top (the upper
-//   piece starts 310 mm into the deck): the wheel's ring at L − K = 470; the plate's joint at
-//   its upper piece's offset L + (C + K) for the filter on top, less K: 1420 + 45 − 30 = 1435.
+//   −30); its side panel the piece's 2160 less 3;
+// - side by side, DEMO 10: a filter of 310 below and one on top before the recovery, a filter
+//   on top after it and an inspection section below. The upper line runs in the unit's order:
+//   the filter before in a module of its own, the recovery's piece joined by the filter after it.
+//   Wheel: the ring it shares with the filter after it at L − K = 470, side panel 467; none at
+//   its start (the filter before it on its deck brings its own ring at its end). Plate: its
+//   upper piece's offset L + (C + K) for the neighbour after + (C + K) for the one before =
+//   1510; the joint with the filter after it at 1510 − K = 1480 across the side walls, the roof
+//   and the floor, side panel 1477; the one with the filter before it at the piece's start, 0,
+//   on the floor (and the second side wall). With the filter after it only: the wheel as
+//   before; the plate's offset L + (C + K) = 1465, the joint at 1435, side panel 1432. With the
+//   filter before it only (a module of its own before the piece): the wheel no ring, its side
+//   panel the whole 497; the plate only its joint at 0, on the floor, side panel 1417. Before,
+//   the recoveries read the two neighbours the other way round: with one neighbour only, the
+//   wheel's ring stood at its end beside no neighbour (or at none beside one), the plate's joint
+//   at its start beside none or past the end of its piece.
 #include "sections/geometry/DemoTenRecoveryUnit.h"
 
 #include "app/ProductionSheetSetup.h"
@@ -50,6 +62,7 @@ constexpr double kTolerance = 0.1;   // mm
 // The walls along the unit, 0-based: the two side walls, the roof and the floor.
 constexpr int kAlongWalls[] = {1, 3, 4, 5};
 constexpr int kSideWall = 1;
+constexpr int kFloorWall = 5;
 
 struct Placed
 {
@@ -62,16 +75,20 @@ struct RingCase
     const char* name;
     int demoSize;
     bool stacked;
+    bool topBefore;                // side by side: a filter on top before the recovery
+    bool topAfter;                 // and one after it
     int recovery;
     double length;                 // the recovery's length, mm (checked)
     int recirculation;             // the recirculation damper's arrangement; 0 as the catalogue gives it
-    std::optional<double> ring;    // from the piece's start, mm; none: no ring
+    std::vector<double> side;      // profiles across the first side wall, mm from the piece's start
+    std::vector<double> floor;     // across the floor
     std::pair<double, double> sidePanel;   // the piece's first side panel, along and across, mm
 };
 
 // The demo unit `c` names, with a filter, an inspection section, the recovery, an inspection
-// section and a filter (stacked), or a filter below, a filter on top, the recovery and an
-// inspection section (side by side); false when a step fails.
+// section and a filter (stacked), or a filter below, a filter on top (where the case puts one),
+// the recovery, a filter on top (likewise) and an inspection section (side by side); false when
+// a step fails.
 bool Build(COffer& unit, CatalogueArchive& archive, const RingCase& c)
 {
     const int flow = c.demoSize == 10 ? 4000 : 20000;
@@ -85,8 +102,13 @@ bool Build(COffer& unit, CatalogueArchive& archive, const RingCase& c)
     });
     const std::vector<Placed> stacked{{kCellFilter, false}, {kInspection, false}, {c.recovery, false},
                                       {kInspection, false}, {kCellFilter, false}};
-    const std::vector<Placed> sideBySide{{kCellFilter, false}, {kCellFilter, true}, {c.recovery, false},
-                                         {kInspection, false}};
+    std::vector<Placed> sideBySide{{kCellFilter, false}};
+    if (c.topBefore)
+        sideBySide.push_back({kCellFilter, true});
+    sideBySide.push_back({c.recovery, false});
+    if (c.topAfter)
+        sideBySide.push_back({kCellFilter, true});
+    sideBySide.push_back({kInspection, false});
     for (const Placed& p : c.stacked ? stacked : sideBySide) {
         CBaseSect* section = unit.AddSection(p.kind, -1);
         if (!section)
@@ -125,18 +147,38 @@ std::optional<size_t> PieceOver(const std::vector<infoPannelliSezione>& modules,
     return std::nullopt;
 }
 
-// The panel-list line that holds the panels of wall `wall` of module `module`.
-const PannelliDim* ListedPanel(const UnitProductionData& data, int module, int wall)
+// The panel list holds a panel of `size` (either way round) for wall `wall` of module `module`.
+bool Listed(const UnitProductionData& data, int module, int wall, std::pair<double, double> size)
 {
     const QString label = PanelList::WallLabel(module, wall);
-    for (const PannelliDim& line : data.panelList) {
-        for (const panelFace& face : line.faces) {
-            if (face.label == label)
-                return &line;
-        }
-    }
-    return nullptr;
+    return std::any_of(data.panelList.begin(), data.panelList.end(), [&](const PannelliDim& line) {
+        const bool holds = std::any_of(line.faces.begin(), line.faces.end(), [&](const panelFace& f) { return f.label == label; });
+        return holds && std::minmax(line.x, line.y) == std::minmax(size.first, size.second);
+    });
 }
+
+// The unit of case `c` built and panelised, with the recovery's piece on the other line.
+struct PanelisedUnit
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    COffer unit;
+    std::optional<size_t> piece;
+
+    // What went wrong, empty when nothing did.
+    QString Open(const RingCase& c)
+    {
+        if (!sessions.IsOpen())
+            return sessions.Error();
+        if (!Build(unit, archive, c))
+            return QStringLiteral("the unit of %1 could not be built").arg(QLatin1String(c.name));
+        QString error;
+        if (!ProductionSheet::EnsurePanelised(unit, error))
+            return error;
+        piece = PieceOver(UnitProductionData::Of(unit).modules, c.recovery);
+        return piece ? QString() : QStringLiteral("no piece over the recovery");
+    }
+};
 
 class RecoveryPieceRingsTest : public ::testing::TestWithParam<RingCase>
 {
@@ -147,50 +189,53 @@ class RecoveryPieceRingsTest : public ::testing::TestWithParam<RingCase>
 TEST_P(RecoveryPieceRingsTest, ThePieceOnTheOtherLineSharesItsRingAtTheRecoverysEnd)
 {
     const RingCase& c = GetParam();
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    ASSERT_TRUE(Build(unit, archive, c));
-    QString error;
-    ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
-    const UnitProductionData& data = UnitProductionData::Of(unit);
-    const std::optional<size_t> piece = PieceOver(data.modules, c.recovery);
-    ASSERT_TRUE(piece.has_value());
+    PanelisedUnit u;
+    const QString opened = u.Open(c);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+    const UnitProductionData& data = UnitProductionData::Of(u.unit);
+    const std::optional<size_t> piece = u.piece;
     const infoPannelliSezione& module = data.modules[*piece];
     ASSERT_DOUBLE_EQ(module.sections.front()->GetLength(), c.length);
     ASSERT_EQ(module.sections.front()->GetKind(), c.recovery) << "the piece starts with the recovery";
 
     for (const int wall : kAlongWalls) {
-        std::vector<double> rings;
         for (const infoOmega& omega : module.walls[static_cast<size_t>(wall)].Omega) {
             EXPECT_GE(omega.POSXOMEGA, 0.0) << "wall " << wall << ": a profile before the piece's start";
             EXPECT_LE(omega.POSXOMEGA, module.length) << "wall " << wall << ": a profile after the piece's end";
-            if (!omega.ORIZZONTALE)
-                rings.push_back(omega.POSXOMEGA);
         }
-        if (c.ring)
-            EXPECT_EQ(rings, std::vector<double>{*c.ring}) << "wall " << wall;
-        else
-            EXPECT_TRUE(rings.empty()) << "wall " << wall;
     }
+    const auto across = [&module](int wall) {
+        std::vector<double> x;
+        for (const infoOmega& omega : module.walls[static_cast<size_t>(wall)].Omega) {
+            if (!omega.ORIZZONTALE)
+                x.push_back(omega.POSXOMEGA);
+        }
+        return x;
+    };
+    EXPECT_EQ(across(kSideWall), c.side);
+    EXPECT_EQ(across(kFloorWall), c.floor);
     // the panel list: the piece's side panels, one size each (the line's x along the wall)
     const svilPann& first = module.walls[kSideWall].Sviluppi.front();
     EXPECT_DOUBLE_EQ(first.x, c.sidePanel.first);
     EXPECT_DOUBLE_EQ(first.y, c.sidePanel.second);
-    const PannelliDim* listed = ListedPanel(data, static_cast<int>(*piece), kSideWall);
-    ASSERT_NE(listed, nullptr);
-    EXPECT_EQ(std::minmax(listed->x, listed->y), std::minmax(c.sidePanel.first, c.sidePanel.second));
+    EXPECT_TRUE(Listed(data, static_cast<int>(*piece), kSideWall, c.sidePanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Recoveries, RecoveryPieceRingsTest,
-    ::testing::Values(RingCase{"StackedWheel", 10, true, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}},
-                      RingCase{"StackedPlate", 10, true, kPlateRecovery, 1420.0, 0, 1390.0, {1387.0, 777.0}},
-                      RingCase{"StackedLongPlate", 18, true, kPlateRecovery, 2870.0,
-                               RecoveryDamperCodes::kRecirculationAtEnd, std::nullopt, {2157.0, 1417.0}},
-                      RingCase{"SideBySideWheel", 10, false, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}},
-                      RingCase{"SideBySidePlate", 10, false, kPlateRecovery, 1420.0, 0, 1435.0, {1432.0, 777.0}}),
+    ::testing::Values(
+        RingCase{"StackedWheel", 10, true, false, false, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
+        RingCase{"StackedPlate", 10, true, false, false, kPlateRecovery, 1420.0, 0, {1390.0}, {1390.0}, {1387.0, 777.0}},
+        RingCase{"StackedLongPlate", 18, true, false, false, kPlateRecovery, 2870.0,
+                 RecoveryDamperCodes::kRecirculationAtEnd, {}, {}, {2157.0, 1417.0}},
+        RingCase{"SideBySideWheel", 10, false, true, true, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
+        RingCase{"SideBySidePlate", 10, false, true, true, kPlateRecovery, 1420.0, 0, {1480.0}, {0.0, 1480.0},
+                 {1477.0, 777.0}},
+        RingCase{"SideBySideWheelAfter", 10, false, false, true, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
+        RingCase{"SideBySidePlateAfter", 10, false, false, true, kPlateRecovery, 1420.0, 0, {1435.0}, {1435.0},
+                 {1432.0, 777.0}},
+        RingCase{"SideBySideWheelBefore", 10, false, true, false, kRotaryRecovery, 500.0, 0, {}, {}, {497.0, 777.0}},
+        RingCase{"SideBySidePlateBefore", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {0.0}, {1417.0, 777.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stacked wheel's piece below it in the STEP model (read back with OpenCASCADE) and in the
@@ -198,17 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
 // piece's outer start, 30 mm wide to 540, the piece's inside ending at P + 500 = 540.
 TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheModelAndTheSideFace)
 {
-    const RingCase c{"StackedWheel", 10, true, kRotaryRecovery, 500.0, 0, 470.0, {467.0, 777.0}};
-    CatalogueArchive archive;
-    AppSessions sessions{archive};
-    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
-    COffer unit;
-    ASSERT_TRUE(Build(unit, archive, c));
-    QString error;
-    ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+    const RingCase c{"StackedWheel", 10, true, false, false, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}};
+    PanelisedUnit u;
+    const QString opened = u.Open(c);
+    ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+    COffer& unit = u.unit;
+    CatalogueArchive& archive = u.archive;
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
-    const std::optional<size_t> piece = PieceOver(modules, kRotaryRecovery);
-    ASSERT_TRUE(piece.has_value());
+    const std::optional<size_t> piece = u.piece;
+    QString error;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wheel.step"));

@@ -17,7 +17,11 @@
 #include "support/RecirculationDamper.h"
 #include "support/RecordingSink.h"
 
+#include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
+#include "app/OptionsTargets.h"
+#include "app/WorkingFolders.h"
+#include "app/views/CConfigDlg.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CPrintCommands.h"
@@ -123,6 +127,33 @@ protected:
         m_commands.reset();
         m_frame.reset();
         m_doc.reset();
+    }
+
+    // Ticks or clears "Disegno CAD: utilizza pannelli parametrici" in the options dialog and
+    // confirms it, the dialog on the program's profile as its Options command opens it; true
+    // when the dialog took it.
+    bool ChooseParametricPanels(bool on)
+    {
+        // the databases' folder and the interface language, as an installed program has them
+        for (const char* key : {"SharedMDBPathNew", "TemplatePath"})
+            Profile::App().WriteProfileString(QStringLiteral("Path"), QLatin1String(key), m_archive.Folder());
+        QString userName = g_strUserName;
+        QString userEMail = g_strUserEMail;
+        QString language = g_strLanguage.isEmpty() ? QStringLiteral("Italiano") : g_strLanguage;
+        int skipDefaultValues = 0;
+        OptionsTargets run{userName, userEMail, language, g_Language, skipDefaultValues,
+                           m_archive.Databases().m_dbLanguage, [](const QStringList&) {}};
+        CConfigDlg dialog(Profile::App(), g_Language, run, WorkingFolders::ForApplication(), m_frame.get());
+        dialog.show();
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("pannelliPar"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+        if (!box || !ok)
+            return false;
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted &&
+               Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == (on ? 1 : 0);
     }
 
     // The sample offer written into the archive and opened on its first priced unit.
@@ -1807,14 +1838,13 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// With the parametric panels of the options (PANNELLIPAR) each sample unit's side face shows
+// With the parametric panels ticked in the options dialog each sample unit's side face shows
 // its panels edge-on as symbols inside its frame, each in a place of its own: no two symbols of
 // one row of panels lie over each other (a panel laid over another, or over an opening, would).
 TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAPlaceOfItsOwn)
 {
-    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
-    write(1);
-    const auto off = qScopeGuard([write] { write(0); });
+    ASSERT_TRUE(ChooseParametricPanels(true)) << m_sink.shown.join("; ").toStdString();
+    const auto off = qScopeGuard([this] { EXPECT_TRUE(ChooseParametricPanels(false)); });
     int seen = 0;
     const int wanted = GetParam();
     ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
@@ -1854,7 +1884,7 @@ TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAP
 
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
 
-// With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
+// With the parametric panels ticked in the options dialog (PANNELLIPAR) the sample's UTA 3 is priced, and so
 // panelised, with its mixing box leaving its openings to the panels: its side face shows every
 // panel place of the end walls, the roof and the floor edge-on as the parametric panel symbol,
 // as long as the place (the roof's place over the box's damper among them), on "PANNELLIP"; no
@@ -1862,9 +1892,8 @@ INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values
 // lines under the unit stay on "profili").
 TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSideFace)
 {
-    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
-    write(1);
-    const auto off = qScopeGuard([write] { write(0); });
+    ASSERT_TRUE(ChooseParametricPanels(true)) << m_sink.shown.join("; ").toStdString();
+    const auto off = qScopeGuard([this] { EXPECT_TRUE(ChooseParametricPanels(false)); });
     int seen = 0;
     ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == 2; })) << m_sink.shown.join("; ").toStdString();
     CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);

@@ -1,5 +1,6 @@
 #include "sections/misc/FilterGrade.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -38,6 +39,16 @@ FilterGrade::Grade OfIsoRating(const QString& text)
 
 FilterGrade::Grade FilterGrade::Of(const QString& classText)
 {
+    // A grade is a function of its text alone, and a unit's few class texts are read at every
+    // price: each thread keeps the grades of the texts it has read.
+    thread_local QHash<QString, Grade> read;
+    if (const auto known = read.constFind(classText); known != read.cend())
+        return *known;
     const Grade en = OfEnDesignation(classText);
-    return en != kNone ? en : OfIsoRating(classText);
+    const Grade grade = en != kNone ? en : OfIsoRating(classText);
+    constexpr qsizetype kKeptTexts = 256;   // far more than a catalogue's class texts
+    if (read.size() == kKeptTexts)
+        read.clear();
+    read.insert(classText, grade);
+    return grade;
 }

@@ -598,10 +598,10 @@ void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWal
         module.SetEndMark(kEndMark, false);
     wall.SetReferenceHeight(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) + casing.T());
     wall.SetSectionStart(length);
-    const CBaseSect* firstSupply = casing.AtIndex(deck.S.firstUpper);
-    if (RecoveryCasing::IsPlain(firstSupply) && firstSupply->GetLength() > kShortNeighbour)
+    const CBaseSect* after = casing.UpperAfterPiece();
+    if (RecoveryCasing::IsPlain(after) && after->GetLength() > kShortNeighbour)
         AddNeighbourOmega(module, kSectionEndRing);
-    if (RecoveryCasing::IsPlain(casing.AtIndex(deck.R.lastUpper)))
+    if (RecoveryCasing::IsPlain(casing.UpperBeforePiece()))
         AddNeighbourOmega(module, kSectionStartRing);
 }
 
@@ -660,13 +660,12 @@ void CRecupRotativoSect::MarkDamperOpening(IPanelModule& module, int face) const
     double along = width;
     if ((face == kTopFace && module.GetVariantCode() == kSupplyPiece) || (face == kBottomFace && first)) {
         const bool stacked = m_pUnitGeometry->IsStacked();
-        const DeckIndices& deck = m_pUnitGeometry->GetDeckIndices();
         height = m_pUnitGeometry->GetInnerWidth(m_nPosition);
         along = length;
-        const CBaseSect* ahead = first ? (stacked ? casing.OnDeck(-1) : casing.AtIndex(deck.S.firstUpper)) : casing.OnDeck(1);
+        const CBaseSect* ahead = first ? (stacked ? casing.OnDeck(-1) : casing.UpperAfterPiece()) : casing.OnDeck(1);
         if (RecoveryCasing::IsPlain(ahead))
             along -= casing.K();
-        const CBaseSect* behind = first ? casing.AtIndex(deck.R.lastUpper) : casing.OnDeck(-1);
+        const CBaseSect* behind = first ? casing.UpperBeforePiece() : casing.OnDeck(-1);
         if (!stacked && RecoveryCasing::IsPlain(behind))
             along -= casing.K();
     }

@@ -97,9 +97,9 @@ bool PlatePanelRules::HasFilter(const CSerrandeSect& damper) const { return !dam
 
 double PlatePanelRules::SectionOffset() const { return m_module.GetSectionStart(); }
 
-const CBaseSect* PlatePanelRules::N1() const { return m_casing.AtIndex(m_unit.GetDeckIndices().S.firstUpper); }
+const CBaseSect* PlatePanelRules::N1() const { return m_casing.UpperAfterPiece(); }
 
-const CBaseSect* PlatePanelRules::N2() const { return m_casing.AtIndex(m_unit.GetDeckIndices().R.lastUpper); }
+const CBaseSect* PlatePanelRules::N2() const { return m_casing.UpperBeforePiece(); }
 
 int PlatePanelRules::OmegaWall() const
 {

@@ -34,6 +34,10 @@ const CBaseSect* RecoveryCasing::AtIndex(int index) const
     return index < 0 ? nullptr : m_unit.GetSectionAt(index);
 }
 
+const CBaseSect* RecoveryCasing::UpperBeforePiece() const { return AtIndex(m_unit.GetDeckIndices().S.lastUpper); }
+
+const CBaseSect* RecoveryCasing::UpperAfterPiece() const { return AtIndex(m_unit.GetDeckIndices().R.firstUpper); }
+
 bool RecoveryCasing::IsJunction(const CBaseSect* section)
 {
     return section && section->GetKind() == kJunction;

@@ -25,6 +25,12 @@ public:
     const CBaseSect* OnDeck(int n) const;
     // The section at 0-based index `index` of the unit (a deck index); null for -1.
     const CBaseSect* AtIndex(int index) const;
+    // Beside the upper piece of a recovery that joins the unit's two parts in line, on the
+    // upper line, which runs in the unit's order: the last upper-deck section before the
+    // junction stands before the piece, the first one after the junction follows it; null
+    // when there is none.
+    const CBaseSect* UpperBeforePiece() const;
+    const CBaseSect* UpperAfterPiece() const;
     static bool IsJunction(const CBaseSect* section);
     // `section` exists and is no junction.
     static bool IsPlain(const CBaseSect* section) { return section && !IsJunction(section); }

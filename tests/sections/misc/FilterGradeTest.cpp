@@ -19,6 +19,7 @@ class FilterGradeTest : public ::testing::TestWithParam<GradeCase> {};
 TEST_P(FilterGradeTest, FollowsTheStandardsGroups)
 {
     EXPECT_EQ(FilterGrade::Of(QString::fromUtf8(GetParam().text)), GetParam().grade) << GetParam().text;
+    EXPECT_EQ(FilterGrade::Of(QString::fromUtf8(GetParam().text)), GetParam().grade) << "read again: " << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designations, FilterGradeTest, ::testing::Values(
@@ -29,5 +30,23 @@ INSTANTIATE_TEST_SUITE_P(Designations, FilterGradeTest, ::testing::Values(
     GradeCase{"ePM1 55%", FilterGrade::kFine}, GradeCase{"ePM10 50%", FilterGrade::kMedium},
     GradeCase{"ePM10 45%", FilterGrade::kCoarse}, GradeCase{"ISO Coarse 70%", FilterGrade::kCoarse},
     GradeCase{"", FilterGrade::kNone}, GradeCase{"Carbone attivo", FilterGrade::kNone}));
+
+} // namespace
+
+namespace {
+
+// Each thread keeps the grades of the texts it has read: a text read again gives its own grade,
+// a new text is graded for itself, also once more texts were read than are kept.
+TEST(FilterGradeKeptTest, ATextReadAgainGivesItsOwnGradeAndANewTextItsOwn)
+{
+    EXPECT_EQ(FilterGrade::Of(QStringLiteral("F7")), FilterGrade::kFine);
+    EXPECT_EQ(FilterGrade::Of(QStringLiteral("F6")), FilterGrade::kMedium);
+    EXPECT_EQ(FilterGrade::Of(QStringLiteral("F7")), FilterGrade::kFine);
+    constexpr int kManyTexts = 600;
+    for (int i = 0; i < kManyTexts; ++i)
+        ASSERT_EQ(FilterGrade::Of(QStringLiteral("G%1 lot %2").arg(1 + i % 4).arg(i)), FilterGrade::kCoarse) << i;
+    EXPECT_EQ(FilterGrade::Of(QStringLiteral("F6")), FilterGrade::kMedium);
+    EXPECT_EQ(FilterGrade::Of(QStringLiteral("ePM1 55%")), FilterGrade::kFine);
+}
 
 } // namespace
