@@ -79,10 +79,10 @@ TEST_F(SamplePlateUnitTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAndLimi
 {
     ASSERT_EQ(m_plate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory), CRecupStaticoSect::kNoBypassValue);
     ASSERT_TRUE(m_plate->IsValid());
-    m_plate->BYPASSDUMPER = 0;
+    m_plate->SetDamperBypass(false);
     EXPECT_EQ(Level(), 0) << "no by-pass facility at all";
 
-    m_plate->BYPASSDUMPER = 1;
+    m_plate->SetDamperBypass(true);
     const UnitEcodesign source(m_unit);
     const double sfp = source.CalcSfpInt(source.GetFineFilterDp(), source.GetMediumFilterDp());
     ASSERT_GT(sfp, 0.0);

@@ -122,6 +122,12 @@ const SetterCase kCases[] = {
          auto& coil = As<CBatteriaRecuperoSect>(s);
          coil.SetPairInputs(coil.Row(), coil.Pair());
      }},
+    {"CBatteriaRecuperoSect::SetOuterDimensions", kRecoveryCoil,
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetOuterDimensions(As<CBatteriaSect>(s).Row().FUORITUTTO == 0); },
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetOuterDimensions(As<CBatteriaSect>(s).Row().FUORITUTTO != 0); }},
+    {"CBatteriaRecuperoSect::SetProvisionOnly", kRecoveryCoil,
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetProvisionOnly(As<CBatteriaSect>(s).Row().PREDISP == 0); },
+     [](CBaseSect& s) { As<CBatteriaRecuperoSect>(s).SetProvisionOnly(As<CBatteriaSect>(s).Row().PREDISP != 0); }},
     {"CMultizonaSect::SetOutletCount", kMultizone,
      [](CBaseSect& s) { As<CMultizonaSect>(s).SetOutletCount(As<CMultizonaSect>(s).GetOutletCount() + 1); },
      [](CBaseSect& s) { As<CMultizonaSect>(s).SetOutletCount(As<CMultizonaSect>(s).GetOutletCount()); }},
@@ -217,4 +223,39 @@ TEST(InnerPartRevisionTest, AChangeOfABoxsDamperPartAdvancesTheUnit)
         }
         EXPECT_GT(unit.GetRevision(), revision) << "accessory " << accessory << " of part " << part->GetPartNumber();
     }
+}
+
+// A run-around pair shares its loop and its coils' outer dimensions: a setter of one coil that
+// writes its partner's stored fields is a change of the partner too (its revision advances).
+TEST(RecoveryPairRevisionTest, ASetterThatWritesThePartnerAdvancesThePartner)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 5, 3000));
+    auto* supply = dynamic_cast<CBatteriaRecuperoSect*>(unit.AddSection(kRecoveryCoil, -1));
+    auto* exhaust = dynamic_cast<CBatteriaRecuperoSect*>(unit.AddSection(kRecoveryCoil, -1));
+    ASSERT_NE(supply, nullptr);
+    ASSERT_NE(exhaust, nullptr);
+    ASSERT_EQ(supply->FindPartner(), exhaust);
+
+    quint64 partner = exhaust->GetRevision();
+    supply->SetOuterDimensions(supply->Row().FUORITUTTO == 0);
+    EXPECT_EQ(exhaust->Row().FUORITUTTO, supply->Row().FUORITUTTO);
+    EXPECT_GT(exhaust->GetRevision(), partner) << "the partner's outer dimensions";
+
+    partner = exhaust->GetRevision();
+    CoilSectionRow row = supply->Row();
+    row.PercGlicole += 10.0;
+    supply->SetPairInputs(row, supply->Pair());
+    EXPECT_DOUBLE_EQ(exhaust->Row().PercGlicole, row.PercGlicole);
+    EXPECT_GT(exhaust->GetRevision(), partner) << "the partner's share of the loop";
+
+    partner = exhaust->GetRevision();
+    row = supply->Row();
+    row.Tgin += 2.0;   // the supply coil's own inlet: nothing of the partner's moves
+    supply->SetPairInputs(row, supply->Pair());
+    EXPECT_EQ(exhaust->GetRevision(), partner);
 }

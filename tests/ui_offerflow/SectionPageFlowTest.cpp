@@ -2,11 +2,15 @@
 // section's methods: the sample offer's UTA 1 opened in the main window, its steam humidifier's
 // page shown, its inlet air and steam flow typed and the page left for another section's. The
 // section holds what was typed, the unit's revision has advanced and the offer asks to be saved.
-// Leaving the page with nothing typed changes nothing.
+// Leaving the page with nothing typed changes nothing. A value typed on one section's page turns
+// stale exactly the results computed from it.
 #include "SampleOfferWindow.h"
 
 #include "app/views/CWorkspaceBar.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanTextIds.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/IPaneView.h"
@@ -17,17 +21,16 @@
 namespace {
 
 constexpr int kUta1 = 0;   // the sample offer's unit with a steam humidifier
+constexpr int kUta4 = 3;   // a filter, a heating coil and a fan, priced
 
-class SectionPageFlowTest : public ::testing::Test
+class PageFlowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void Open(int unit)
     {
         ASSERT_TRUE(m_window.SetUp(SampleOfferWindow::Frame::Whole));
         m_window.frame->show();
-        ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
-        ASSERT_GE(IndexOf(kSteamHumidifier), 0);
-        ASSERT_GE(IndexOf(kFan), 0);
+        ASSERT_TRUE(m_window.OpenSampleUnit(unit)) << m_window.sink.shown.join("; ").toStdString();
     }
     void TearDown() override { m_window.TearDown(); }
 
@@ -57,6 +60,36 @@ protected:
     SampleOfferWindow m_window;
 };
 
+class SectionPageFlowTest : public PageFlowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(kUta1));
+        ASSERT_GE(IndexOf(kSteamHumidifier), 0);
+        ASSERT_GE(IndexOf(kFan), 0);
+    }
+};
+
+class DependantsFlowTest : public PageFlowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(kUta4));
+        ASSERT_GE(FilterIndex(), 0);
+        ASSERT_GE(IndexOf(kHeatingCoil), 0);
+        ASSERT_GE(IndexOf(kFan), 0);
+    }
+    int FilterIndex()
+    {
+        for (int kind : {kCellFilter, kBagFilter, kCellBagFilter, kAbsoluteFilter, kCarbonFilter})
+            if (IndexOf(kind) >= 0)
+                return IndexOf(kind);
+        return -1;
+    }
+};
+
 TEST_F(SectionPageFlowTest, WhatIsTypedOnAHumidifiersPageIsAChangeOfTheUnit)
 {
     QWidget& page = Show(IndexOf(kSteamHumidifier));
@@ -82,6 +115,37 @@ TEST_F(SectionPageFlowTest, WhatIsTypedOnAHumidifiersPageIsAChangeOfTheUnit)
     EXPECT_DOUBLE_EQ(Humidifier().portataVapore, steam);
     EXPECT_GT(Unit().GetRevision(), revision);
     EXPECT_TRUE(m_window.doc->IsModified()) << "the offer asks to be saved";
+}
+
+// The heating coil's inlet typed on its page: the coil's rating was computed from it and is
+// dropped; the fan's duty point holds the coil's air-side drop, which a coil without a rating no
+// longer gives, so the fan is not valid; a reopened fan's record holds its stored duty flow and
+// whole pressure, so it names the whole pressure it was chosen for. The filter, computed from
+// the unit's size and flow only, stands as it was. The unit's price is gone.
+TEST_F(DependantsFlowTest, ACoilInputTypedOnItsPageTurnsExactlyTheCoilAndItsFanStale)
+{
+    auto& coil = *dynamic_cast<CBatteriaSect*>(Unit().GetSectionAt(IndexOf(kHeatingCoil)));
+    auto& fan = *dynamic_cast<CVentMandata*>(Unit().GetSectionAt(IndexOf(kFan)));
+    CBaseSect& filter = *Unit().GetSectionAt(FilterIndex());
+    ASSERT_TRUE(Unit().HasPrice());
+    ASSERT_TRUE(coil.IsRated() && coil.IsValid() && fan.IsValid() && filter.IsValid());
+    const quint64 filterRevision = filter.GetRevision();
+    const quint64 fanRevision = fan.GetRevision();
+
+    QWidget& page = Show(IndexOf(kHeatingCoil));
+    Set(page, "coilInletTemp", coil.Row().Tgin + 5.0);
+    Show(IndexOf(kFan));
+
+    EXPECT_FALSE(coil.IsRated());
+    EXPECT_FALSE(coil.IsValid());
+    EXPECT_FALSE(fan.IsValid());
+    ASSERT_TRUE(fan.ChangedResultInput().has_value());
+    EXPECT_EQ(fan.ChangedResultInput()->nameTextId, FanTextIds::kTextDutyPressureInput);
+    EXPECT_EQ(fan.GetRevision(), fanRevision) << "nothing of the fan's own was typed";
+    EXPECT_TRUE(filter.IsValid());
+    EXPECT_EQ(filter.GetRevision(), filterRevision);
+    EXPECT_FALSE(Unit().HasPrice());
+    EXPECT_TRUE(m_window.doc->IsModified());
 }
 
 } // namespace

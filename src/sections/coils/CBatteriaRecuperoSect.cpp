@@ -79,7 +79,11 @@ void CBatteriaRecuperoSect::SetPairInputs(const CoilSectionRow& edited, const Pa
     NoteChange();
     DropPairRating();
     if (CBatteriaRecuperoSect* partner = FindPartner()) {
+        const PairInputs loop = partner->m_pair;
+        const CoilSectionRow row = partner->m_row;
         ShareLoop(*partner);
+        if (!(loop == partner->m_pair) || !(row == partner->m_row))
+            partner->NoteChange();
         partner->DropPairRating();
     }
 }
@@ -89,6 +93,7 @@ void CBatteriaRecuperoSect::SetProvisionOnly(bool provisionOnly)
     if ((m_row.PREDISP != 0) == provisionOnly)
         return;
     m_row.PREDISP = provisionOnly ? 1 : 0;
+    NoteChange();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }
@@ -99,9 +104,13 @@ void CBatteriaRecuperoSect::SetOuterDimensions(bool on)
     if (m_row.FUORITUTTO == value)
         return;
     m_row.FUORITUTTO = value;
+    NoteChange();
     DropPairRating();
     if (CBatteriaRecuperoSect* partner = FindPartner()) {
-        partner->m_row.FUORITUTTO = value;
+        if (partner->m_row.FUORITUTTO != value) {
+            partner->m_row.FUORITUTTO = value;
+            partner->NoteChange();
+        }
         partner->DropPairRating();
     }
     if (m_pUnit)

@@ -602,6 +602,15 @@ double CRecupStaticoSect::HeightForFaceVelocity(double flow)
 
 int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }
 
+void CRecupStaticoSect::SetDamperBypass(bool on)
+{
+    const int value = on ? 1 : 0;
+    if (BYPASSDUMPER == value)
+        return;
+    BYPASSDUMPER = value;
+    NoteChange();
+}
+
 bool CRecupStaticoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
 {
     const RecoveryInputs& in = m_inputs;

@@ -50,12 +50,14 @@ public:
     int ALT = 0;
     int ALTEFF = 0;
     int LARGHBYPASS = 0;
-    int BYPASSDUMPER = 0;   // 1: the by-pass is made with dampers (the plate's Ecodesign option)
     int POS = -1;   // engine index of the chosen solution; -1 none
     double SplitOffset = 0.0;   // mm: where the upper piece of the panelisation starts along the section
 
     // The request of the section as it stands in its unit (for the first pass).
+    // Whether the by-pass is made with dampers (the plate's Ecodesign option).
     bool HasDamperBypass() const { return BYPASSDUMPER != 0; }
+    // The by-pass made with dampers or not; a change of the section when it moves.
+    void SetDamperBypass(bool on);
     PlateExchangerRequest MakeRequest() const;
     // The request for `inputs` and the imposed length and side `imposed` (GetImposedSizes' order).
     PlateExchangerRequest MakeRequest(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed) const;
@@ -242,4 +244,5 @@ private:
     double m_dReferenceHeight = 0.0;
     int m_nUnitLayout = -1;   // the pack layout the unit is shaped for; -1 before the catalogue data
     double m_dModuleStart = 0.0;   // mm, the section's start in its module at the last production drawing
+    int BYPASSDUMPER = 0;   // 1: the by-pass is made with dampers (stored column BYPASSDUMPER)
 };

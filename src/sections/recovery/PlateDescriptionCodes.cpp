@@ -193,7 +193,7 @@ std::optional<QString> PlateDescriptionCodes::PackValue(int code) const
     case 236:
         return QStringLiteral("%1 %2").arg(Text(kTextPieces)).arg(w.PieceCount);
     case 417:
-        return m_plate.BYPASSDUMPER != 0 ? Text(kTextBypassDampers) : blank;
+        return m_plate.HasDamperBypass() ? Text(kTextBypassDampers) : blank;
     default:
         return std::nullopt;
     }

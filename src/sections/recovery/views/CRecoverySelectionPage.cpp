@@ -205,14 +205,13 @@ void CRecoverySelectionPage::ShowBypassDampers()
     m_pBypassDampers->setVisible(m_pPlate != nullptr && ecodesign);
     if (!m_pPlate)
         return;
-    if (!ecodesign)
-        m_pPlate->BYPASSDUMPER = 0;
     // The exchanger's outdoor stream against the supply: without a stream beside it there is
-    // nothing for dampers to by-pass.
+    // nothing for dampers to by-pass. Outside an Ecodesign unit, or without that stream, the
+    // plate has no damper by-pass: dropping a stored one is a change of the section.
     const bool sideStream = m_pPlate->SupplyFlow() - m_section.GetInputs().PORTESPULSA != 0.0;
-    if (!sideStream)
-        m_pPlate->BYPASSDUMPER = 0;
-    m_pBypassDampers->setChecked(m_pPlate->BYPASSDUMPER != 0);
+    if (!ecodesign || !sideStream)
+        m_pPlate->SetDamperBypass(false);
+    m_pBypassDampers->setChecked(m_pPlate->HasDamperBypass());
     m_pBypassDampers->setEnabled(
         sideStream && m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue);
 }
@@ -221,9 +220,7 @@ void CRecoverySelectionPage::OnBypassDampersToggled(bool on)
 {
     if (!m_pPlate)
         return;
-    m_pPlate->BYPASSDUMPER = on ? 1 : 0;
-    if (m_pDoc)
-        m_pDoc->SetModifiedFlag();
+    m_pPlate->SetDamperBypass(on);
     if (!m_section.IsEcodesignUnit())
         return;
     if (LacksEveryBypass())
@@ -235,7 +232,7 @@ void CRecoverySelectionPage::OnBypassDampersToggled(bool on)
 bool CRecoverySelectionPage::LacksEveryBypass() const
 {
     return m_pPlate && m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue &&
-           m_pPlate->BYPASSDUMPER == 0;
+           !m_pPlate->HasDamperBypass();
 }
 
 void CRecoverySelectionPage::OnAccessoryChosen(int accessory, int value)

@@ -324,6 +324,8 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     in.PORTESPULSA = plate->SupplyFlow() - 1000.0;   // a stream beside the exchanger's
     plate->SetInputs(in);
     RecordingSink sink;
+    const quint64 plateRevision = plate->GetRevision();
+    const quint64 unitRevision = m_unit.GetRevision();
 
     auto* grid = new CBaseView;
     grid->SetSection(plate);
@@ -331,6 +333,7 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     view.resize(900, 620);
     view.show();
     CRecoverySelectionPage& page = *view.Selection();
+    EXPECT_EQ(plate->GetRevision(), plateRevision) << "showing the page changes nothing";
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 70.0);
     auto* box = page.findChild<QCheckBox*>("bypassDampers");
     ASSERT_NE(box, nullptr);
@@ -341,10 +344,14 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     EXPECT_FALSE(box->isChecked());
 
     Tick(box);
-    EXPECT_EQ(plate->BYPASSDUMPER, 1);
+    EXPECT_TRUE(plate->HasDamperBypass());
+    EXPECT_GT(plate->GetRevision(), plateRevision) << "the dampers ticked are a change of the plate";
+    EXPECT_GT(m_unit.GetRevision(), unitRevision) << "and of its unit";
     EXPECT_TRUE(sink.shown.isEmpty());
+    const quint64 ticked = plate->GetRevision();
     Tick(box);
-    EXPECT_EQ(plate->BYPASSDUMPER, 0);
+    EXPECT_FALSE(plate->HasDamperBypass());
+    EXPECT_GT(plate->GetRevision(), ticked);
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown.front(), QStringLiteral("Ecodesign: ") + g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
 
@@ -370,10 +377,11 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
-    plate->BYPASSDUMPER = 1;
+    plate->SetDamperBypass(true);
     RecoveryInputs in = plate->GetInputs();
     in.RENDIMENTO = 55.0;
     plate->SetInputs(in);
+    const quint64 revision = plate->GetRevision();
 
     auto* grid = new CBaseView;
     grid->SetSection(plate);
@@ -381,7 +389,8 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
     view.show();
     CRecoverySelectionPage& page = *view.Selection();
     EXPECT_FALSE(page.findChild<QCheckBox*>("bypassDampers")->isVisible());
-    EXPECT_EQ(plate->BYPASSDUMPER, 0);
+    EXPECT_FALSE(plate->HasDamperBypass());
+    EXPECT_GT(plate->GetRevision(), revision) << "the by-pass dropped is a change of the plate, saved with it";
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 55.0);
 }
 
