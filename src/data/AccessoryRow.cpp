@@ -1,6 +1,7 @@
 #include "data/AccessoryRow.h"
 
 #include "data/OptionalColumn.h"
+#include "platform/TextUtil.h"
 
 #include <QStringList>
 
@@ -47,3 +48,5 @@ AccessoryRow AccessoryRow::Read(const DbQuery& q)
     r.FILE = OptionalText(q, "FILE");
     return r;
 }
+
+void AccessoryRow::OwnTexts() { ::OwnTexts(Abilita, Disabilita, CODPREZZO, FILE); }

@@ -29,4 +29,6 @@ struct AccessoryRow
     static QString SourceSql();
     static QStringList SourceTables();
     static AccessoryRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -5,6 +5,7 @@
 #include "data/ParamMaps.h"
 #include "data/StartupTables.h"
 #include "platform/RevisionCounter.h"
+#include "platform/TextUtil.h"
 
 #include <QDebug>
 
@@ -49,7 +50,11 @@ void CCatalogue::CopyFrom(const CCatalogue& other)
     m_sezioniFiltranti.CopyFrom(other.m_sezioniFiltranti);
     m_curLabourPrice = other.m_curLabourPrice;
     m_hasLabourPrice = other.m_hasLabourPrice;
-    m_missingSheetCodes = other.m_missingSheetCodes;
+    m_missingSheetCodes.clear();
+    for (QString code : other.m_missingSheetCodes) {
+        OwnText(code);
+        m_missingSheetCodes << code;
+    }
     m_nRevision = other.m_nRevision;
     m_textOf = other.m_textOf;
     m_dataVersions.reset();   // the versions are those of another session

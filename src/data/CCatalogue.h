@@ -39,7 +39,8 @@ public:
     // on the calling thread, so that a worker's cursors and kept filter matches are its own.
     static void UseForThisThread(CCatalogue* catalogue);
     // Takes the rows of `other`, a loaded catalogue, without reading any database and without
-    // touching the start-up tables and parameter maps that its load filled.
+    // touching the start-up tables and parameter maps that its load filled. The copy's texts are
+    // its own: a worker thread reading its copy writes no reference count of `other`'s texts.
     void CopyFrom(const CCatalogue& other);
 
     // Reads everything from the open catalogue session (macchine) and price session (prezzi),

@@ -1,6 +1,7 @@
 #include "data/ComponentTimeRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QString ComponentTimeRow::SourceSql()
 {
@@ -26,3 +27,5 @@ ComponentTimeRow ComponentTimeRow::Read(const DbQuery& q)
     r.COSTOORA = q.GetDouble("COSTOORA");
     return r;
 }
+
+void ComponentTimeRow::OwnTexts() { ::OwnTexts(CODICE, ESPR, COND); }

@@ -18,4 +18,6 @@ struct ComponentTimeRow
 
     static QString SourceSql();
     static ComponentTimeRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -1,6 +1,7 @@
 #include "data/DrawingFileRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QString DrawingFileRow::SourceSql()
 {
@@ -11,3 +12,5 @@ DrawingFileRow DrawingFileRow::Read(const DbQuery& q)
 {
     return DrawingFileRow{q.GetString("CODICE"), q.GetString("NOMEFILE"), q.GetString("NOMEBLOCCO"), q.GetString("LAYER")};
 }
+
+void DrawingFileRow::OwnTexts() { ::OwnTexts(CODICE, NOMEFILE, NOMEBLOCCO, LAYER); }

@@ -14,4 +14,6 @@ struct DrawingFileRow
 
     static QString SourceSql();
     static DrawingFileRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -1,6 +1,7 @@
 #include "data/FilterCellRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 #include <QStringList>
 
@@ -72,3 +73,5 @@ FilterCellRow FilterCellRow::Read(const DbQuery& q)
     }
     return r;
 }
+
+void FilterCellRow::OwnTexts() { ::OwnTexts(CODICEPREZZO, NOMEBLOCCO); }

@@ -31,4 +31,6 @@ struct FilterCellRow
     static QString SourceSql();
     static QStringList SourceTables();
     static FilterCellRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

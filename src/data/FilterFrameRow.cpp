@@ -1,6 +1,7 @@
 #include "data/FilterFrameRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QVariant FilterFrameRow::Column(const QString& name) const
 {
@@ -37,3 +38,5 @@ FilterFrameRow FilterFrameRow::Read(const DbQuery& q)
     r.IDMATERIALE = q.GetInt("IDMATERIALE");
     return r;
 }
+
+void FilterFrameRow::OwnTexts() { ::OwnTexts(MATERIALE, CODICE, NOMEBLOCCOTEL); }

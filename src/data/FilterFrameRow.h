@@ -22,4 +22,6 @@ struct FilterFrameRow
 
     static QString SourceSql();
     static FilterFrameRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

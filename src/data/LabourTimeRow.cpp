@@ -1,6 +1,7 @@
 #include "data/LabourTimeRow.h"
 
 #include "data/OptionalColumn.h"
+#include "platform/TextUtil.h"
 
 QString LabourTimeRow::SourceSql()
 {
@@ -16,3 +17,5 @@ LabourTimeRow LabourTimeRow::Read(const DbQuery& q)
     r.COND = OptionalText(q, "COND");
     return r;
 }
+
+void LabourTimeRow::OwnTexts() { ::OwnTexts(ESPR, COND); }

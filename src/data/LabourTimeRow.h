@@ -14,4 +14,6 @@ struct LabourTimeRow
 
     static QString SourceSql();
     static LabourTimeRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -28,13 +28,20 @@ public:
         RebuildIndex();
         m_cursor.ClearFilter();
     }
-    // Changes with every Assign: what was found among the rows stays true while it is the same.
-    // The rows and the key of `other`, indexed anew; the cursor starts unfiltered.
+    // The rows and the key of `other`, indexed anew; the cursor starts unfiltered. The rows' texts
+    // are copies of their own (a row type with texts has OwnTexts), so that a copy made for a
+    // worker thread shares no reference count with `other` or with another thread's copy.
     void CopyFrom(const LookupRecordset& other)
     {
         m_keyOf = other.m_keyOf;
-        Assign(other.m_rows);
+        std::vector<Row> rows = other.m_rows;
+        if constexpr (requires(Row& row) { row.OwnTexts(); }) {
+            for (Row& row : rows)
+                row.OwnTexts();
+        }
+        Assign(std::move(rows));
     }
+    // Changes with every Assign: what was found among the rows stays true while it is the same.
     unsigned long long Generation() const { return m_generation; }
     // Indexes the rows on the text `keyOf` gives (compared without regard to case).
     void SetKey(KeyOf keyOf)

@@ -1,6 +1,7 @@
 #include "data/PanelDivisionRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QString PanelDivisionRow::SourceSql()
 {
@@ -22,3 +23,5 @@ PanelDivisionRow PanelDivisionRow::Read(const DbQuery& q)
     r.NOTE = q.GetString("NOTE");
     return r;
 }
+
+void PanelDivisionRow::OwnTexts() { ::OwnTexts(POSIZIONE, CONDIZIONE, LUNGHEZZA, ALTEZZA, NOTE); }

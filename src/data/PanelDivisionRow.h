@@ -21,4 +21,6 @@ struct PanelDivisionRow
 
     static QString SourceSql();
     static PanelDivisionRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -1,6 +1,7 @@
 #include "data/PanelRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QString PanelRow::SourceSql()
 {
@@ -24,3 +25,5 @@ PanelRow PanelRow::Read(const DbQuery& q)
     r.ATTIVO = q.GetInt("ATTIVO") != 0;
     return r;
 }
+
+void PanelRow::OwnTexts() { ::OwnTexts(DESCRIZIONE, MATERIALE, CODICEINT); }

@@ -22,4 +22,6 @@ struct PanelRow
 
     static QString SourceSql();
     static PanelRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

@@ -1,6 +1,7 @@
 #include "data/PriceRow.h"
 
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 QString PriceRow::SourceSql()
 {
@@ -25,3 +26,5 @@ PriceRow PriceRow::Read(const DbQuery& q)
     r.IDSOTTOGRUPPO = q.GetInt64("IDSOTTOGRUPPO");
     return r;
 }
+
+void PriceRow::OwnTexts() { ::OwnTexts(CODINTERNO, DESCRIZIONE, UM, CODARTICOLO, TESTOEXTRA); }

@@ -23,4 +23,6 @@ struct PriceRow
 
     static QString SourceSql();
     static PriceRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

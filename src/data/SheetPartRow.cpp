@@ -1,6 +1,7 @@
 #include "data/SheetPartRow.h"
 
 #include "data/OptionalColumn.h"
+#include "platform/TextUtil.h"
 
 QString SheetPartRow::SourceSql()
 {
@@ -31,3 +32,5 @@ SheetPartRow SheetPartRow::Read(const DbQuery& q)
     r.LATOPIEGHE = OptionalText(q, "LATOPIEGHE");
     return r;
 }
+
+void SheetPartRow::OwnTexts() { ::OwnTexts(NOME, FORMULA, MATERIALE, CODPREZZO, UM, TESTO4, LATOPIEGHE); }

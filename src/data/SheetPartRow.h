@@ -34,4 +34,6 @@ struct SheetPartRow
 
     static QString SourceSql();
     static SheetPartRow Read(const DbQuery& q);
+    // Gives every text of the row characters of its own (see OwnText).
+    void OwnTexts();
 };

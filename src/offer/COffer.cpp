@@ -963,6 +963,14 @@ int COffer::NextFilterNumber(bool returnPath)
     return next++;
 }
 
+void COffer::NumberFiltersAfresh(const std::function<void()>& work) const
+{
+    const auto kept = m_filterNumbers;
+    RestartFilterNumbers();
+    work();
+    m_filterNumbers = kept;
+}
+
 void COffer::TakePartsLayout(bool stacked)
 {
     if (!stacked) {
@@ -1048,6 +1056,12 @@ DesignAirState COffer::GetWinterOutdoor() const
 DesignAirState COffer::GetWinterRecirculated() const
 {
     return {m_row.tempinvricir, m_row.uminvricir, m_row.portinvricir};
+}
+
+ISectionUnit::MixingConditions COffer::GetMixingConditions() const
+{
+    const auto air = [](const DesignAirState& s) { return MixingAir{s.dTemp, s.dHumidity, s.dAirFlow}; };
+    return {air(GetSummerOutdoor()), air(GetWinterOutdoor()), air(GetSummerRecirculated()), air(GetWinterRecirculated())};
 }
 
 void COffer::SetSummerOutdoor(const DesignAirState& s)

@@ -179,6 +179,10 @@ public:
     // numbering of both paths again from 1.
     int NextFilterNumber(bool returnPath) override;
     void RestartFilterNumbers() const { m_filterNumbers = {1, 1}; }
+    // Runs `work` with the filter numbering of both air paths started again from 1, then gives
+    // the unit back the numbering it had: a drawing that numbers its filters leaves the unit's
+    // own numbering as it found it.
+    void NumberFiltersAfresh(const std::function<void()>& work) const;
     void TakePartsLayout(bool stacked) override;
     // The recovery offset of the unit's check pass (ISectionUnit): 0 until a plate exchanger's
     // check lowers its casing; every validation starts it again from 0.
@@ -368,6 +372,7 @@ public:
     // The stored treatment (ISectionUnit): the row's switches and checks, the coil targets, and
     // whether the treatment is defined.
     TreatmentSettings GetTreatmentSettings() const override;
+    MixingConditions GetMixingConditions() const override;
     // The air the committed treatment would hand the section at `position` (ISectionUnit): a
     // preview of the supply treatment from the stored design states.
     std::optional<TreatmentAir> TreatedInlet(int position, TreatmentAir::Season season) const override;

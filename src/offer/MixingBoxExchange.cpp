@@ -1,15 +1,18 @@
 #include "offer/MixingBoxExchange.h"
 
 #include "offer/COffer.h"
-#include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/MixingBoxStreams.h"
 #include "sections/core/PartValueCodes.h"
 
 #include <cmath>
 
 namespace {
 
-enum class Stream { None, Outdoor, Recirculated };
+using MixingBoxStreams::IsSingle;
+using MixingBoxStreams::IsThreeDamperPart;
+using MixingBoxStreams::Stream;
+using MixingBoxStreams::StreamOf;
 
 struct Streams
 {
@@ -29,55 +32,7 @@ void Write(COffer& unit, const Streams& s)
     unit.SetWinterRecirculated(s.r2);
 }
 
-int JunctionNumber(const COffer& unit)
-{
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        if (unit.GetSectionAt(i)->GetKind() == kJunction)
-            return i + 1;
-    }
-    return -1;
-}
-
-bool IsSingle(const CCamereMiscela& box)
-{
-    return box.GetKind() == kMixingBox1 && !box.Air().parent && !box.Air().link1;
-}
-
-Stream StreamOf(const CCamereMiscela& box)
-{
-    const CCamereMiscela* parent = box.Air().parent;
-    if (parent && parent->GetKind() == kMixingBox2)
-        return Stream::Recirculated;
-    if ((box.GetKind() == kMixingBox1 || box.GetKind() == kMixingBox2) && box.Air().link1)
-        return Stream::Outdoor;
-    return Stream::None;
-}
-
-bool IsThreeDamperPart(const CCamereMiscela& box)
-{
-    if (box.GetKind() == kMixingBox3 && box.Air().link1 && box.Air().link2)
-        return true;
-    return box.Air().parent && box.Air().parent->GetKind() == kMixingBox3;
-}
-
 double Trunc(double v) { return std::trunc(v); }
-
-// The box's air flow from the mixing conditions; a sizing flow not given yet is that flow, as a
-// stored box reads it, so that the box is sized the same before it is saved and once reopened.
-void TakeFlow(MixingBoxAir& a, double flow)
-{
-    a.airFlow = flow;
-    if (a.sizingFlow <= 0.0)
-        a.sizingFlow = flow;
-}
-
-void TakeStates(MixingBoxAir& a, const DesignAirState& first, const DesignAirState& second)
-{
-    a.temp1 = first.dTemp;
-    a.humidity1 = first.dHumidity;
-    a.temp2 = second.dTemp;
-    a.humidity2 = second.dHumidity;
-}
 
 void GiveStates(const MixingBoxAir& a, DesignAirState& first, DesignAirState& second)
 {
@@ -146,40 +101,7 @@ void StoreStream(CCamereMiscela& box, Streams& s, double supply)
 
 bool MixingBoxExchange::InSupplyPart(const CCamereMiscela& box, const COffer& unit)
 {
-    const int junction = JunctionNumber(unit);
-    const int number = box.Air().parent ? box.Air().parent->GetPosition() : box.GetPosition();
-    return junction < 0 || number >= junction;
-}
-
-bool MixingBoxExchange::Load(CCamereMiscela* box, const COffer& unit)
-{
-    if (!box)
-        return false;
-    if (!unit.m_bSizeChosen || !InSupplyPart(*box, unit))
-        return true;
-    const Streams s = Read(unit);
-    const bool junction = JunctionNumber(unit) >= 0;
-    MixingBoxAir a = box->Air();
-    if (IsSingle(*box) && !junction) {
-        TakeStates(a, s.o1, s.o2);
-        TakeFlow(a, s.o2.dAirFlow);
-    } else if (const Stream stream = StreamOf(*box); stream != Stream::None && !junction) {
-        const bool r = stream == Stream::Recirculated;
-        TakeStates(a, r ? s.r1 : s.o1, r ? s.r2 : s.o2);
-        TakeFlow(a, r ? s.r2.dAirFlow : s.o2.dAirFlow);
-    } else if (IsThreeDamperPart(*box)) {
-        if (a.role == 3) {
-            TakeStates(a, s.o1, s.o2);
-            TakeFlow(a, s.o2.dAirFlow);
-        } else if (a.role == 2) {
-            TakeStates(a, s.r1, s.r2);
-            TakeFlow(a, s.r2.dAirFlow);
-        } else if (a.role == 1) {
-            TakeFlow(a, Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) - s.r2.dAirFlow);
-        }
-    }
-    box->SetAir(a);
-    return true;
+    return MixingBoxStreams::InSupplyPart(box, unit);
 }
 
 bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
@@ -188,7 +110,7 @@ bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
         return true;
     if (InSupplyPart(*box, unit)) {
         Streams s = Read(unit);
-        const bool junction = JunctionNumber(unit) >= 0;
+        const bool junction = MixingBoxStreams::JunctionNumber(unit) >= 0;
         const double supply = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
         const double ret = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart));
         if (IsSingle(*box) && !junction) {

@@ -10,3 +10,15 @@ bool ReplaceFirst(QString& text, const QString& search, const QString& replaceme
 }
 
 QString NotNullText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
+void OwnText(QString& text)
+{
+    if (!text.isEmpty())
+        text = QString(text.constData(), text.size());
+}
+
+void OwnText(std::optional<QString>& text)
+{
+    if (text)
+        OwnText(*text);
+}

@@ -975,8 +975,17 @@ void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
             centre.ry() -= kBottomStrip * scale / 2.0;
         frame->Move(centre.x() - area.Centre().x(), centre.y() - area.Centre().y());
     }
-    m_unit.RestartFilterNumbers();   // the filter blocks number the filters from 1
-    // with the offer's dimensions the frame shows only its own texts
+    // the filter blocks number the filters from 1; the unit keeps its own numbering
+    int groupId = 0;
+    m_unit.NumberFiltersAfresh([&] { groupId = FillTitleArea(placer, frame->Id()); });
+    if (scale != kSheetScale)
+        StateFrameScale(groupId, scale);
+}
+
+// The title area's group within the frame `frameId`: the frame's own texts and, unless the
+// offer's dimensions are shown, the blocks of the unit's sections. Returns the group's id.
+int ProductionSheet::FillTitleArea(CatalogueBlockPlacer& placer, int frameId)
+{
     std::vector<TitleAreaBlock> blocks;
     if (!m_sources.printRendering) {
         const auto inCatalogue = [this](const QString& name) {
@@ -984,10 +993,9 @@ void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
         };
         blocks = TitleAreaLayout::UnitBlocks(m_unit, inCatalogue, [this](const CBaseSect* s) { return BlockValues(s); });
     }
-    const int groupId = drawing.Add(CadEntity::Group())->Id();
-    TitleAreaLayout(drawing, placer, m_sources.tableScale).Fill(groupId, frame->Id(), BlockValues(nullptr), blocks);
-    if (scale != kSheetScale)
-        StateFrameScale(groupId, scale);
+    const int groupId = m_drawing->Add(CadEntity::Group())->Id();
+    TitleAreaLayout(*m_drawing, placer, m_sources.tableScale).Fill(groupId, frameId, BlockValues(nullptr), blocks);
+    return groupId;
 }
 
 // The frame's statement of its scale, "Scala 1:20" as the library draws it, says `scale`.

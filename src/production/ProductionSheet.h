@@ -170,6 +170,7 @@ private:
     double FaceHeight(int face) const;
     void StackAbove(int first, double& top);
     void PlaceTitleBlock(CatalogueBlockPlacer& placer);
+    int FillTitleArea(CatalogueBlockPlacer& placer, int frameId);
     void StateFrameScale(int groupId, int scale);
     CadBlockTextValues BlockValues(const CBaseSect* section) const;
     void AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

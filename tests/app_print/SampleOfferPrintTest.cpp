@@ -411,8 +411,9 @@ TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
 {
     // The sample's recovery fits no recirculation damper: it takes the by-pass one here.
     for (const auto& unit : m_units) {
-        if (RecirculationDamper::FitTheBypassDamper(*unit).isEmpty())
+        if (RecirculationDamper::FitTheBypassDamper(*unit).isEmpty()) {
             ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->Row().Riferimento.toStdString();
+        }
     }
     const QString path = PrintPdf();
     ASSERT_FALSE(path.isEmpty());
@@ -478,8 +479,9 @@ TEST_P(SampleOfferPrintTest, AMissingClosingBlockIsToldAndTheOfferPrintsWithoutI
     QTemporaryDir templates;
     const QDir shipped(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"));
     for (const QString& file : shipped.entryList(QDir::Files))
-        if (file != QLatin1String("Eco.json") && file != QLatin1String("EcoNO.json"))
+        if (file != QLatin1String("Eco.json") && file != QLatin1String("EcoNO.json")) {
             ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(templates.path()).filePath(file))) << file.toStdString();
+        }
     RecordingSink sink;
     const QString path = PrintPdf(templates.path() + QLatin1Char('/'));
     ASSERT_FALSE(path.isEmpty());

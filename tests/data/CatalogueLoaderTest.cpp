@@ -156,3 +156,34 @@ TEST_F(CatalogueFixture, MissingPanelTableDoesNotStopTheOtherTables)
     EXPECT_TRUE(m_catalogue->HasLabourPrice());
     EXPECT_FALSE(m_catalogue->Filtri().IsEmpty());
 }
+
+// A worker thread's copy of the catalogue: equal rows, none of whose texts shares its characters
+// (and so its reference count) with the catalogue it was copied from.
+TEST_F(CatalogueFixture, ACopySharesNoTextWithTheCatalogueItCopies)
+{
+    QStringList problems;
+    ASSERT_TRUE(Load(problems)) << problems.join("\n").toStdString();
+    CCatalogue copy;
+    copy.CopyFrom(*m_catalogue);
+    const auto own = [](const QString& a, const QString& b) { return a == b && (a.isEmpty() || a.constData() != b.constData()); };
+    const auto& accessories = m_catalogue->Accessori().Rows();
+    ASSERT_EQ(copy.Accessori().Rows().size(), accessories.size());
+    ASSERT_FALSE(accessories.empty());
+    for (size_t i = 0; i < accessories.size(); ++i) {
+        EXPECT_TRUE(own(copy.Accessori().Rows()[i].CODPREZZO, accessories[i].CODPREZZO)) << i;
+        EXPECT_TRUE(own(copy.Accessori().Rows()[i].Abilita, accessories[i].Abilita)) << i;
+    }
+    const auto& prices = m_catalogue->Prezzi().Rows();
+    ASSERT_EQ(copy.Prezzi().Rows().size(), prices.size());
+    for (size_t i = 0; i < prices.size(); ++i)
+        EXPECT_TRUE(own(copy.Prezzi().Rows()[i].CODINTERNO, prices[i].CODINTERNO)) << i;
+    const auto& parts = m_catalogue->Lamierati().Rows();
+    ASSERT_EQ(copy.Lamierati().Rows().size(), parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        ASSERT_EQ(copy.Lamierati().Rows()[i].FORMULA[0].has_value(), parts[i].FORMULA[0].has_value()) << i;
+        if (parts[i].FORMULA[0])
+            EXPECT_TRUE(own(*copy.Lamierati().Rows()[i].FORMULA[0], *parts[i].FORMULA[0])) << i;
+    }
+    ASSERT_NE(copy.Prezzi().Seek(QStringLiteral("MDP")), nullptr);   // the copy's key index is its own
+    EXPECT_NE(copy.Prezzi().Seek(QStringLiteral("MDP")), m_catalogue->Prezzi().Seek(QStringLiteral("MDP")));
+}

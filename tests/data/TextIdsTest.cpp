@@ -58,8 +58,9 @@ TEST(TextIds, TextsCarryTheirAccentsAndDegreeSigns)
     for (const char* language : {"Italiano", "English"}) {
         const QHash<int, QString> texts = LanguageTableTexts(languageDb, language);
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-            if (QLatin1String(language) == QLatin1String("Italiano"))
+            if (QLatin1String(language) == QLatin1String("Italiano")) {
                 EXPECT_FALSE(unaccented.match(it.value()).hasMatch()) << it.key() << ": " << it.value().toStdString();
+            }
             EXPECT_FALSE(bareDegrees.match(it.value()).hasMatch()) << language << " " << it.key() << ": "
                                                                    << it.value().toStdString();
         }

@@ -199,8 +199,9 @@ TEST_F(ReopenedDemoUnitTest, PricesTheSameOnceSavedAndReopenedThroughEveryPath)
     EXPECT_TRUE(reopened->AllSectionsValid());
     EXPECT_EQ(PriceCommand(*reopened), priced);
     for (int i = 0; i < reopened->GetSectionCount(); ++i)
-        if (const auto* fan = dynamic_cast<const CVentMandata*>(reopened->GetSectionAt(i)))
+        if (const auto* fan = dynamic_cast<const CVentMandata*>(reopened->GetSectionAt(i))) {
             EXPECT_FALSE(fan->IsDutyChanged()) << "the fan in position " << fan->GetPosition();
+        }
 }
 
 // A fan counts as chosen only for the duty point it was chosen for: a change of the unit's

@@ -395,8 +395,9 @@ TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
                     1e-9);
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
         EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
-        if (band > 0)
+        if (band > 0) {
             EXPECT_NEAR(sound[UnitSoundLevels::kLoudestFan][band], fan->GetSoundOutlet()[band] - panels.at(panelRow)[band], 1e-9);
+        }
     }
     EXPECT_EQ(sound[UnitSoundLevels::kLoudestFan][0], 0.0);   // the 63 Hz band is left out
 }
@@ -486,8 +487,9 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     const bool passes = price.sfpInt > 0.0 && RoundTo(2, price.sfpInt) <= RoundTo(2, price.sfpIntLimit);
     EXPECT_EQ(eco.colour, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
     // A unit SFPint that was not computed (0) is never compliant.
-    if (price.sfpInt == 0.0)
+    if (price.sfpInt == 0.0) {
         EXPECT_EQ(price.ecodesignLevel, 0);
+    }
     // Without the option the item stays empty.
     Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));

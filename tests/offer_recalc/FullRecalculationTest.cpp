@@ -124,8 +124,9 @@ protected:
         m_unit.DeleteAllSections();
         Build(layout);
         for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-            if (m_unit.GetSectionAt(i)->GetKind() == kFan)
+            if (m_unit.GetSectionAt(i)->GetKind() == kFan) {
                 EXPECT_EQ(m_unit.GetSectionAt(i)->SetAccessoryValue(51, kHousedFan), 0);
+            }
         EXPECT_EQ(m_recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
         return Kinds();
     }

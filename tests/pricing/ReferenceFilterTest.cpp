@@ -149,8 +149,9 @@ TEST_F(ReferenceFilterTest, ACoarseExhaustFilterLowersTheLimitsByTheMediumFilter
     const auto [medium2016, medium2018] = limits(Codes::kSecondFilterFitted);
     ASSERT_NE(medium2016, 0.0);
     EXPECT_NEAR(medium2016 - coarse2016, 160.0, 1e-9);
-    if (medium2018 != 0.0)
+    if (medium2018 != 0.0) {
         EXPECT_NEAR(medium2018 - coarse2018, 150.0, 1e-9);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

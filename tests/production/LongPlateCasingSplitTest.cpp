@@ -197,8 +197,9 @@ TEST(LongPlateCasingSplitTest, ThePackIsDrawnInThePieceThatHoldsItWhereThe3DMode
         }
         EXPECT_DOUBLE_EQ(plate->PackMiddle(), c.stepMiddle);
         for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false))
-            if (part.code == QStringLiteral("PIASTRE"))
+            if (part.code == QStringLiteral("PIASTRE")) {
                 EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, c.stepMiddle, 1e-6);
+            }
     }
 }
 
@@ -248,7 +249,8 @@ TEST(LongPlateCasingSplitTest, BetweenTheTwoWidthsThePanelsTheDrawingAndThe3DMod
         });
         EXPECT_TRUE(drawn) << "the pack drawn at P + L / 2 into piece 0";
         for (const ComponentPart& part : SectionComponents::Of(*plate, 1000.0, 2000.0, false))
-            if (part.code == QStringLiteral("PIASTRE"))
+            if (part.code == QStringLiteral("PIASTRE")) {
                 EXPECT_NEAR(part.at[0] + part.size[0] / 2.0, middle, 1e-6);
+            }
     }
 }

@@ -162,10 +162,12 @@ TEST_F(Export3DTest, MachinedProfilesAreOnePartPerFrameEdgeNamedByModuleAndEdge)
             const size_t i = static_cast<size_t>(edge - 1);
             EXPECT_NEAR(p.box.Size(axes[i]), lengths[i], kTolerance) << name.toStdString();
             // the floor ring lies on the floor, the roof ring under the roof
-            if (edge <= 4)
+            if (edge <= 4) {
                 EXPECT_NEAR(p.box.min[1], 0.0, kTolerance) << name.toStdString();
-            if (edge >= 9)
+            }
+            if (edge >= 9) {
                 EXPECT_NEAR(p.box.max[1], kHeight, kTolerance) << name.toStdString();
+            }
         }
         EXPECT_EQ(found, 1) << name.toStdString();
     }

@@ -86,8 +86,9 @@ TEST_P(SampleUnitDoorsTest, EachSectionsDoorReachesThePanelListTheDrawingAndTheM
     for (const infoPannelliSezione& module : Data().modules)
         for (int wall : {2, 4})
             for (const svilPann& panel : module.Wall(wall).Sviluppi)
-                if (panel.bDoor != 0)
+                if (panel.bDoor != 0) {
                     EXPECT_EQ(panel.hinge, 1) << "door at " << panel.posx << " on wall " << wall;
+                }
 
     // one group of frame profiles per door in the drawing of its module
     size_t groups = 0;

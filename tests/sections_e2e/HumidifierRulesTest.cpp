@@ -94,8 +94,9 @@ TEST_P(SeparatorTableTest, MaterialAndFoldsGiveCurveWeightAndText)
     EXPECT_EQ(table.PressureDropId(*section), c.curve);
     EXPECT_EQ(table.WeightIndex(*section), c.weightIndex);
     EXPECT_DOUBLE_EQ(table.Depth(*section), c.depth);
-    if (c.bom)
+    if (c.bom) {
         EXPECT_EQ(table.BomText(*section, QStringLiteral("1200x800")), QString::fromUtf8(c.bom));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SeparatorTableTest, ::testing::Values(

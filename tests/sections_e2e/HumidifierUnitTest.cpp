@@ -765,8 +765,9 @@ TEST_F(HumidifierUnitTest, ThePacksLengthFollowsItsPlaceInTheModule)
         ASSERT_NE(pack, nullptr);
         if (c.after != 0)
             unit.AddSection(c.after, -1);
-        if (c.lamps)
+        if (c.lamps) {
             ASSERT_EQ(pack->SetAccessoryValue(254, 682), 0);
+        }
         EXPECT_DOUBLE_EQ(pack->GetLength(), c.length) << c.name;
     }
 }

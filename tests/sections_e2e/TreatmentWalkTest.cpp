@@ -90,8 +90,9 @@ protected:
             return nullptr;
         const std::vector<ElectricHeaterType>& types = heater->AvailableHeaters();
         for (size_t i = 0; i < types.size(); ++i)
-            if (types[i].kw == kw && types[i].stages == stages)
+            if (types[i].kw == kw && types[i].stages == stages) {
                 EXPECT_EQ(heater->SelectHeater(static_cast<int>(i)), 0);
+            }
         EXPECT_DOUBLE_EQ(heater->Heater().potenza, kw);
         return heater;
     }

@@ -111,8 +111,9 @@ protected:
             return nullptr;
         const std::vector<ElectricHeaterType>& types = heater->AvailableHeaters();
         for (size_t i = 0; i < types.size(); ++i)
-            if (types[i].kw == kHeaterKw && heater->Heater().potenza != kHeaterKw)
+            if (types[i].kw == kHeaterKw && heater->Heater().potenza != kHeaterKw) {
                 EXPECT_EQ(heater->SelectHeater(static_cast<int>(i)), 0);
+            }
         EXPECT_DOUBLE_EQ(heater->Heater().potenza, kHeaterKw);
         return heater;
     }

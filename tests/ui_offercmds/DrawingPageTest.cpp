@@ -75,8 +75,9 @@ TEST_F(DrawingPageTest, ThePrintCommandsSheetCarriesTheDrawingPageAndThePreviews
         ASSERT_NE(sheet, nullptr);
         CInfoOfferPage3* page = sheet->findChild<CInfoOfferPage3*>();
         pages.push_back(page != nullptr);
-        if (page)
+        if (page) {
             EXPECT_GT(page->Drawing()->PictureRect().width(), 0);
+        }
         sheet->reject();
     };
     QTimer::singleShot(0, inspect);

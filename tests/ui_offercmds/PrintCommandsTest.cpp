@@ -335,8 +335,9 @@ TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopene
     QComboBox* units = m_frame->OfferCombo();
     ASSERT_EQ(units->count(), 4);
     for (int i = 0; i < units->count(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             ASSERT_TRUE(m_commands->OnOfferComboSelChange(i)) << m_sink.shown.join("; ").toStdString();
+        }
         const std::string name = units->itemText(i).toStdString();
         ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
         EXPECT_TRUE(Unit().AllSectionsValid()) << name;

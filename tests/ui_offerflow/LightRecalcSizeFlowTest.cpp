@@ -2,15 +2,19 @@
 // program's own window: on each unit of the sample offer it leaves an unchanged unit exactly as
 // it was (every stored field, every section's validity and length, the revision, nothing to
 // save), and the pages it reloads write nothing into their sections (a coil's check, a steam
-// producer's water); those values follow their inputs inside the section (a flow change, a
-// rating on the coil's page); a finned length typed on a coil's page stays through the recalculation that an edit
-// starts; the next size gives the coil the new size's face.
+// producer's water, a mixing box's air); those values follow their inputs inside the section (a
+// flow change, a rating on the coil's page, a size); a finned length typed on a coil's page stays
+// through the recalculation that an edit starts; the next size gives the coil the new size's face.
 #include "SampleOfferWindow.h"
 #include "StoredFields.h"
 
 #include "app/views/CWorkspaceBar.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/views/CBaseGridRT.h"
+#include "ui/views/CEditH.h"
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/IPaneView.h"
@@ -24,7 +28,8 @@
 namespace {
 
 constexpr int kUta1 = 0;   // the sample's first unit: two coils, a steam producer, two fans
-constexpr int kUta4 = 3;   // the sample's fourth unit: a filter, a heating coil and a fan
+constexpr int kUta3 = 2;   // the sample's third unit: a two-damper mixing box first
+constexpr int kUta4 = 3;   // the sample's fourth unit: a one-damper mixing box, a filter, a heating coil and a fan
 
 class LightRecalcSizeFlowTest : public ::testing::Test
 {
@@ -100,6 +105,101 @@ TEST_P(UnchangedUnitFlowTest, TheLightRecalculationLeavesItAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleUnits, UnchangedUnitFlowTest, ::testing::Values(0, 1, 2, 3));
+
+// UTA 3 and UTA 4 open on a mixing box (two dampers, one damper): each page of the box shown,
+// the light recalculation and leaving the page write nothing.
+class UnchangedMixingBoxFlowTest : public LightRecalcSizeFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnchangedMixingBoxFlowTest, ItsPagesShownWriteNothing)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(GetParam())) << m_window.sink.shown.join("; ").toStdString();
+    m_window.doc->SetModifiedFlag(false);
+    const int box = std::max(IndexOf(kMixingBox1), IndexOf(kMixingBox2));
+    ASSERT_GE(box, 0);
+    const quint64 revision = Unit().GetRevision();
+    const QStringList fields = StoredFields::Of(Unit());
+    const QStringList sections = SectionStates(Unit());
+    auto* tabs = qobject_cast<QTabWidget*>(&Show(box));
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+        EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString())
+            << "page " << page;
+    }
+    Show(box + 1);   // the box's page is left: it stores what it shows
+    EXPECT_EQ(StoredFields::Of(Unit()).join(QLatin1Char('\n')).toStdString(), fields.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(SectionStates(Unit()).join(QLatin1Char('\n')).toStdString(), sections.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(Unit().GetRevision(), revision);
+    EXPECT_FALSE(m_window.doc->IsModified()) << "nothing to save";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleUnits, UnchangedMixingBoxFlowTest, ::testing::Values(kUta3, kUta4));
+
+// UTA 4's one-damper box takes the whole supply air as outdoor air. Its page not shown, a new
+// flow of 3,600 m3/h is its air flow at once: trunc(3,600) = 3,600 m3/h (its damper's sizing flow,
+// 3,000 m3/h, is the user's and stays). The box and the sections rated or chosen for the old air
+// (the coil, the fan) change; the filter and the inspection section, which hold no result, do
+// not. Shown afterwards, the page shows the new flow and the recalculation writes nothing more
+// into the box.
+TEST_F(LightRecalcSizeFlowTest, AFlowChangeMovesTheMixingBoxsAirThroughTheBox)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta4)) << m_window.sink.shown.join("; ").toStdString();
+    auto& box = SectionOf<CCamereMiscela>(kMixingBox1);
+    ASSERT_EQ(box.Air().airFlow, 3000.0);
+    ASSERT_EQ(box.Air().sizingFlow, 3000.0);
+    const int filter = IndexOf(kCellBagFilter);
+    ASSERT_GE(filter, 0);
+    Show(filter);
+    std::vector<quint64> before;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        before.push_back(Unit().GetSectionAt(i)->GetRevision());
+
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 3600; });
+    EXPECT_EQ(box.Air().airFlow, 3600.0);
+    EXPECT_EQ(box.Air().sizingFlow, 3000.0);
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        const CBaseSect& s = *Unit().GetSectionAt(i);
+        const bool dependant = s.GetKind() == kMixingBox1 || s.GetKind() == kHeatingCoil || s.GetKind() == kFan;
+        EXPECT_EQ(s.GetRevision() != before[static_cast<size_t>(i)], dependant) << "kind " << s.GetKind();
+    }
+
+    auto* page = Show(IndexOf(kMixingBox1)).findChild<CBaseGridRT*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->AirFlowEdit()->text(), QStringLiteral("3600"));
+    const quint64 boxRevision = box.GetRevision();
+    const QStringList boxRow = StoredFields::Of(Unit()).filter(QStringLiteral("SEZIONE_CAMEREMISCELA:"));
+    EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
+    EXPECT_EQ(StoredFields::Of(Unit()).filter(QStringLiteral("SEZIONE_CAMEREMISCELA:")), boxRow);
+    EXPECT_EQ(box.Air().airFlow, 3600.0);
+    EXPECT_EQ(box.GetRevision(), boxRevision);
+}
+
+// A one-damper box's damper on the joint (accessory 268 = 713) is offered up to size 18; the
+// next size above it takes the standard joint (712), its page not shown. Sizes 11 to 18 keep it.
+TEST_F(LightRecalcSizeFlowTest, ASizeAbove18TakesTheOneDamperBoxOffItsJoint)
+{
+    ASSERT_TRUE(m_window.OpenSampleUnit(kUta4)) << m_window.sink.shown.join("; ").toStdString();
+    auto& box = SectionOf<CCamereMiscela>(kMixingBox1);
+    auto* page = Show(IndexOf(kMixingBox1)).findChild<CBaseGridRT*>();
+    ASSERT_NE(page, nullptr);
+    SectionAccessoryGridModel& grid = page->Grid()->Model();
+    const int row = grid.RowOfAccessory(268);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(grid.setData(grid.index(row, 0), 713, SectionAccessoryGridModel::kValueIdRole));
+    ASSERT_EQ(box.GetAccessoryValue(268), 713) << "size 10 takes the damper on the joint";
+    Show(IndexOf(kCellBagFilter));
+
+    while (Unit().Row().NumeroMacchina < 18) {
+        Frame().UpdateCommandStates();
+        ASSERT_TRUE(Frame().Commands().Execute(ID_MACHINE_DATA));
+    }
+    EXPECT_EQ(box.GetAccessoryValue(268), 713) << "size 18 keeps it";
+    Frame().UpdateCommandStates();
+    ASSERT_TRUE(Frame().Commands().Execute(ID_MACHINE_DATA));
+    ASSERT_EQ(Unit().Row().NumeroMacchina, 19);
+    EXPECT_EQ(box.GetAccessoryValue(268), 712);
+}
 
 // UTA 1 stores its cooling coil's check liquid as never given (-1) and its steam producer's
 // water as 0; the pages of both, shown while the views reload, leave them so: a page shows.

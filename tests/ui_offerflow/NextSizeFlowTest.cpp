@@ -38,9 +38,10 @@ TEST_P(NextSizeFlowTest, RatesTheCoilsAndPricesTheUnitOrNamesWhatStillNeedsTheUs
     bool allValid = true;
     for (int i = 0; i < Unit().GetSectionCount(); ++i) {
         const CBaseSect& s = *Unit().GetSectionAt(i);
-        if (IsCoil(s.GetKind()))
+        if (IsCoil(s.GetKind())) {
             EXPECT_TRUE(s.IsValid()) << "coil kind " << s.GetKind() << " at " << s.GetPosition() << ": "
                                      << m_sink.shown.join("; ").toStdString();
+        }
         if (s.IsValid())
             continue;
         allValid = false;
@@ -51,8 +52,9 @@ TEST_P(NextSizeFlowTest, RatesTheCoilsAndPricesTheUnitOrNamesWhatStillNeedsTheUs
     EXPECT_EQ(Unit().HasPrice(), allValid) << Unit().GetUnitPrice().error.toStdString();
     // Only the first unit holds sections the user must choose again (its plate and its steam
     // humidifier); the others follow the new size by themselves and are priced.
-    if (GetParam() > 0)
+    if (GetParam() > 0) {
         EXPECT_TRUE(allValid) << m_sink.shown.join("; ").toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleUnits, NextSizeFlowTest, ::testing::Values(0, 1, 2, 3),

@@ -28,6 +28,7 @@
 #include "app/views/CProductionCommands.h"
 #include "app/views/CProductionSheetCommand.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -1994,6 +1995,44 @@ TEST_F(ProductionSheetFlowTest, APanelsMenuOpensWithItsSizesWeightAndArea)
         << first.toStdString();
 }
 
+// The title area's filter blocks ("Filtro N° /v5003 - /v5002") number the filters of each air
+// path from 1 on every face: the sample's UTA 1 holds a return cell filter (section 1) and, on
+// the supply path, a cell filter (section 4) and a bag filter (section 6), so they read return 1,
+// supply 1 and supply 2. Drawing the faces leaves the unit's own numbering where it stood: with
+// two return numbers taken after a restart (1 and 2), before the window opens, the next return
+// number after it is 3 and the next supply number 1 (the sheet's own numbering would leave 2
+// and 3).
+TEST_F(ProductionSheetFlowTest, TheTitleAreaNumbersEachAirPathsFiltersAndLeavesTheUnitsNumberingAlone)
+{
+    ASSERT_TRUE(PriceSampleUnit([](const COffer&) { return true; })) << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    unit.RestartFilterNumbers();
+    ASSERT_EQ(unit.NextFilterNumber(true), 1);
+    ASSERT_EQ(unit.NextFilterNumber(true), 2);
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    constexpr int kReturnPartText = 103900;
+    constexpr int kSupplyPartText = 103910;
+    const QString returnPart = g_PrintLanguage.GetText(kReturnPartText);
+    const QString supplyPart = g_PrintLanguage.GetText(kSupplyPartText);
+    QStringList expected{QStringLiteral("Filtro N\u00B0 1 - %1").arg(returnPart),
+                         QStringLiteral("Filtro N\u00B0 1 - %1").arg(supplyPart),
+                         QStringLiteral("Filtro N\u00B0 2 - %1").arg(supplyPart)};
+    expected.sort();
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    for (const int face : {ModuleFace::kRightSide, ModuleFace::kTop, ModuleFace::kRightSide}) {
+        faces->setCurrentIndex(faces->findData(face));
+        QStringList numbered;
+        for (const QString& text : Texts(*window->View()->Drawing()))
+            if (text.startsWith(QStringLiteral("Filtro N\u00B0")))
+                numbered << text;
+        numbered.sort();
+        EXPECT_EQ(numbered.join(QStringLiteral("; ")), expected.join(QStringLiteral("; "))) << face;
+    }
+    EXPECT_EQ(unit.NextFilterNumber(true), 3);
+    EXPECT_EQ(unit.NextFilterNumber(false), 1);
+}
+
 // The sheet of all faces offers no panel menu: its places belong to six views at once.
 TEST_F(ProductionSheetFlowTest, TheSheetOfAllFacesOffersNoPanelMenu)
 {
@@ -2057,12 +2096,13 @@ TEST_P(SampleUnitCoilFlowTest, EveryCoilDrawsItsFrameConnectionsAndFlanges)
         EXPECT_GE(count(CoilDrawing::kPlan, CadEntityWriter::kRectangle), 1) << "the frame in the plan";
         EXPECT_GE(count(CoilDrawing::kElevation, CadEntityWriter::kLine), 8) << "four flanges with their ticks";
         const int stacked = std::max<int>(1, coil->Row().NBatt);
-        if (coil->GetKind() == kElectricCoil)
+        if (coil->GetKind() == kElectricCoil) {
             EXPECT_TRUE(blocks.contains(CoilDrawing::kElectricBlock));
-        else if (coil->Row().PREDISP == 0)   // a direct-expansion coil shows its suction connection only
+        } else if (coil->Row().PREDISP == 0) {   // a direct-expansion coil shows its suction connection only
             EXPECT_EQ(count(CoilDrawing::kElevation, CadEntityWriter::kCircle),
                       (coil->GetKind() == kEvaporatingCoil ? 1 : 2) * stacked)
                 << "the connections";
+        }
     }
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();

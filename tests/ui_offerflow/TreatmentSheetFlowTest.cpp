@@ -154,8 +154,9 @@ protected:
     {
         auto* fan = dynamic_cast<CVentMandata*>(Unit().GetSectionAt(Unit().GetSectionCount() - 1));
         ASSERT_NE(fan, nullptr);
-        if (!fan->IsValid())
+        if (!fan->IsValid()) {
             ASSERT_TRUE(m_whole.SelectFan(*fan)) << m_whole.Error().toStdString();
+        }
         m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
         Run(ID_CALC_PRICE);
         ASSERT_TRUE(Unit().HasPrice()) << Sink().shown.join("; ").toStdString();

@@ -1,5 +1,6 @@
 // Mixing conditions moved between mixing boxes and their unit: the parts of a three-damper box
-// split the supply and return air flows, and without the unit's treatment data nothing moves.
+// split the supply and return air flows, a box takes its stream's flow, and without the unit's
+// treatment data nothing moves.
 #include "offer/COffer.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "offer/MixingBoxExchange.h"
@@ -53,17 +54,22 @@ TEST_F(MixingBoxExchangeTest, WithoutTreatmentDataNothingMoves)
 
 // A box whose sizing flow was never given (a box stored with 0/0) takes the flow of its stream
 // as its sizing flow too, as a stored box reads an unset sizing flow: saved and reopened it is
-// sized the same. A sizing flow the user gave is kept.
+// sized the same. A sizing flow the user gave is kept. A two-damper box mixes the outdoor
+// stream: its winter flow, with the stream's summer and winter states.
 TEST_F(MixingBoxExchangeTest, ABoxWithoutASizingFlowTakesItsStreamsFlowForIt)
 {
+    CCamereMiscela box{&m_unit, 7};
+    m_unit.SetSummerOutdoor({32.0, 50.0, 8000.0});
     m_unit.SetWinterOutdoor({-5.0, 80.0, 8000.0});
-    ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
-    EXPECT_DOUBLE_EQ(m_outdoor.Air().airFlow, 8000.0);
-    EXPECT_DOUBLE_EQ(m_outdoor.Air().sizingFlow, 8000.0);
+    box.FollowUnitAir();
+    EXPECT_DOUBLE_EQ(box.Air().airFlow, 8000.0);
+    EXPECT_DOUBLE_EQ(box.Air().sizingFlow, 8000.0);
+    EXPECT_DOUBLE_EQ(box.Air().temp1, 32.0);
+    EXPECT_DOUBLE_EQ(box.Air().humidity2, 80.0);
 
-    m_outdoor.SetSizingFlow(6000.0);
+    box.SetSizingFlow(6000.0);
     m_unit.SetWinterOutdoor({-5.0, 80.0, 7000.0});
-    ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
-    EXPECT_DOUBLE_EQ(m_outdoor.Air().airFlow, 7000.0);
-    EXPECT_DOUBLE_EQ(m_outdoor.Air().sizingFlow, 6000.0);
+    box.FollowUnitAir();
+    EXPECT_DOUBLE_EQ(box.Air().airFlow, 7000.0);
+    EXPECT_DOUBLE_EQ(box.Air().sizingFlow, 6000.0);
 }

@@ -117,7 +117,7 @@ void CSectionViewSlot::ApplyReloadRules()
 
 bool CSectionViewSlot::Snapshot::operator==(const Snapshot& other) const
 {
-    return accessories == other.accessories && airStates == other.airStates && mixingBox == other.mixingBox;
+    return accessories == other.accessories && airStates == other.airStates && mixingBoxFlows == other.mixingBoxFlows;
 }
 
 CSectionViewSlot::Snapshot CSectionViewSlot::Take() const
@@ -126,7 +126,7 @@ CSectionViewSlot::Snapshot CSectionViewSlot::Take() const
     for (auto it = m_pSection->Accessories().cbegin(); it != m_pSection->Accessories().cend(); ++it)
         s.accessories.insert(it.key(), it.value().IDValAccessorio);
     if (const auto* box = dynamic_cast<const CCamereMiscela*>(m_pSection))
-        s.mixingBox = box->Air();
+        s.mixingBoxFlows = {box->Air().airFlow, box->Air().sizingFlow};
     if (const COffer* unit = m_doc.GetOffer()) {
         s.airStates = {unit->GetSummerOutdoor(), unit->GetSummerRecirculated(), unit->GetWinterOutdoor(),
                        unit->GetWinterRecirculated()};

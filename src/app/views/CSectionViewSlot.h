@@ -7,11 +7,11 @@
 // picked in one of its accessory grids, changed what the section or the unit's design air
 // states hold, and as soon as the user types, picks or ticks in one of the view's controls. A view that sets no pane caption gets its section's name there. Owns the
 // view's widget. UI thread only.
-#include "sections/misc/MixingBoxAir.h"
 #include "ui/views/IPaneView.h"
 
 #include <QHash>
 #include <QPointer>
+#include <utility>
 #include <vector>
 
 class CBaseSect;
@@ -49,7 +49,9 @@ private:
     {
         QHash<int, int> accessories;
         std::vector<DesignAirState> airStates;
-        MixingBoxAir mixingBox;
+        // A mixing box's stored flows (air flow, sizing flow); its design states mirror the
+        // unit's, which airStates holds.
+        std::pair<double, double> mixingBoxFlows;
         bool operator==(const Snapshot&) const;
     };
     Snapshot Take() const;

@@ -71,7 +71,6 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
     if (!data || !casing)
         return table;
-    const bool stacked = unit.GetGeometry().IsStacked();
     const std::pair<double, double> origins = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(unit));
     CModuleInfo working;
     std::set<const CBaseSect*> placed;
@@ -94,7 +93,6 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         m.z = -ModulePlacement::CrossOffset(module, unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart));
         m.panelOffset = casing->FrameOffset();   // where the upright walls' panels start above the floor
         m.omegaWidth = casing->corner;
-        m.upperLevel = stacked && module.upperLine;
         m.technicalCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
         StandardPartRecord record = working.Record();
         StandardPanelCodes::Fill(record, static_cast<int>(casing->profileWidth), unit.GetGeometry().GetSerie());

@@ -40,7 +40,6 @@ struct MyModule
     double endProfile = 0.0;                // the profile at the outlet end (a joint's narrower profile), mm
     double panelOffset = 0.0;               // of the panels and omegas of the upright walls from the floor, mm
     double omegaWidth = 0.0;                // mm
-    bool upperLevel = false;
     bool technicalCompartment = false;
     CModuleInfo info;
     std::vector<ModuleOmega> omegas;

@@ -1078,6 +1078,9 @@ std::optional<double> CBaseSect::EvaluateFormula(const QString& formula) const
         ShowError(text.unclosedError);
         return std::nullopt;
     }
+    // Asked by a section test of another section's formula, this evaluation leaves that one's
+    // parse as it was.
+    const CFormulaParser::Nesting nesting(g_FormulaParser);
     g_FormulaParser.SetContext(this);
     const double value = g_FormulaParser.Evaluate(text);
     if (!g_FormulaParser.HasError() && s_unanswered == 0)

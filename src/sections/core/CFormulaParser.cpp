@@ -72,6 +72,69 @@ Q_LOGGING_CATEGORY(lcFormula, "ovu.formula")
 
 CFormulaParser::CFormulaParser(IFormulaTables& tables) : m_tables(tables) {}
 
+// Everything an evaluation changes of its parser but the look-up cache, which holds for any
+// evaluation.
+struct CFormulaParser::Nesting::State
+{
+    const IFormulaContext* context;
+    QString text;
+    QStringList texts;
+    QList<qsizetype> placeholders;
+    quint16 nPos;
+    QChar ch;
+    bool atEnd;
+    quint16 expressionStart;
+    int depth;
+    int baseDepth;
+    bool aborted;
+    QString errorText;
+    QString warning;
+    bool hasError;
+    quint16 errorPosition;
+    QString resultText;
+    QString lastDescription;
+    int lastPriceId;
+};
+
+CFormulaParser::Nesting::Nesting(CFormulaParser& parser) : m_parser(parser)
+{
+    if (!parser.m_parsing)
+        return;
+    m_outer = std::make_unique<State>(State{
+        parser.m_context, parser.m_text, parser.m_texts, parser.m_placeholders, parser.m_nPos, parser.m_ch,
+        parser.m_atEnd, parser.m_expressionStart, parser.m_depth, parser.m_baseDepth, parser.m_aborted,
+        parser.m_errorText, parser.m_warning, parser.m_hasError, parser.m_errorPosition, parser.m_resultText,
+        parser.m_lastDescription, parser.m_lastPriceId});
+    parser.m_parsing = false;
+}
+
+CFormulaParser::Nesting::~Nesting()
+{
+    if (!m_outer)
+        return;
+    CFormulaParser& p = m_parser;
+    State& o = *m_outer;
+    p.m_context = o.context;
+    p.m_text = std::move(o.text);
+    p.m_texts = std::move(o.texts);
+    p.m_placeholders = std::move(o.placeholders);
+    p.m_nPos = o.nPos;
+    p.m_ch = o.ch;
+    p.m_atEnd = o.atEnd;
+    p.m_expressionStart = o.expressionStart;
+    p.m_depth = o.depth;
+    p.m_baseDepth = o.baseDepth;
+    p.m_aborted = o.aborted;
+    p.m_errorText = std::move(o.errorText);
+    p.m_warning = std::move(o.warning);
+    p.m_hasError = o.hasError;
+    p.m_errorPosition = o.errorPosition;
+    p.m_resultText = std::move(o.resultText);
+    p.m_lastDescription = std::move(o.lastDescription);
+    p.m_lastPriceId = o.lastPriceId;
+    p.m_parsing = true;
+}
+
 void CFormulaParser::ResetErrors()
 {
     m_errorText.clear();
@@ -117,6 +180,7 @@ double CFormulaParser::Calculation(const QString& formula, quint16& errorPositio
             m_placeholders.append(i);
         m_nPos = 0;
         m_depth = m_baseDepth;
+        m_parsing = true;
         try {
             NextChar();
             value = ParseExpression();
@@ -136,6 +200,7 @@ double CFormulaParser::Calculation(const QString& formula, quint16& errorPositio
             m_errorPosition = 0;
             m_resultText = QStringLiteral("Error in Calculation() weil ") + QString::fromLocal8Bit(e.what()).left(255);
         }
+        m_parsing = false;
     }
     if (!m_warning.isEmpty())
         qCWarning(lcFormula).noquote() << "formula" << trimmed << "read leniently:" << m_warning.trimmed();

@@ -24,7 +24,8 @@
 //
 // The program has one long-lived parser, g_FormulaParser, on the read-only sessions; IF, MAX and
 // TMTABLE evaluate their arguments with short-lived parsers of their own. The section context
-// and the tables are borrowed. Not thread-safe: UI thread only, one evaluation at a time.
+// and the tables are borrowed. Not thread-safe: one thread; an evaluation inside another
+// (a section test reading a neighbour's formulas) runs under a Nesting.
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/IFormulaContext.h"
 #include "sections/core/IFormulaTables.h"
@@ -32,6 +33,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <memory>
 
 class CFormulaParser
 {
@@ -73,6 +76,26 @@ public:
     // Set by PRTABLE: the text column of the row found, and for the table "PREZZI" its price id.
     const QString& LastDescription() const { return m_lastDescription; }
     int LastPriceId() const { return m_lastPriceId; }
+
+    // An evaluation inside another: a section test of the outer formula (ISOMEGA asking a
+    // neighbour whether it brings a divider) makes the neighbour evaluate its own formulas on
+    // the same parser. While a Nesting made inside a parse lives, the inner evaluation has the
+    // parser to itself; when it ends, the outer one's text, position, context, errors and
+    // look-up results are as they were, and its parse goes on. Made outside a parse it keeps
+    // nothing.
+    class Nesting
+    {
+    public:
+        explicit Nesting(CFormulaParser& parser);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        struct State;
+        CFormulaParser& m_parser;
+        std::unique_ptr<State> m_outer;   // null outside a parse
+    };
 
 private:
     struct Argument { QString text; qsizetype start = 0; };   // start: 0-based offset in the formula
@@ -133,6 +156,7 @@ private:
     int m_depth = 0;
     int m_baseDepth = 0;              // depth of the evaluation that built this parser
     bool m_aborted = false;           // nesting too deep: the parse unwinds without consuming
+    bool m_parsing = false;           // a Calculation is under way
 
     QString m_errorText;              // the first error raised while parsing
     QString m_warning;                // the first form read leniently

@@ -45,6 +45,21 @@ public:
     // the supply treatment before it, each as it stands. None while the treatment is not defined,
     // for a section outside the supply treatment, and for a unit that keeps no design states.
     virtual std::optional<TreatmentAir> TreatedInlet(int /*position*/, TreatmentAir::Season) const { return std::nullopt; }
+    // One stream of the unit's mixing conditions: °C, % RH and m³/h.
+    struct MixingAir
+    {
+        double temp = 0.0;
+        double humidity = 0.0;
+        double flow = 0.0;
+    };
+    // The unit's mixing conditions: its outdoor air and its recirculated air, each in summer (the
+    // first design case) and in winter (the second); the air a mixing box takes. A unit that
+    // keeps no design states gives zeros.
+    struct MixingConditions
+    {
+        MixingAir outdoorSummer, outdoorWinter, recirculatedSummer, recirculatedWinter;
+    };
+    virtual MixingConditions GetMixingConditions() const { return {}; }
     virtual const IPartPrices* GetPartPrices() const { return nullptr; }
     // What a section's offer description prints of the unit's quotation: how many identical
     // units are offered, whether the unit carries a calculated price, and its discount, %.
@@ -101,7 +116,8 @@ public:
     virtual void LinkRecuperatorDampers(int /*index*/) {}
     // The next number of the unit's filter numbering on the return (`returnPath`) or the supply
     // air path: each request takes the next one, counting from 1 since the unit's numbering was
-    // last restarted (the title area of a production sheet restarts it). A unit that keeps no
+    // last restarted (the printed offer restarts it for each unit; a production sheet's title
+    // area numbers from 1 and gives the unit its numbering back). A unit that keeps no
     // numbering numbers every filter 1.
     virtual int NextFilterNumber(bool /*returnPath*/) { return 1; }
     // A plate exchanger's pack layout chosen by the user: the unit's return part over its supply

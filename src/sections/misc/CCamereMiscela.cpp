@@ -8,6 +8,7 @@
 #include "sections/core/CDamperSizing.h"
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/IPanelModule.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/MeasureCache.h"
 #include "sections/core/OmegaProfileRecord.h"
@@ -24,6 +25,7 @@
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 #include "sections/misc/MixingBoxPictureOverlays.h"
+#include "sections/misc/MixingBoxStreams.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -392,6 +394,105 @@ void CCamereMiscela::SetAir(const MixingBoxAir& air)
         NoteChange();
 }
 
+namespace {
+
+// The box's air flow taken from the unit; a sizing flow not given yet is that flow, as a stored
+// box reads it, so that the box is sized the same before it is saved and once reopened.
+void TakeFlow(MixingBoxAir& a, double flow)
+{
+    a.airFlow = flow;
+    if (a.sizingFlow <= 0.0)
+        a.sizingFlow = flow;
+}
+
+void TakeStates(MixingBoxAir& a, const ISectionUnit::MixingAir& first, const ISectionUnit::MixingAir& second)
+{
+    a.temp1 = first.temp;
+    a.humidity1 = first.humidity;
+    a.temp2 = second.temp;
+    a.humidity2 = second.humidity;
+}
+
+// A stream in summer and in winter, its winter flow taken as the box's.
+void TakeStream(MixingBoxAir& a, const ISectionUnit::MixingAir& summer, const ISectionUnit::MixingAir& winter)
+{
+    TakeStates(a, summer, winter);
+    TakeFlow(a, winter.flow);
+}
+
+} // namespace
+
+MixingBoxAir CCamereMiscela::UnitAir() const
+{
+    using namespace MixingBoxStreams;
+    MixingBoxAir a = m_air;
+    if (!m_pUnit || !m_pUnit->IsSizeChosen() || !InSupplyPart(*this, *m_pUnit))
+        return a;
+    const ISectionUnit::MixingConditions mix = m_pUnit->GetMixingConditions();
+    const bool junction = JunctionNumber(*m_pUnit) >= 0;
+    const Stream stream = StreamOf(*this);
+    if (IsSingle(*this) && !junction) {
+        TakeStates(a, mix.outdoorSummer, mix.outdoorWinter);
+        TakeFlow(a, PartFlow(PartValue::kSupplyPart));
+    } else if (stream != Stream::None && !junction) {
+        const bool recirculated = stream == Stream::Recirculated;
+        TakeStream(a, recirculated ? mix.recirculatedSummer : mix.outdoorSummer,
+                   recirculated ? mix.recirculatedWinter : mix.outdoorWinter);
+    } else if (IsThreeDamperPart(*this)) {
+        if (a.role == 3)
+            TakeStream(a, mix.outdoorSummer, mix.outdoorWinter);
+        else if (a.role == 2)
+            TakeStream(a, mix.recirculatedSummer, mix.recirculatedWinter);
+        else if (a.role == 1)
+            TakeFlow(a, PartFlow(PartValue::kReturnPart) - mix.recirculatedWinter.flow);
+    }
+    return a;
+}
+
+void CCamereMiscela::FollowUnitAir()
+{
+    for (CCamereMiscela* object : {this, m_pRipresa.get(), m_pEspulsione.get()})
+        if (object)
+            object->SetAir(object->UnitAir());
+}
+
+void CCamereMiscela::CollectResultInputs(ResultInputs& inputs) const
+{
+    CBaseSect::CollectResultInputs(inputs);
+    int index = 0;
+    for (const CCamereMiscela* object : std::initializer_list<const CCamereMiscela*>{this, m_pRipresa.get(), m_pEspulsione.get()}) {
+        if (!object)
+            continue;
+        const MixingBoxAir a = object->UnitAir();
+        inputs.Add({kMixingFlowInput, 2 * index}, a.airFlow);
+        inputs.Add({kMixingFlowInput, 2 * index + 1}, a.sizingFlow);
+        const double states[] = {a.temp1, a.humidity1, a.temp2, a.humidity2};
+        for (int i = 0; i < 4; ++i)
+            inputs.Add({kMixingStateInput, 4 * index + i}, states[i]);
+        ++index;
+    }
+}
+
+void CCamereMiscela::DropStaleResult()
+{
+    FollowUnitAir();
+    RecordResultInputs();
+}
+
+void CCamereMiscela::OnPlaced()
+{
+    FollowUnitAir();
+    RecordResultInputs();
+}
+
+void CCamereMiscela::KeepJointForSize()
+{
+    if (m_nKind != kMixingBox1 || !m_pUnitGeometry || GetAccessoryValue(kJointAccessory) != kDamperOnJoint)
+        return;
+    if (m_pUnitGeometry->GetSizeIndex(PartValue::kSupplyPart) > kLargestJointSize)
+        SetAccessoryValue(kJointAccessory, kStandardJoint);
+}
+
 void CCamereMiscela::SetAirFlow(double flow)
 {
     if (TakeValue(m_air.airFlow, flow))
@@ -422,6 +523,8 @@ bool CCamereMiscela::LoadCatalogData()
             m_panelDivision.m_dDialogSetValue = 0.0;
     }
     LoadPartsCatalogData();
+    if (!(m_pUnit && m_pUnit->IsLoading()))
+        KeepJointForSize();
     FindTableRow(m_nKind, false);
     return true;
 }

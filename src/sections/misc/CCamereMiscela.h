@@ -78,8 +78,9 @@ public:
     // can pass through it.
     static bool IsTransportSplitBox(const CBaseSect& section);
 
-    // The base data; a change of machine size drops the box's own flows, so that the next check
-    // takes them from the part again.
+    // The base data; a change of machine size drops the box's own flows, so that it takes them
+    // from the unit again (FollowUnitAir, or the next check from the part), and a one-damper box
+    // of a size above 18 gives up a damper on the joint (KeepJointForSize).
     bool LoadCatalogData() override;
     // The accessories, then the box's row of SEZIONE_CAMEREMISCELA (air flow and sizing air flow),
     // written whether or not the box is valid so that its settings come back, and its damper
@@ -155,6 +156,24 @@ public:
     // The box's air data; changed only through the setters below, which note a change of the
     // box when one of its stored flows changes.
     const MixingBoxAir& Air() const { return m_air; }
+    // The air the box takes from its unit now, by the stream it mixes (MixingBoxStreams): the
+    // design states of that stream (summer first, winter second) and its winter air flow; a
+    // single box the supply part's whole flow (truncated), which is the unit's outdoor air; the
+    // exhaust part of a three-damper box the return flow (truncated) less the recirculated air.
+    // A sizing flow not given yet is that flow. The box's own air where it takes none: before
+    // the unit's size is chosen, in the return part, a box of no stream.
+    MixingBoxAir UnitAir() const;
+    // The box and its parts take their UnitAir(); a change of the box (or part) only where a
+    // stored flow moves. The unit's change path runs it whenever what the box takes changed
+    // (a flow, a part's flow, the mixing conditions, the size: DropStaleResult), and the box's
+    // page after it stored what was typed into the unit.
+    void FollowUnitAir();
+    // The box holds its air and its dampers as the unit gave them (an inner part is its box's).
+    bool HasResult() const override { return m_bCatalogLoaded && !m_pOwner; }
+    // The base's inputs, then the air the box and each of its parts take from the unit.
+    void CollectResultInputs(ResultInputs& inputs) const override;
+    // A box put in takes its air from the unit at once.
+    void OnPlaced() override;
     // Takes the flows, design states, role and damper option of `air`; the links to the box's
     // parts and whether its flows came from its stored row stay the box's own. Only the flows
     // are the box's stored data: the design states mirror the unit's mixing conditions.
@@ -186,8 +205,21 @@ public:
     // openings unless the profile's PANNELLIPAR option leaves them to the parametric panels.
     void AddProductionEntities(IPanelModule& module) override;
 
+protected:
+    // What the box takes from the unit changed: the box follows it and stands on it again.
+    void DropStaleResult() override;
+
 private:
     friend class MixingBoxPriceItems;   // sizes the dampers before it prices them
+    static constexpr int kMixingFlowInput = 237000;    // the result inputs of the air taken
+    static constexpr int kMixingStateInput = 237001;
+    static constexpr int kJointAccessory = 268;        // a one-damper box: 712 standard, 713 damper on the joint
+    static constexpr int kStandardJoint = 712;
+    static constexpr int kDamperOnJoint = 713;
+    static constexpr int kLargestJointSize = 18;       // above this size number no damper on the joint
+    // Above the largest size that takes it, a one-damper box's damper on the joint becomes the
+    // standard one (the size decides it: the unit's every catalogue load asks).
+    void KeepJointForSize();
     std::unique_ptr<CCamereMiscela> MakePart(int kind, int part, int nameTextId);
     void SyncParts();
     void LoadPartsCatalogData();

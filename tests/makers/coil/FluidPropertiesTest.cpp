@@ -148,10 +148,12 @@ TEST_P(EthyleneGlycolTableTest, HeatCapacityAndViscosityFollowTheTable)
     const GlycolCase& c = GetParam();
     const LiquidProperties solution(LiquidProperties::Glycol::Ethylene, c.fraction);
     const LiquidState s = solution.At(c.t);
-    if (c.cpRatio > 0.0)
+    if (c.cpRatio > 0.0) {
         EXPECT_NEAR(s.cp / LiquidProperties().At(c.t).cp, c.cpRatio, 0.012);
-    if (c.viscosity > 0.0)
+    }
+    if (c.viscosity > 0.0) {
         EXPECT_NEAR(s.viscosity * 1e3, c.viscosity, 0.06 * c.viscosity);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(VaTable, EthyleneGlycolTableTest, ::testing::Values(

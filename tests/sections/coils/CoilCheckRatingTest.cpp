@@ -61,8 +61,9 @@ TEST_P(TubeLimitTest, DesignLiquidTemperatureAgainstTheTubes)
                                                      CoilCheckRating::LiquidForm::Flow, 5000.0, 101325.0);
     EXPECT_EQ(answer.status == CoilCheckRating::Status::Refused, c.refused);
     EXPECT_EQ(engine.calls.empty(), c.refused);
-    if (c.refused)
+    if (c.refused) {
         EXPECT_EQ(answer.message.textId, CoilCheckRating::kTextLiquidTemperatures);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TubeLimitTest, ::testing::Values(

@@ -34,8 +34,9 @@ TEST_P(ResultInputsTest, NamesTheFirstInputThatChanged)
     const ChangeCase& c = GetParam();
     const std::optional<ResultInputs::Key> found = Kept().FirstChange(c.now());
     ASSERT_EQ(found.has_value(), c.expected.has_value());
-    if (found)
+    if (found) {
         EXPECT_EQ(*found, *c.expected);
+    }
 }
 
 ResultInputs With(double flow, double second, const QString& text)

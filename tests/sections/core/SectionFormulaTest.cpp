@@ -3,6 +3,7 @@
 // its sheet-metal parts.
 #include "SectionArchiveFixture.h"
 
+#include "data/CCatalogue.h"
 #include "support/RecordingSink.h"
 
 namespace {
@@ -116,6 +117,34 @@ TEST_F(SectionFormulaTest, NeighboursAreWalkedOnTheSameDeck)
     EXPECT_EQ(fan->EvaluateFormula("ISPEZ(-1)"), 1.0);     // the carbon filter takes a door
     EXPECT_EQ(coil->EvaluateFormula("ISPEZ(1)"), -1.0);    // alone on the upper deck
     EXPECT_EQ(fan->EvaluateFormula("TIPOSECT(-1)"), 9.0);
+}
+
+// ISOMEGA asks the next section whether it brings a divider at its start, and that section
+// evaluates its division row's position and condition on the same parser (and asks the first
+// whether it brings one at its end, evaluating them again): the asking formula goes on where it
+// stood, with its own section and its own errors.
+TEST_F(SectionFormulaTest, AFormulaAskingANeighboursDividerGoesOnAfterTheNeighboursFormulas)
+{
+    constexpr int kCarbonFilter = 9;
+    CBaseSect* asking = m_unit.AddSection(kCarbonFilter, -1);
+    CBaseSect* next = m_unit.AddSection(kCarbonFilter, -1);
+    asking->SetLength(800.0);
+    next->SetLength(600.0);
+    const std::vector<PanelDivisionRow> catalogueRows = CCatalogue::Instance().InfoDivisioni().Rows();
+    PanelDivisionRow row;
+    row.IDSEZIONE = kCarbonFilter;
+    row.FACCIA = -1;                          // the door side
+    row.POSIZIONE = "=-1+0*@LEN@";            // at the section's start
+    row.CONDIZIONE = "@LEN@>0";
+    CCatalogue::Instance().InfoDivisioni().Assign({row});
+    ASSERT_EQ(next->HasPanelDivision(1), 1) << asking->GetStoredLength();
+    // ISOMEGA(1) = 1: 1 × 100 + the asking section's 800 mm = 900.
+    EXPECT_EQ(asking->EvaluateFormula("ISOMEGA(1)*100+@LEN@"), 900.0);
+    EXPECT_EQ(asking->EvaluateFormula("ISOMEGA(1)*100+ISOMEGA(1)+@LEN@"), 901.0);
+    // An error of the asking formula after the neighbour's evaluation is the asking one's.
+    EXPECT_FALSE(asking->EvaluateFormula("ISOMEGA(1)+1/0").has_value());
+    EXPECT_EQ(asking->EvaluateFormula("ISOMEGA(1)+1"), 2.0);
+    CCatalogue::Instance().InfoDivisioni().Assign(catalogueRows);
 }
 
 TEST_F(SectionFormulaTest, DevelopedSizesOfAFlangedPanel)

@@ -165,8 +165,9 @@ protected:
         CVentMandata& fan = AddFan(maker, fanType);
         const auto rows = Select(fan);
         QStringList messages;
-        if (!rows.empty())
+        if (!rows.empty()) {
             EXPECT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+        }
         return fan;
     }
 
@@ -200,8 +201,9 @@ TEST_P(FanKeptRecordTest, TheChosenFansSupplyNozzleTierAndMotorComeBackWithoutAM
     EXPECT_DOUBLE_EQ(back.GetChosenFan()->nozzlePressure, chosen.nozzlePressure);
     EXPECT_EQ(back.GetChosenFan()->erpYear, chosen.erpYear);
     EXPECT_EQ(back.GetMotor().has_value(), fan.GetMotor().has_value());
-    if (fan.GetMotor())
+    if (fan.GetMotor()) {
         EXPECT_EQ(back.GetMotor()->id, fan.GetMotor()->id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, FanKeptRecordTest,

@@ -40,8 +40,9 @@ protected:
             ADD_FAILURE() << "the sections are not added";
             return std::nullopt;
         }
-        if (turned)
+        if (turned) {
             EXPECT_TRUE(fan->SetReversed(true));
+        }
         unit.ValidateSections(true);
         m_door = filter->HasInspectionAccess(1);
         m_frameDepth = filter->Rows()[0].frameDepth;

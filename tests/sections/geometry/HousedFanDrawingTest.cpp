@@ -356,8 +356,9 @@ TEST(HousedFanDrawingTest, NoMouthOfTheFrontViewStandsBelowTheFloor)
         HousedFanDrawing::Values v = Fan(position);
         v.endsLevel = true;
         for (const Rect& r : OutletRects(v)) {
-            if (r.wall == HousedFanOutlet::kFrontWall)
+            if (r.wall == HousedFanOutlet::kFrontWall) {
                 EXPECT_GE(r.y, HousedFanDrawing::SideBase(v)) << position;
+            }
         }
     }
 }

@@ -66,8 +66,9 @@ TEST_F(PlenumDrawingTest, AnOutdoorPlenumDrawsItsTrayAsLongAsItselfLessAnEndDivi
             row.ESECUZIONE = 1;
             row.Serie = 1;
         });
-        if (afterACoil)
+        if (afterACoil) {
             ASSERT_NE(unit.AddSection(kCoolingCoil, -1), nullptr);
+        }
         auto* plenum = dynamic_cast<CPlenum*>(unit.AddSection(kPlenum, -1));
         ASSERT_NE(plenum, nullptr);
         unit.ValidateSections(false);

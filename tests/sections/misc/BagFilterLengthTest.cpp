@@ -71,8 +71,9 @@ TEST_P(BagFilterLengthTest, FollowsTheDoorTheInletAndTheLamps)
     CFiltri* filter = Build(c.before, c.kind);
     ASSERT_NE(filter, nullptr);
     ASSERT_FALSE(filter->HasInspectionAccess(1)) << "the cases are door-less filters";
-    if (c.lamps)
+    if (c.lamps) {
         ASSERT_EQ(filter->SetAccessoryValue(kBagLamps, kBagLampsFitted), 0);
+    }
     ASSERT_TRUE(filter->IsValid()) << filter->GetFilterError().toStdString();
     EXPECT_DOUBLE_EQ(filter->GetLength(), c.expected);
 }

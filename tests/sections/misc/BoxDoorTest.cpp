@@ -64,11 +64,13 @@ TEST_P(MixingBoxDoorTest, OpensOntoTheNextSectionByItsDampers)
     ASSERT_EQ(box->SetAccessoryValue(threeDampers ? MixingBoxDoors::kPartLocationAccessory
                                                   : MixingBoxDoors::kLocationAccessory, c.location), 0);
     CCamereMiscela* part = threeDampers ? box->GetExhaustDamper() : box->GetReturnDamper();
-    if (part && c.partLocation != kUnset)
+    if (part && c.partLocation != kUnset) {
         ASSERT_EQ(part->SetAccessoryValue(MixingBoxDoors::kPartLocationAccessory, c.partLocation), 0);
+    }
     EXPECT_EQ(box->HasInspectionAccess(c.flag ? 1 : 0), c.door);
-    if (part)
+    if (part) {
         EXPECT_FALSE(part->HasInspectionAccess(1)) << "an inner part has no door";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MixingBoxDoorTest, ::testing::Values(

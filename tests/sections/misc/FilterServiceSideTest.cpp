@@ -60,12 +60,14 @@ TEST_P(FilterServiceSideTest, AsksForTheInspectionItsCellsNeed)
     const ServiceCase& c = GetParam();
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, c.size, 8000));
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
-    if (c.fanInFront)
+    if (c.fanInFront) {
         ASSERT_NE(m_unit.AddSection(kFan, -1), nullptr);
+    }
     CBaseSect* filter = m_unit.AddSection(c.kind, -1);
     ASSERT_NE(filter, nullptr);
-    if (c.withdrawal != 0)
+    if (c.withdrawal != 0) {
         ASSERT_EQ(filter->SetAccessoryValue(WithdrawalAccessory(c.kind), c.withdrawal), 0);
+    }
     filter->UpdateInspectionNeed();
     EXPECT_EQ(filter->GetInspectionNeed(), c.need);
 }

@@ -51,8 +51,9 @@ TEST_P(PlatePackRoomTest, TheLowerAndTheNarrowerPartBoundThePack)
     });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
-    if (c.upright)
+    if (c.upright) {
         ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright), 0);
+    }
     const PlateExchangerRequest request = plate->MakeRequest();
     EXPECT_DOUBLE_EQ(request.PlateSide, -c.side);
     EXPECT_DOUBLE_EQ(request.PlateLength, -c.length);
@@ -108,8 +109,9 @@ TEST(PlatePackRoomDamperTest, AFittedRecirculationDamperTakesItsHeightFromThePar
         CSerrandeSect& damper = plate->GetDamper(CRecuperatoreSect::kRecirculationDamper);
         ASSERT_EQ(damper.SetAccessoryValue(kRecirculationAccessory, c.arrangement), 0);
         unit.ValidateSections(false);   // the dampers are sized
-        if (c.arrangement == kRecirculationFitted)
+        if (c.arrangement == kRecirculationFitted) {
             ASSERT_EQ(damper.Record().m_strText, QStringLiteral("1000x310"));
+        }
         EXPECT_DOUBLE_EQ(plate->MakeRequest().PlateSide, -c.side) << c.arrangement << " stacked " << c.stacked;
     }
 }

@@ -32,8 +32,9 @@ TEST_P(WheelSolutionTextTest, IsReadOnlyWhenEveryValueFitsItsField)
     kept.Model = QStringLiteral("kept");
     WheelSolution solution = kept;
     EXPECT_EQ(RecoverySolutionJson::Read(QString::fromUtf8(GetParam().json), solution), GetParam().read);
-    if (!GetParam().read)
+    if (!GetParam().read) {
         EXPECT_EQ(solution.Model, kept.Model);   // the record is left as it was
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, WheelSolutionTextTest, ::testing::Values(

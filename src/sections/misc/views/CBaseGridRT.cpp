@@ -130,11 +130,13 @@ bool CBaseGridRT::ExchangesStates() const
 void CBaseGridRT::ShowValues()
 {
     m_bShowing = true;
+    // The box's own flows; the design states of the stream it mixes as the unit holds them.
     const MixingBoxAir& a = m_box.Air();
+    const MixingBoxAir unit = m_box.UnitAir();
     m_pLength->setText(Number(m_box.GetStoredLength()));
     m_pAirFlow->setText(Number(a.airFlow));
     m_pSizingFlow->setText(Number(a.sizingFlow));
-    const double states[4] = {a.temp1, a.humidity1, a.temp2, a.humidity2};
+    const double states[4] = {unit.temp1, unit.humidity1, unit.temp2, unit.humidity2};
     for (int i = 0; i < 4; ++i)
         m_pStates[i]->setText(Number(states[i]));
     for (int i = 0; i < kFieldCount; ++i)
@@ -154,7 +156,13 @@ void CBaseGridRT::TakeEdited(int field, double& member)
 
 void CBaseGridRT::TakeValues()
 {
+    // The fields not edited keep what they show: the box's flows, the unit's design states.
     MixingBoxAir a = m_box.Air();
+    const MixingBoxAir unit = m_box.UnitAir();
+    a.temp1 = unit.temp1;
+    a.humidity1 = unit.humidity1;
+    a.temp2 = unit.temp2;
+    a.humidity2 = unit.humidity2;
     TakeEdited(0, a.airFlow);
     TakeEdited(1, a.sizingFlow);
     if (ExchangesStates()) {
@@ -168,12 +176,20 @@ void CBaseGridRT::TakeValues()
 
 bool CBaseGridRT::Load()
 {
-    COffer* unit = Unit();
-    if (!unit)
+    if (!Unit())
         return false;
-    MixingBoxExchange::Load(&m_box, *unit);
     ShowValues();
     return true;
+}
+
+bool CBaseGridRT::StoreIntoUnit(COffer& unit)
+{
+    TakeValues();
+    const bool inside = MixingBoxExchange::Store(&m_box, unit);
+    // The box and its parts take the air the unit now holds for them (a single box the whole
+    // supply flow), whether or not the store changed the unit.
+    (m_box.GetOwner() ? *m_box.GetOwner() : m_box).FollowUnitAir();
+    return inside;
 }
 
 bool CBaseGridRT::Store()
@@ -181,8 +197,7 @@ bool CBaseGridRT::Store()
     COffer* unit = Unit();
     if (!unit)
         return true;
-    TakeValues();
-    if (MixingBoxExchange::Store(&m_box, *unit))
+    if (StoreIntoUnit(*unit))
         return true;
     ShowWarning(g_Language.GetText(kTempOutsideLimitsTextId));
     return false;
@@ -195,10 +210,6 @@ void CBaseGridRT::OnUpdate(int hint)
     case kHintReloadBox1:
     case kHintReloadBox2:
         Load();
-        if (m_box.GetKind() == kMixingBox1 && m_box.GetAccessoryValue(268) == 713 && Unit()
-            && Unit()->Row().NumeroMacchina > kLargeSizeNumber)
-            m_pGrid->Model().SetAccessoryCell(268, 712);
-        ShowValues();
         break;
     case HINT_REFRESH_CONTROLS:
         ShowValues();
@@ -222,9 +233,10 @@ void CBaseGridRT::OnAirFlowEdited()
     if (m_bShowing || StillTyping(m_pAirFlow->text()))
         return;
     const MixingBoxAir before = m_box.Air();
-    TakeValues();
     if (COffer* unit = Unit())
-        MixingBoxExchange::Store(&m_box, *unit);
+        StoreIntoUnit(*unit);
+    else
+        TakeValues();
     if (m_pDoc && !(m_box.Air() == before))
         m_pDoc->SetModifiedFlag();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One page of the mixing-box view: the box's accessory grid with its section length, air flow,
 // sizing air flow and two design air states, and for a three-damper box without parent the
-// vertical-execution check box, and the button of the box's damper dialog. Shown, it fills its fields from the unit's mixing conditions;
+// vertical-execution check box, and the button of the box's damper dialog. Shown, it fills its
+// fields from the box and the design states from the unit's mixing conditions, writing nothing;
 // a field is taken into the box only when its text differs from what the page last showed or
 // took (a value shown rounded, or one that changed in the box since, is not written back);
 // left, it writes them back and checks the design temperatures against the unit's limits
@@ -31,9 +32,11 @@ public:
     CBaseGridRT(IOvuDocument* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
                 QWidget* parent = nullptr);
 
-    // Unit to page; false without a box.
+    // The box to the page (its flows, the design states the unit holds for it); it writes
+    // nothing. False without a unit.
     bool Load();
-    // Page to unit; false (after the message) when a design temperature is outside the limits.
+    // Page to unit, then the box follows the unit; false (after the message) when a design
+    // temperature is outside the limits.
     bool Store();
     // The fields into the box (and the grid into the section) only.
     void StoreControls() { TakeValues(); }
@@ -57,6 +60,10 @@ private:
     void BuildFields();
     void ShowValues();
     void TakeValues();
+    // The fields into the box, the box into the unit's mixing conditions, and the box and its
+    // parts take the air the unit then holds for them; false when a design temperature lies
+    // outside the limits.
+    bool StoreIntoUnit(COffer& unit);
     void OnAirFlowEdited();
     void OnSizingFlowEdited();
     void OnVerticalClicked(bool checked);

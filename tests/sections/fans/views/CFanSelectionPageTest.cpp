@@ -161,8 +161,9 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
         EXPECT_FALSE(dialog->findChild<CFanCurveChart*>("chart")->Chart().curves.empty());
         auto* language = dialog->findChild<QComboBox*>("printLanguage");
         language->setCurrentIndex(language->findText(QStringLiteral("English")));
-        if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("fan-chart-dialog.png"))));
+        }
         QTimer::singleShot(0, [&] {   // runs while the wait dialog lets events through
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* wait = qobject_cast<CWaitDialog*>(window); wait && wait->isVisible()) {
