@@ -298,6 +298,12 @@ Parts OmegaBlock(double width, double depth)
 }
 
 // A sandwich panel of `length`, `thickness` thick: two skins and the insulation hatch.
+// The panel symbols are the cross-section of the thinnest panel each one stands for, so that a
+// symbol stays inside every panel strip (half the double panel) it fills: "PAN" the 25, 30 and
+// 35 mm panels, "PAN50" the 50 and 60 mm ones.
+constexpr double kThinPanel = 25.0;
+constexpr double kThickPanel = 50.0;
+
 Parts PanelBlock(double length, double thickness)
 {
     Parts p;
@@ -792,11 +798,11 @@ CadDrawing OmegaLibrary()
 CadDrawing PanelLibrary()
 {
     CadDrawing d = Library();
-    d.AddBlock(QStringLiteral("PAN"), QPointF(), PanelBlock(1000, 50));
-    d.AddBlock(QStringLiteral("PAN50"), QPointF(), PanelBlock(1000, 60));
+    d.AddBlock(QStringLiteral("PAN"), QPointF(), PanelBlock(1000, kThinPanel));
+    d.AddBlock(QStringLiteral("PAN50"), QPointF(), PanelBlock(1000, kThickPanel));
     for (int length = 400; length <= 2400; length += 200) {
-        d.AddBlock(QStringLiteral("PAN%1").arg(length), QPointF(), PanelBlock(length, 50));
-        d.AddBlock(QStringLiteral("PAN50_%1").arg(length), QPointF(), PanelBlock(length, 60));
+        d.AddBlock(QStringLiteral("PAN%1").arg(length), QPointF(), PanelBlock(length, kThinPanel));
+        d.AddBlock(QStringLiteral("PAN50_%1").arg(length), QPointF(), PanelBlock(length, kThickPanel));
     }
     for (int size : kCornerSizes)
         d.AddBlock(QStringLiteral("ANG%1").arg(size), QPointF(), CornerBlock(size));

@@ -1,6 +1,6 @@
 // The parametric panel symbol: its name by the double panel thickness, the length written into
 // its parameter table, the point its rules give (a stacked unit's three-damper box and upper
-// part, mode 2 of the plan views) and the demo library's symbol (1,000 mm long, 50 thick)
+// part, mode 2 of the plan views) and the demo library's symbol (1,000 mm long, 25 thick)
 // drawn to its length and turned onto its place.
 #include "support/DemoBlockFiles.h"
 
@@ -141,22 +141,22 @@ struct TurnCase
     QRectF expected;   // on the sheet, the view's origin at (0, 1,000)
 };
 
-// The symbol 1,000 long and 50 thick, asked 800 long in the right side view: along the wall
+// The symbol 1,000 long and 25 thick, asked 800 long in the right side view: along the wall
 // and half turned it fills x 100…900 from its point; a quarter turn stands it one thickness
-// (50) above its point, on the point's x turned left, its right edge one high offset (40 on
-// series 1, 50 on series 2) on turned right; on series 2 below the inner height (1,000) 5 mm
-// higher still, not above it.
+// (25) above its point, on the point's x turned left, its right edge one high offset (40 on
+// series 1, 50 on series 2) on turned right (x 140 − 25 = 115, 150 − 25 = 125); on series 2
+// below the inner height (1,000) 5 mm higher still, not above it.
 TEST_F(ParametricPanelTest, TheSymbolIsDrawnToItsLengthAndTurnedOntoItsPlace)
 {
     const double quarter = std::numbers::pi / 2.0;
     const std::vector<TurnCase> cases = {
-        {"along the wall", 1, 0.0, {100, 200}, QRectF(100, 1200, 800, 50)},
-        {"half a turn", 1, std::numbers::pi, {100, 200}, QRectF(100, 1200, 800, 50)},
-        {"a quarter turn left", 1, quarter, {100, 200}, QRectF(100, 1250, 50, 800)},
-        {"a quarter turn right", 1, -quarter, {100, 200}, QRectF(90, 1250, 50, 800)},
-        {"series 2, left, below the inner height", 2, quarter, {100, 200}, QRectF(100, 1255, 50, 800)},
-        {"series 2, right, below the inner height", 2, -quarter, {100, 200}, QRectF(100, 1255, 50, 800)},
-        {"series 2, left, above the inner height", 2, quarter, {100, 1100}, QRectF(100, 2150, 50, 800)},
+        {"along the wall", 1, 0.0, {100, 200}, QRectF(100, 1200, 800, 25)},
+        {"half a turn", 1, std::numbers::pi, {100, 200}, QRectF(100, 1200, 800, 25)},
+        {"a quarter turn left", 1, quarter, {100, 200}, QRectF(100, 1225, 25, 800)},
+        {"a quarter turn right", 1, -quarter, {100, 200}, QRectF(115, 1225, 25, 800)},
+        {"series 2, left, below the inner height", 2, quarter, {100, 200}, QRectF(100, 1230, 25, 800)},
+        {"series 2, right, below the inner height", 2, -quarter, {100, 200}, QRectF(125, 1230, 25, 800)},
+        {"series 2, left, above the inner height", 2, quarter, {100, 1100}, QRectF(100, 2125, 25, 800)},
     };
     for (const TurnCase& c : cases) {
         ParametricPanel panels(m_drawing, m_placer, Unit(false, c.serie));
@@ -182,9 +182,10 @@ TEST_F(ParametricPanelTest, TheSymbolIsDrawnToItsLengthAndTurnedOntoItsPlace)
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
-// A drawer asks for the place a panel is to fill: the symbol's corner stands on the place's in
-// every turn, in a stacked unit's upper part too; a stacked unit's three-damper box keeps its
-// own start (its high offset, 40, plus the piece's 250).
+// A drawer asks for the place a panel is to fill, a strip half the double panel thick (35 of
+// the 70 of 35 mm panels): the symbol's corner stands on the place's in every turn, in a
+// stacked unit's upper part too, and the symbol (25 thick) stays inside the strip; a stacked
+// unit's three-damper box keeps its own start (its high offset, 40, plus the piece's 250).
 TEST_F(ParametricPanelTest, AFilledPlaceHoldsTheSymbolWhateverItsRules)
 {
     const ParametricPanelModule sections{-1.0, true, true, false};
@@ -199,12 +200,14 @@ TEST_F(ParametricPanelTest, AFilledPlaceHoldsTheSymbolWhateverItsRules)
             r.length = 700.0;
             r.mode = 4;
             r.view = 1;
-            const QRectF place = rotation == 0.0 ? QRectF(1500, 1000 + y, 700, 50) : QRectF(1500, 1000 + y, 50, 700);
+            const QRectF place = rotation == 0.0 ? QRectF(1500, 1000 + y, 700, 35) : QRectF(1500, 1000 + y, 35, 700);
             const CadEntity* symbol = panels.Fill(r, place, origin);
             ASSERT_TRUE(symbol);
             const CadExtents e = m_drawing.Extents(*symbol);
             EXPECT_NEAR(e.Min().x(), place.left(), 1e-6) << rotation << " at " << y;
             EXPECT_NEAR(e.Min().y(), place.top(), 1e-6) << rotation << " at " << y;
+            EXPECT_LE(e.Max().x(), place.right() + 1e-6) << rotation << " at " << y;
+            EXPECT_LE(e.Max().y(), place.bottom() + 1e-6) << rotation << " at " << y;
         }
     }
     ParametricPanel panels(m_drawing, m_placer, Unit(true));
@@ -214,7 +217,7 @@ TEST_F(ParametricPanelTest, AFilledPlaceHoldsTheSymbolWhateverItsRules)
     r.mode = 1;
     r.view = 1;
     r.along = 250.0;
-    const CadEntity* piece = panels.Fill(r, QRectF(700, 1400, 300, 50), origin);
+    const CadEntity* piece = panels.Fill(r, QRectF(700, 1400, 300, 35), origin);
     ASSERT_TRUE(piece);
     EXPECT_NEAR(m_drawing.Extents(*piece).Min().x(), 290.0, 1e-6);
     EXPECT_NEAR(m_drawing.Extents(*piece).Min().y(), 1400.0, 1e-6);

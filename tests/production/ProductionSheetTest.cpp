@@ -1560,7 +1560,7 @@ std::vector<QRectF> PanelPlaces(const CadDrawing& drawing, bool symbols)
 
 // A stacked unit (series 1, 35 mm panels) drawn with the parametric panels: every panel of the
 // faces around the side face is one symbol standing on its strip's corner with the strip's
-// length (the demo symbol is 50 thick). The symbols, drawn from `layout`.
+// length, inside it (the demo symbol is 25 thick). The symbols, drawn from `layout`.
 std::vector<QRectF> ParametricPanelsOnTheirStrips(COffer& unit, const ProductionSheetSources& base,
                                                   const std::vector<PanelSectionSpec>& layout)
 {
@@ -1584,7 +1584,7 @@ std::vector<QRectF> ParametricPanelsOnTheirStrips(COffer& unit, const Production
     for (const QRectF& place : places) {
         const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& s) {
             return std::abs(s.left() - place.left()) < 1e-6 && std::abs(s.top() - place.top()) < 1e-6 &&
-                   std::abs(s.width() - place.width()) < 1e-6;
+                   std::abs(s.width() - place.width()) < 1e-6 && s.height() <= place.height() + 1e-6;
         });
         EXPECT_TRUE(found) << "no symbol on the strip at " << place.left() << ", " << place.top() << " ("
                            << place.width() << " x " << place.height() << ")";

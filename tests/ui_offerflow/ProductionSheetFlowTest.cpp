@@ -1840,7 +1840,9 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
 }
 
 // With the parametric panels ticked in the options dialog each sample unit's side face shows
-// its panels edge-on as symbols inside its frame, each in a place of its own: no two symbols of
+// its panels edge-on as symbols inside its frame, none thicker than the panel strip it fills
+// and the floor's inside its strip (not standing into the face above it), each in a place of
+// its own: no two symbols of
 // one row of panels lie over each other (a panel laid over another, or over an opening, would).
 TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAPlaceOfItsOwn)
 {
@@ -1861,10 +1863,28 @@ TEST_P(SampleUnitSheetFlowTest, WithParametricPanelsEachSymbolOfTheSideFaceHasAP
         if (e->Kind() == CadEntityKind::Insert && (e->BlockName() == QLatin1String("PAN") || e->BlockName() == QLatin1String("PAN50")))
             symbols.push_back(drawing.Extents(*e));
     EXPECT_FALSE(symbols.empty());
+    // the strip a symbol fills is half the double panel: 35 mm panels (code 1) 70 / 2, 50 mm (2)
+    // 100 / 2, 25 mm (3) 50 / 2, 60 mm (4) 120 / 2, 30 mm (any other) 60 / 2
+    const double strip = [](int code) {
+        switch (code) {
+        case 1: return 35.0;
+        case 2: return 50.0;
+        case 3: return 25.0;
+        case 4: return 60.0;
+        default: return 30.0;
+        }
+    }(m_doc->GetOffer()->Row().SpessorePannelli);
     constexpr double kTouch = 1.0;   // mm: neighbours may touch at their edge gaps
     for (size_t i = 0; i < symbols.size(); ++i) {
         const CadExtents& a = symbols[i];
         EXPECT_TRUE(frame.Contains(a)) << "a symbol out of the frame at " << a.Min().x() << ", " << a.Min().y();
+        EXPECT_LE(std::min(a.Width(), a.Height()), strip + 1e-6)
+            << "a symbol thicker than its strip at " << a.Min().x() << ", " << a.Min().y();
+        if (a.Width() > a.Height() && a.Min().y() < 0.0) {
+            // the floor's strip hangs from the view's base (y 0) one strip deep
+            EXPECT_GE(a.Min().y(), -strip - 1e-6) << "a floor symbol below its strip at " << a.Min().x();
+            EXPECT_LE(a.Max().y(), 1e-6) << "a floor symbol standing into the face above it at " << a.Min().x();
+        }
         for (size_t j = i + 1; j < symbols.size(); ++j) {
             const CadExtents& b = symbols[j];
             const bool alongX = a.Width() > a.Height();
