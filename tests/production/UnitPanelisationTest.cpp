@@ -4,6 +4,7 @@
 // 70 / 2 - 15 = 20 mm; part Base 1500 and Altezza 1000 give an inner width of 1530 mm; sections of
 // outer height 1040 give walls 1040 - 70 + 30 = 1000 mm high).
 #include "offer/COffer.h"
+#include "production/ChosenRecoveries.h"
 #include "production/PanelisationUnits.h"
 #include "production/FrameStructure.h"
 #include "production/PanelList.h"
@@ -11,8 +12,6 @@
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
-#include "sections/recovery/CRecupRotativoSect.h"
-#include "sections/recovery/CRecupStaticoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -315,25 +314,6 @@ TEST_F(UnitPanelisationTest, AFixedLayoutOfOtherModulesIsReleased)
 
 namespace {
 
-// A recovery section of kind T with a chosen exchanger, 2000 mm long.
-template <class T>
-class ChosenRecovery : public T
-{
-public:
-    ChosenRecovery() : T(nullptr)
-    {
-        this->m_bCatalogLoaded = true;
-        this->m_bCalculated = true;
-        this->SetLength(2000.0);
-    }
-};
-
-class PanelPlate : public ChosenRecovery<CRecupStaticoSect>
-{
-public:
-    PanelPlate() { POS = 0; }
-};
-
 struct RecoveryCase
 {
     const char* name;
@@ -370,8 +350,8 @@ TEST_P(RecoveryPanelisationTest, TheRecoverySectionGivesItsModuleThePartitionAsR
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryPanelisationTest, ::testing::Values(
-    RecoveryCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }},
-    RecoveryCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<PanelPlate>()); }}),
+    RecoveryCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenWheel>()); }},
+    RecoveryCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenPlate>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // hand calculation (series 2: profiles 50 mm, 36 mm where two modules join): filter 600 and coil

@@ -12,14 +12,13 @@
 //   and the fan's module (40 + 1000 + 40 = 1080) ends there, from -480.
 // The STEP model starts both lines at the smallest start, -480: every x 480 further on.
 #include "offer/COffer.h"
+#include "production/ChosenRecoveries.h"
 #include "production/PanelisationUnits.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/core/SectionKind.h"
-#include "sections/recovery/CRecupRotativoSect.h"
-#include "sections/recovery/CRecupStaticoSect.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,25 +31,6 @@
 namespace {
 
 constexpr double kTolerance = 0.1;   // mm
-
-// A recovery section of kind T with a chosen exchanger, 2000 mm long.
-template <class T>
-class ChosenRecovery : public T
-{
-public:
-    ChosenRecovery() : T(nullptr)
-    {
-        this->m_bCatalogLoaded = true;
-        this->m_bCalculated = true;
-        this->SetLength(2000.0);
-    }
-};
-
-class Plate : public ChosenRecovery<CRecupStaticoSect>
-{
-public:
-    Plate() { POS = 0; }
-};
 
 struct JunctionCase
 {
@@ -139,6 +119,6 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
 }
 
 INSTANTIATE_TEST_SUITE_P(Recoveries, JunctionUpperDecksTest, ::testing::Values(
-    JunctionCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<Plate>()); }},
-    JunctionCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }}),
+    JunctionCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenPlate>()); }},
+    JunctionCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenWheel>()); }}),
     [](const auto& info) { return std::string(info.param.name); });

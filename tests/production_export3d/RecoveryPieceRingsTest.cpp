@@ -2,7 +2,7 @@
 // recovery's piece on the other line, where it meets its neighbours there, in units built
 // through the program's own methods: sections added, moved on top, the recoveries chosen, the
 // unit panelised as the production sheet does it. Each piece measures from its own start, where
-// the recovery starts in it. Hand values, series 1 (profile P 40, corner K 30, clearance C 15,
+// the recovery starts in it. By hand, series 1 (profile P 40, corner K 30, clearance C 15,
 // panels 1.5 mm in from each profile or joint; DEMO 10 inner height 780):
 // - stacked wheel, DEMO 10 (L 500): in the piece below the wheel, the ring at L − K = 470, its
 //   side panel 470 − 3 = 467 long; it stood at −30 (the deck's start 0 + L − K, less the
@@ -88,7 +88,7 @@ struct RingCase
 // The demo unit `c` names, with a filter, an inspection section, the recovery, an inspection
 // section and a filter (stacked), or a filter below, a filter on top (where the case puts one),
 // the recovery, a filter on top (likewise) and an inspection section (side by side); false when
-// a step fails.
+// a section cannot be added, set or chosen.
 bool Build(COffer& unit, CatalogueArchive& archive, const RingCase& c)
 {
     const int flow = c.demoSize == 10 ? 4000 : 20000;
@@ -178,6 +178,21 @@ struct PanelisedUnit
         piece = PieceOver(UnitProductionData::Of(unit).modules, c.recovery);
         return piece ? QString() : QStringLiteral("no piece over the recovery");
     }
+
+    // The unit exported as a STEP file and read back with OpenCASCADE; `error` says why not.
+    ReadModel ExportedModel(QString& error)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("unit.step"));
+        C3DStepIntegrator engine(path);
+        engine.catalogue = &archive.Databases().m_dbMacchine;
+        const Export3DResult result = engine.ExportUnit(unit, nullptr);
+        if (!result.written) {
+            error = result.message;
+            return {};
+        }
+        return ReadStepModel(path);
+    }
 };
 
 class RecoveryPieceRingsTest : public ::testing::TestWithParam<RingCase>
@@ -248,19 +263,12 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     const QString opened = u.Open(c);
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
     COffer& unit = u.unit;
-    CatalogueArchive& archive = u.archive;
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
     const std::optional<size_t> piece = u.piece;
     QString error;
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wheel.step"));
-    C3DStepIntegrator engine(path);
-    engine.catalogue = &archive.Databases().m_dbMacchine;
-    const Export3DResult result = engine.ExportUnit(unit, nullptr);
-    ASSERT_TRUE(result.written) << result.message.toStdString();
-    const ReadModel model = ReadStepModel(path);
-    ASSERT_TRUE(model.ok);
+    const ReadModel model = u.ExportedModel(error);
+    ASSERT_TRUE(model.ok) << error.toStdString();
     ASSERT_EQ(model.modules.size(), modules.size());
     const ReadModule& read = model.modules[*piece];
     std::set<double> omegaStarts;   // mm from the piece's outer start
@@ -296,7 +304,7 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     EXPECT_NEAR(rings[0].Min().x() - inner, 470.0, kTolerance);
     EXPECT_NEAR(rings[0].Max().x() - inner, 500.0, kTolerance);
 }
-// The stacked long plate's four pieces and the parts' modules on their lines. Hand values, DEMO
+// The stacked long plate's four pieces and the parts' modules on their lines. By hand, DEMO
 // 18, series 1: the plate L 2870 keeps after its split a piece of 630, so that its first pieces
 // (0 on top, 1 below) run 2870 − 630 − 2P = 2160, outer 2240, and the pieces after the split (2 on
 // top, 3 below) are 630 + 2P = 710 long outside; the return part's module on top (filter 310 and
@@ -337,14 +345,9 @@ TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStr
     EXPECT_DOUBLE_EQ(UnitProductionData::Of(u.unit).returnLength, 3840.0);
 
     // the STEP model read back: each module's box starts where its place says, mm from piece 0's
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plate.step"));
-    C3DStepIntegrator engine(path);
-    engine.catalogue = &u.archive.Databases().m_dbMacchine;
-    const Export3DResult result = engine.ExportUnit(u.unit, nullptr);
-    ASSERT_TRUE(result.written) << result.message.toStdString();
-    const ReadModel model = ReadStepModel(path);
-    ASSERT_TRUE(model.ok);
+    QString error;
+    const ReadModel model = u.ExportedModel(error);
+    ASSERT_TRUE(model.ok) << error.toStdString();
     ASSERT_EQ(model.modules.size(), modules.size());
     const auto boxX = [&model](const std::optional<size_t>& m) { return model.modules[*m].box.min[0]; };
     const double boxOrigin = boxX(top0);
