@@ -175,6 +175,7 @@ void COffer::SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, in
 
 void COffer::SetMeasuringPartSizes(const PartSizes& sizes)
 {
+    ForgetSectionChecks();
     m_row.BASE = sizes.base;
     m_row.ALTEZZA = sizes.height;
     m_row.BASERIP = sizes.returnBase;
@@ -337,6 +338,7 @@ void COffer::DeleteAllSections()
 
 void COffer::ScanSections()
 {
+    ForgetSectionChecks();   // the deck indices and neighbours the checks read are found anew
     m_geometry.Scan();
     if (m_production)
         m_production->SectionsChanged();
@@ -414,6 +416,7 @@ void COffer::RestoreAfterPreview(PreviewState kept)
     m_nPricedRevision = kept.pricedRevision;
     m_nPricedCatalogue = kept.pricedCatalogue;
     m_layoutRecord = kept.layoutRecord;
+    ForgetSectionChecks();   // the preview may have checked and measured the unit it left
     UpdateFaceVelocities();
     UpdatePressure();
     if (m_changeListener)
@@ -428,6 +431,30 @@ bool COffer::LayoutHolds() const
 void COffer::RecordLayout()
 {
     m_layoutRecord = std::pair{m_nRevision, CCatalogue::Instance().Revision()};
+}
+
+COffer::ValidationRecord COffer::CurrentValidationInputs() const
+{
+    return {m_nRevision, CCatalogue::Instance().Revision(), m_row.AltezzaMacchina};
+}
+
+COffer::LengthRecord COffer::CurrentLengthInputs() const
+{
+    return {m_nRevision, CCatalogue::Instance().Revision(), m_dEndAllowance};
+}
+
+bool COffer::ValidationHolds() const { return m_validationRecord == CurrentValidationInputs(); }
+
+bool COffer::LengthHolds() const
+{
+    // A module division of the unit as it stands gives the casing's length, not the estimate kept.
+    return m_lengthRecord == CurrentLengthInputs() && !(m_production && m_production->CasingLength(*this));
+}
+
+void COffer::ForgetSectionChecks()
+{
+    m_validationRecord.reset();
+    m_lengthRecord.reset();
 }
 
 bool COffer::AllSectionsValid() const
@@ -474,6 +501,7 @@ QStringList COffer::DescribeInvalidSections() const
 
 bool COffer::ValidateSections(bool checkAll)
 {
+    ForgetSectionChecks();
     m_dRecoveryOffset = 0.0;   // a plate's check sets it again
     CheckSectionResults();
     if (m_bTemplateMode)
@@ -485,6 +513,7 @@ bool COffer::ValidateSections(bool checkAll)
         if (checkAll && !AllSectionsValid())
             valid = false;
     }
+    m_validationRecord = CurrentValidationInputs();
     return valid;
 }
 
@@ -587,6 +616,7 @@ bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
 double COffer::CalcLength(bool skipModules)
 {
     m_dLength = 0.0;
+    m_lengthRecord.reset();
     if (m_bLoading || m_sections.empty())
         return 0.0;
     const std::optional<double> casing = m_production && !skipModules ? m_production->CasingLength(*this) : std::nullopt;
@@ -611,6 +641,7 @@ double COffer::CalcLength(bool skipModules)
     if (HasTechnicalCompartment())
         length = std::max(length, kTechnicalCompartmentLength);
     m_dLength = length + 2.0 * SeriesConstants::PanelProfileWidth(m_row.Serie);
+    m_lengthRecord = CurrentLengthInputs();
     return m_dLength;
 }
 
@@ -670,6 +701,7 @@ bool COffer::UpdateAirStates()
 {
     if (m_bLoading)
         return false;
+    ForgetSectionChecks();   // the design air states and winter flows the checks read, written anew
     UpdateRecoveryOutlets();
     if (HasMixingOrRecovery(0)) {
         m_row.portinvricir = m_row.portestricir;
@@ -826,6 +858,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_dEndAllowance = 0.0;
     m_bHasPrice = false;
     m_layoutRecord.reset();
+    ForgetSectionChecks();
     m_bCostSummaryMode = false;
     m_price = UnitPrice();
     m_aBillOfMaterials.clear();
@@ -948,6 +981,7 @@ void COffer::ResetAirTreatment()
 
 void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity)
 {
+    ForgetSectionChecks();
     DesignAirState& outlet = season == TreatmentAir::Season::Winter ? m_winterOut : m_summerOut;
     outlet.dTemp = temp;
     outlet.dHumidity = humidity;
@@ -1004,6 +1038,7 @@ void COffer::SwapContents(UnitContents& other)
     std::swap(m_bHasPrice, other.bHasPrice);
     m_bPricedInProduction = false;   // a unit is loaded in design mode
     m_layoutRecord.reset();
+    ForgetSectionChecks();
     std::swap(m_bStoredInTemplates, other.bStoredInTemplates);
     std::swap(m_dVelgasRip, other.dVelgasRip);
     std::swap(m_dPressure, other.dPressure);
@@ -1026,6 +1061,7 @@ void COffer::AdoptStored(StoredUnit&& stored)
     m_bSizeChosen = m_row.IDMacchina > 0;
     m_bHasPrice = false;
     m_layoutRecord.reset();
+    ForgetSectionChecks();
 }
 
 CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)

@@ -229,15 +229,29 @@ public:
     const StructurePrices& GetStructurePrices() const { return m_structurePrices; }
     // Rebuilds the component codes from the unit row and reloads the component prices; false
     // when some could not be loaded (reported).
-    bool LoadStructurePrices() { return m_structurePrices.Load(m_row); }
+    bool LoadStructurePrices()
+    {
+        ForgetSectionChecks();
+        return m_structurePrices.Load(m_row);
+    }
     EcodesignCheck& GetEcodesign() { return m_ecodesign; }
     const EcodesignCheck& GetEcodesign() const { return m_ecodesign; }
     UnitMeasures& GetMeasures() { return m_measures; }
     // The unit's production data (modules, panels, profile lists); null until production code
     // made them. They travel with the unit's content (loads swap them) and a reset clears them.
-    IUnitProductionData* GetProductionData() { return m_production.get(); }
+    // Whoever may change them (a module division, a production edit) takes them this way: the
+    // panels the sections' formulas read may change, so the sections are checked again.
+    IUnitProductionData* GetProductionData()
+    {
+        ForgetSectionChecks();
+        return m_production.get();
+    }
     const IUnitProductionData* GetProductionData() const { return m_production.get(); }
-    void SetProductionData(std::unique_ptr<IUnitProductionData> data) { m_production = std::move(data); }
+    void SetProductionData(std::unique_ptr<IUnitProductionData> data)
+    {
+        ForgetSectionChecks();
+        m_production = std::move(data);
+    }
     // The unit's extra price lines; a change is a change of the price.
     void SetExtraPrices(std::vector<przextra> lines);
     // The priced glossary lines printed and saved with the unit; a change advances the revision.
@@ -385,7 +399,11 @@ public:
     // The coil targets and humidification of the last air treatment; defaults after
     // ResetAirTreatment.
     const TreatmentTargets& GetTreatmentTargets() const { return m_treatmentTargets; }
-    void SetTreatmentTargets(const TreatmentTargets& targets) { m_treatmentTargets = targets; }
+    void SetTreatmentTargets(const TreatmentTargets& targets)
+    {
+        ForgetSectionChecks();
+        m_treatmentTargets = targets;
+    }
     // The chart points of the last air treatment (its lines for both seasons, then the mixing
     // lines), as the printed offer draws them; empty before one and after ResetAirTreatment.
     const PointList& GetTreatmentPoints() const { return m_treatmentPoints; }
@@ -422,10 +440,30 @@ public:
     // unit and the catalogue stand as they were when it was recorded.
     bool LayoutHolds() const;
     void RecordLayout();
+    // The sections' last validation (ValidateSections) and the length worked out after it
+    // (CalcLength) hold while nothing they read changed since: the unit's revision (its row,
+    // header, sections and their stored fields), the catalogue's, the section list, and what the
+    // sections read of the unit that changes without a revision (its machine height, design air
+    // states, treatment targets, structure prices, production panels); the length also its end
+    // allowance, and no module division of the unit as it stands gives the casing's length
+    // instead. The costing asks both, so that it checks and measures again only a unit that
+    // changed since they were last worked out. A validation drops the length's record: a check
+    // may change a section's length (a plenum evening out the decks) without a change of its
+    // stored fields.
+    bool ValidationHolds() const;
+    bool LengthHolds() const;
+    // Something the checks read changed without a revision: the next validation and length
+    // are worked out again.
+    void ForgetSectionChecks();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
     bool IsGeometryShown() const { return m_bShowGeometry; }
-    void SetGeometryShown(bool shown) { m_bShowGeometry = shown; }
+    void SetGeometryShown(bool shown)
+    {
+        if (shown != m_bShowGeometry)
+            ForgetSectionChecks();
+        m_bShowGeometry = shown;
+    }
     // Keeps the result of a costing (UnitCosting): the lines, total and weight of the price and
     // the bill of materials it rebuilt. True, and the unit priced, only for a valid price;
     // otherwise the reason is in GetUnitPrice().error.
@@ -558,6 +596,25 @@ private:
     quint64 m_nPricedRevision = 0;
     quint64 m_nPricedCatalogue = 0;
     std::optional<std::pair<quint64, quint64>> m_layoutRecord;   // unit and catalogue revisions
+    // What the last validation and the length after it read (ValidationHolds, LengthHolds).
+    struct ValidationRecord
+    {
+        quint64 revision = 0;
+        quint64 catalogue = 0;
+        double machineHeight = 0.0;   // mm, ALTEZZAMACCHINA of the sections' formulas
+        bool operator==(const ValidationRecord&) const = default;
+    };
+    struct LengthRecord
+    {
+        quint64 revision = 0;
+        quint64 catalogue = 0;
+        double endAllowance = 0.0;   // mm
+        bool operator==(const LengthRecord&) const = default;
+    };
+    ValidationRecord CurrentValidationInputs() const;
+    LengthRecord CurrentLengthInputs() const;
+    std::optional<ValidationRecord> m_validationRecord;
+    std::optional<LengthRecord> m_lengthRecord;
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;

@@ -84,12 +84,16 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_unit.SetPartPrices(&partPrices);
     // The sizes the casing is measured with come first: the sections' own checks size what
     // depends on the unit (a mixing box's dampers, which give its length), so that a reopened or
-    // transferred unit is measured as the unit it is.
-    m_unit.ValidateSections(false);
+    // transferred unit is measured as the unit it is. A validation and a length worked out since
+    // the unit last changed (the full recalculation's) stand: checking and measuring the same
+    // unit again gives the same.
+    if (!m_unit.ValidationHolds())
+        m_unit.ValidateSections(false);
     // From here on the costing only reads what the sections are: the lengths and fan drops its
     // passes ask again and again are computed once and dropped when the costing ends.
     const MeasureCache::Scope measures;
-    m_unit.CalcLength();
+    if (!m_unit.LengthHolds())
+        m_unit.CalcLength();
     // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the
     // unit is panelised (modules, walls, frame, panel list) before its sheet metal is sized; the
     // modules weigh their sections, so they are weighed again once the sheet metal is sized (a

@@ -291,3 +291,112 @@ TEST_F(KeptPriceWorkTest, ARowChangedSinceTheLastPriceIsReadAgain)
         EXPECT_TRUE(change.shows(before, unit.GetUnitPrice()));
     }
 }
+
+namespace {
+
+// The full recalculation and the price, one after the other, as the price command runs them.
+void RecalculateAndPrice(COffer& unit)
+{
+    UnitRecalculation(unit).RecalculateUnit();
+    UnitCosting::PriceUnit(unit);
+}
+
+// Whether each section of the unit is valid, in order ("1" or "0").
+QString Validity(const COffer& unit)
+{
+    QString marks;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        marks += unit.GetSectionAt(i)->IsValid() ? QLatin1Char('1') : QLatin1Char('0');
+    return marks;
+}
+
+// A change made between the recalculation and the costing.
+struct ChangeBetween
+{
+    const char* what;
+    std::function<bool(COffer&)> apply;   // false: the unit offers nothing to change
+};
+
+const ChangeBetween kChangesBetween[] = {
+    {"a section made longer", kChanges[0].apply},
+    {"an accessory chosen otherwise", kChanges[1].apply},
+    {"a section taken out", kChanges[3].apply},
+    {"the unit's flow", [](COffer& unit) {
+         unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = row.Portata * 6 / 5; });
+         return true;
+     }},
+    {"the design air states worked out again", [](COffer& unit) { return unit.UpdateAirStates(); }},
+};
+
+} // namespace
+
+// The costing that follows the recalculation of a changed unit takes the recalculation's check of
+// the sections and the length it worked out after it: the unit did not change in between. Its
+// price is, figure for figure, that of a costing that checks and measures the unit again.
+TEST_F(KeptPriceWorkTest, ACostingAfterTheRecalculationTakesItsCheckAndPricesAlike)
+{
+    int compared = 0;
+    for (int row = 1; row <= 4; ++row) {
+        for (const Change& change : kChanges) {
+            SCOPED_TRACE(QStringLiteral("unit %1, %2").arg(row).arg(QLatin1String(change.what)).toStdString());
+            COffer taken;
+            Open(taken, row);
+            Price(taken);
+            if (!change.apply(taken))
+                continue;
+            UnitRecalculation(taken).RecalculateUnit();
+            EXPECT_TRUE(taken.ValidationHolds());
+            UnitCosting::PriceUnit(taken);
+            COffer checked;
+            Open(checked, row);
+            Price(checked);
+            ASSERT_TRUE(change.apply(checked));
+            UnitRecalculation(checked).RecalculateUnit();
+            checked.ForgetSectionChecks();
+            UnitCosting::PriceUnit(checked);
+            EXPECT_EQ(Figures(taken).join(QLatin1Char('\n')).toStdString(), Figures(checked).join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(Validity(taken), Validity(checked));
+            EXPECT_EQ(taken.GetLength(), checked.GetLength());
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 12) << "the sample units offer too few of the changes";
+}
+
+// A change made after the recalculation, through the unit's and the sections' methods or by the
+// unit working out again what its sections read: the costing checks and measures the unit
+// again, and prices it as a unit checked and measured after the change.
+TEST_F(KeptPriceWorkTest, AChangeAfterTheRecalculationIsCheckedAgainByTheCosting)
+{
+    int compared = 0;
+    for (int row = 1; row <= 4; ++row) {
+        for (const ChangeBetween& change : kChangesBetween) {
+            SCOPED_TRACE(QStringLiteral("unit %1, %2").arg(row).arg(QLatin1String(change.what)).toStdString());
+            COffer between;
+            Open(between, row);
+            RecalculateAndPrice(between);
+            ASSERT_TRUE(between.HasPrice()) << between.GetUnitPrice().error.toStdString();
+            between.EditRow([](COfferteRigheRowAccessor& r) { r.sconto = 1.0; });   // priced anew, no layout change
+            UnitRecalculation(between).RecalculateUnit();
+            ASSERT_TRUE(between.ValidationHolds());
+            if (!change.apply(between))
+                continue;
+            EXPECT_FALSE(between.ValidationHolds());
+            EXPECT_FALSE(between.LengthHolds());
+            UnitCosting::PriceUnit(between);
+            COffer checked;
+            Open(checked, row);
+            RecalculateAndPrice(checked);
+            checked.EditRow([](COfferteRigheRowAccessor& r) { r.sconto = 1.0; });
+            UnitRecalculation(checked).RecalculateUnit();
+            ASSERT_TRUE(change.apply(checked));
+            checked.ValidateSections(false);
+            checked.CalcLength();
+            UnitCosting::PriceUnit(checked);
+            EXPECT_EQ(Figures(between).join(QLatin1Char('\n')).toStdString(), Figures(checked).join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(Validity(between), Validity(checked));
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 16) << "the sample units offer too few of the changes";
+}
