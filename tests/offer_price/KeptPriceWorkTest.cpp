@@ -30,6 +30,7 @@
 namespace {
 
 constexpr double kLonger = 100.0;   // mm
+constexpr double kNarrower = 100.0;   // mm
 
 // The first section of the user's kinds that a user lengthens (a filter or a silencer); -1 none.
 int LengthenedSection(const COffer& unit)
@@ -301,13 +302,27 @@ void RecalculateAndPrice(COffer& unit)
     UnitCosting::PriceUnit(unit);
 }
 
-// Whether each section of the unit is valid, in order ("1" or "0").
-QString Validity(const COffer& unit)
+// What the sections' checks leave on each section: its validity, lengths, fan end and the
+// sizes of its dampers (or a filter's cells), one line per section.
+QStringList CheckedState(const COffer& unit)
 {
-    QString marks;
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        marks += unit.GetSectionAt(i)->IsValid() ? QLatin1Char('1') : QLatin1Char('0');
-    return marks;
+    QStringList lines;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& s = *unit.GetSectionAt(i);
+        const CBaseSect::TestDetails details = s.GetTestDetails();
+        QString line = QStringLiteral("%1 %2 valid %3 length %4 panel %5 fan end %6 %7")
+                           .arg(s.GetPosition())
+                           .arg(s.GetKind())
+                           .arg(s.IsValid())
+                           .arg(s.GetLength(), 0, 'g', 15)
+                           .arg(s.GetPanelLength(), 0, 'g', 15)
+                           .arg(s.IsFanEnd())
+                           .arg(details.texts.join(QLatin1Char('|')));
+        for (const double value : details.values)
+            line += QLatin1Char(' ') + QString::number(value, 'g', 15);
+        lines << line;
+    }
+    return lines;
 }
 
 // A change made between the recalculation and the costing.
@@ -323,6 +338,10 @@ const ChangeBetween kChangesBetween[] = {
     {"a section taken out", kChanges[3].apply},
     {"the unit's flow", [](COffer& unit) {
          unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = row.Portata * 6 / 5; });
+         return true;
+     }},
+    {"the supply part made narrower", [](COffer& unit) {
+         unit.EditRow([](COfferteRigheRowAccessor& row) { row.BASE -= kNarrower; });
          return true;
      }},
     {"the design air states worked out again", [](COffer& unit) { return unit.UpdateAirStates(); }},
@@ -355,7 +374,7 @@ TEST_F(KeptPriceWorkTest, ACostingAfterTheRecalculationTakesItsCheckAndPricesAli
             checked.ForgetSectionChecks();
             UnitCosting::PriceUnit(checked);
             EXPECT_EQ(Figures(taken).join(QLatin1Char('\n')).toStdString(), Figures(checked).join(QLatin1Char('\n')).toStdString());
-            EXPECT_EQ(Validity(taken), Validity(checked));
+            EXPECT_EQ(CheckedState(taken).join(QLatin1Char('\n')).toStdString(), CheckedState(checked).join(QLatin1Char('\n')).toStdString());
             EXPECT_EQ(taken.GetLength(), checked.GetLength());
             ++compared;
         }
@@ -365,10 +384,13 @@ TEST_F(KeptPriceWorkTest, ACostingAfterTheRecalculationTakesItsCheckAndPricesAli
 
 // A change made after the recalculation, through the unit's and the sections' methods or by the
 // unit working out again what its sections read: the costing checks and measures the unit
-// again, and prices it as a unit checked and measured after the change.
+// again, and prices it as a unit checked and measured after the change. Some of the changes
+// give the sections' checks something to do (a damper sized anew): a costing that took the
+// recalculation's check would price the unit as it was before.
 TEST_F(KeptPriceWorkTest, AChangeAfterTheRecalculationIsCheckedAgainByTheCosting)
 {
     int compared = 0;
+    int checksThatChangedTheUnit = 0;
     for (int row = 1; row <= 4; ++row) {
         for (const ChangeBetween& change : kChangesBetween) {
             SCOPED_TRACE(QStringLiteral("unit %1, %2").arg(row).arg(QLatin1String(change.what)).toStdString());
@@ -390,13 +412,16 @@ TEST_F(KeptPriceWorkTest, AChangeAfterTheRecalculationIsCheckedAgainByTheCosting
             checked.EditRow([](COfferteRigheRowAccessor& r) { r.sconto = 1.0; });
             UnitRecalculation(checked).RecalculateUnit();
             ASSERT_TRUE(change.apply(checked));
+            const QStringList unchecked = CheckedState(checked);
             checked.ValidateSections(false);
             checked.CalcLength();
+            checksThatChangedTheUnit += CheckedState(checked) != unchecked ? 1 : 0;
             UnitCosting::PriceUnit(checked);
             EXPECT_EQ(Figures(between).join(QLatin1Char('\n')).toStdString(), Figures(checked).join(QLatin1Char('\n')).toStdString());
-            EXPECT_EQ(Validity(between), Validity(checked));
+            EXPECT_EQ(CheckedState(between).join(QLatin1Char('\n')).toStdString(), CheckedState(checked).join(QLatin1Char('\n')).toStdString());
             ++compared;
         }
     }
     EXPECT_GE(compared, 16) << "the sample units offer too few of the changes";
+    EXPECT_GE(checksThatChangedTheUnit, 1) << "no change gave the checks anything to do";
 }
