@@ -240,8 +240,10 @@ bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_
 
 void CRecuperatoreSect::TakeEcodesignMinEfficiency()
 {
-    if (IsEcodesignUnit() && !m_bCalculated)
-        m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+    if (!IsEcodesignUnit() || m_bCalculated || m_inputs.RENDIMENTO == EcodesignMinEfficiency())
+        return;
+    m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+    NoteChange();
 }
 
 double CRecuperatoreSect::GridPriceMultiplier() const

@@ -126,7 +126,8 @@ public:
     virtual double EcodesignMinEfficiency() const = 0;
     // For an Ecodesign unit the smallest efficiency of an exchanger not calculated yet becomes
     // EcodesignMinEfficiency; other units, and calculated exchangers (a reopened unit), keep
-    // theirs. Called each time the selection page opens.
+    // theirs. Called each time the selection page opens; a change of the section when the
+    // smallest efficiency moves.
     void TakeEcodesignMinEfficiency();
     // The supply part's air flow, m³/h, whole number.
     double SupplyFlow() const;

@@ -333,8 +333,16 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     view.resize(900, 620);
     view.show();
     CRecoverySelectionPage& page = *view.Selection();
-    EXPECT_EQ(plate->GetRevision(), plateRevision) << "showing the page changes nothing";
+    // The Ecodesign minimum the page gives the plate is a change of the plate and of its unit,
+    // saved with it; nothing else changes.
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 70.0);
+    EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, 70.0);
+    EXPECT_GT(plate->GetRevision(), plateRevision) << "the Ecodesign minimum taken";
+    EXPECT_GT(m_unit.GetRevision(), unitRevision);
+    const quint64 shownRevision = plate->GetRevision();
+    const quint64 shownUnitRevision = m_unit.GetRevision();
+    page.Reload();
+    EXPECT_EQ(plate->GetRevision(), shownRevision) << "showing the page again changes nothing";
     auto* box = page.findChild<QCheckBox*>("bypassDampers");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -345,8 +353,8 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
 
     Tick(box);
     EXPECT_TRUE(plate->HasDamperBypass());
-    EXPECT_GT(plate->GetRevision(), plateRevision) << "the dampers ticked are a change of the plate";
-    EXPECT_GT(m_unit.GetRevision(), unitRevision) << "and of its unit";
+    EXPECT_GT(plate->GetRevision(), shownRevision) << "the dampers ticked are a change of the plate";
+    EXPECT_GT(m_unit.GetRevision(), shownUnitRevision) << "and of its unit";
     EXPECT_TRUE(sink.shown.isEmpty());
     const quint64 ticked = plate->GetRevision();
     Tick(box);
@@ -411,6 +419,15 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
         EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 73.0);
         EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
     }
+    // The minimum already taken: opening the page again changes nothing.
+    const quint64 revision = wheel->GetRevision();
+    const quint64 unitRevision = m_unit.GetRevision();
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    CRecuperatoreView view(nullptr, *wheel, grid);
+    view.show();
+    EXPECT_EQ(wheel->GetRevision(), revision);
+    EXPECT_EQ(m_unit.GetRevision(), unitRevision);
 }
 
 // An Ecodesign unit's plate that has been calculated keeps the smallest efficiency it was
