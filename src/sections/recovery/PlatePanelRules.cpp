@@ -128,7 +128,7 @@ bool PlatePanelRules::CalcDivisions()
             return false;
         }
         if (view == kUpperPiece && !stacked) {
-            m_plate.SplitOffset = 0.0;
+            m_plate.m_dSplitOffset = 0.0;
             m_wall.SetOpeningFlag(kFirstOpening, true);
             m_wall.SetOpeningFlag(kSecondOpening, true);
         }
@@ -247,7 +247,7 @@ void PlatePanelRules::SideBySideUpperPiece()
     if (RecoveryCasing::IsJunction(N1()) && RecoveryCasing::IsJunction(N2()))
         m_wall.SetJunctionFlag(true);
     m_wall.SetSectionStart(offset);
-    m_plate.SplitOffset = offset;
+    m_plate.m_dSplitOffset = offset;
 }
 
 void PlatePanelRules::UpperPieceDampers(bool noUpperDeck)
@@ -520,7 +520,7 @@ void PlatePanelRules::MarkDamperOpening(int face, bool byOrientation)
     if ((face == kTopFace && !first) || (face == kBottomFace && first)) {
         height = m_unit.GetInnerWidth(m_plate.GetPosition());
         const bool stacked = m_unit.IsStacked();
-        double m = face == kBottomFace && !stacked ? m_plate.SplitOffset : m_dLength;
+        double m = face == kBottomFace && !stacked ? m_plate.SplitOffset() : m_dLength;
         const auto plainAndLong = [this](const CBaseSect* s) {
             return RecoveryCasing::IsPlain(s) && s->GetStoredLength() > m_casing.C();
         };
