@@ -333,16 +333,8 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     view.resize(900, 620);
     view.show();
     CRecoverySelectionPage& page = *view.Selection();
-    // The Ecodesign minimum the page gives the plate is a change of the plate and of its unit,
-    // saved with it; nothing else changes.
+    EXPECT_EQ(plate->GetRevision(), plateRevision) << "showing the page changes nothing";
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 70.0);
-    EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, 70.0);
-    EXPECT_GT(plate->GetRevision(), plateRevision) << "the Ecodesign minimum taken";
-    EXPECT_GT(m_unit.GetRevision(), unitRevision);
-    const quint64 shownRevision = plate->GetRevision();
-    const quint64 shownUnitRevision = m_unit.GetRevision();
-    page.Reload();
-    EXPECT_EQ(plate->GetRevision(), shownRevision) << "showing the page again changes nothing";
     auto* box = page.findChild<QCheckBox*>("bypassDampers");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -353,8 +345,8 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
 
     Tick(box);
     EXPECT_TRUE(plate->HasDamperBypass());
-    EXPECT_GT(plate->GetRevision(), shownRevision) << "the dampers ticked are a change of the plate";
-    EXPECT_GT(m_unit.GetRevision(), shownUnitRevision) << "and of its unit";
+    EXPECT_GT(plate->GetRevision(), plateRevision) << "the dampers ticked are a change of the plate";
+    EXPECT_GT(m_unit.GetRevision(), unitRevision) << "and of its unit";
     EXPECT_TRUE(sink.shown.isEmpty());
     const quint64 ticked = plate->GetRevision();
     Tick(box);
@@ -402,6 +394,8 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 55.0);
 }
 
+// The page starts from the Ecodesign minimum on each opening; opening it stores nothing (the
+// wheel, its revision and its unit's stay as they were) until a choice is applied.
 TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
 {
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
@@ -411,23 +405,18 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
         RecoveryInputs in = wheel->GetInputs();
         in.RENDIMENTO = 60.0;
         wheel->SetInputs(in);
+        const quint64 wheelRevision = wheel->GetRevision();
+        const quint64 unitRevision = m_unit.GetRevision();
         auto* grid = new CBaseView;
         grid->SetSection(wheel);
         CRecuperatoreView view(nullptr, *wheel, grid);
         view.show();
         EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 73.0);
-        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 73.0);
+        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 60.0) << "shown, not stored";
+        EXPECT_EQ(wheel->GetRevision(), wheelRevision);
+        EXPECT_EQ(m_unit.GetRevision(), unitRevision);
         EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
     }
-    // The minimum already taken: opening the page again changes nothing.
-    const quint64 revision = wheel->GetRevision();
-    const quint64 unitRevision = m_unit.GetRevision();
-    auto* grid = new CBaseView;
-    grid->SetSection(wheel);
-    CRecuperatoreView view(nullptr, *wheel, grid);
-    view.show();
-    EXPECT_EQ(wheel->GetRevision(), revision);
-    EXPECT_EQ(m_unit.GetRevision(), unitRevision);
 }
 
 // An Ecodesign unit's plate that has been calculated keeps the smallest efficiency it was
@@ -445,10 +434,13 @@ TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhen
         CRecuperatoreView view(nullptr, *plate, grid);
         view.show();
         CRecoverySelectionPage& page = *view.Selection();
-        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency);
+        EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(),
+                         CRecupStaticoSect::kEcodesignPlateMinEfficiency);
         Click(page, "calculate");
         Click(page, "apply");
         ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency)
+            << "the choice applied stores the minimum it was calculated with";
     }
     RecoveryInputs in = plate->GetInputs();
     in.RENDIMENTO = 50.0;   // as the stored row holds it
