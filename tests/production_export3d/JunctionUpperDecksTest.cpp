@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -64,6 +65,11 @@ protected:
         return labels;
     }
 
+    static bool Holds(const std::vector<QString>& labels, const QString& label)
+    {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    }
+
     COffer m_unit;
 };
 
@@ -97,8 +103,21 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
     // and 1530 - 3 across (roof, floor); the lower line's first module its 2597 x 1027 sides
     EXPECT_EQ(FacesOf(997.0, 997.0), (std::vector<QString>{QStringLiteral("1B"), QStringLiteral("1D")}));
     EXPECT_EQ(FacesOf(997.0, 1527.0), (std::vector<QString>{QStringLiteral("1E"), QStringLiteral("1F")}));
-    EXPECT_EQ(FacesOf(2597.0, 1027.0), (std::vector<QString>{QStringLiteral("2B"), QStringLiteral("2D")}));
+    const std::vector<QString> lowerSides = FacesOf(2597.0, 1027.0);
+    EXPECT_TRUE(Holds(lowerSides, QStringLiteral("2B")) && Holds(lowerSides, QStringLiteral("2D")));
     EXPECT_EQ(FacesOf(1697.0, 997.0), (std::vector<QString>{QStringLiteral("4B"), QStringLiteral("4D")}));
+    // The joined module is one casing as high as the taller of the two: the recovery's piece
+    // over the upper half of its 2140 mm, 2140 - 1070 = 1070 (the filter after it is 1040), so
+    // both side walls 1070 - 70 + 30 = 1030 high, every panel on them 1027, as long as the
+    // recovery's joint profiles on them (1030). Before, it kept the filter's 1040: one side wall
+    // 997, the other, divided by those profiles, 1027.
+    const infoPannelliSezione& joined = modules[2];
+    EXPECT_DOUBLE_EQ(joined.height, 1070.0);
+    for (const int wall : {2, 4}) {
+        ASSERT_FALSE(joined.Wall(wall).Sviluppi.empty());
+        for (const svilPann& panel : joined.Wall(wall).Sviluppi)
+            EXPECT_DOUBLE_EQ(panel.y, 1027.0) << "side wall " << wall << " panel at " << panel.posx;
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("STEP/centrale1.step"));
@@ -116,6 +135,10 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
         EXPECT_NEAR(model.modules[m].box.max[0], along[m].second, kTolerance);
         EXPECT_NEAR(model.modules[m].box.min[1], expected[m].upper ? 1070.0 : 0.0, kTolerance);
     }
+    // up to each module's height: the fan's 1070 + 1040, the joined module's to the recovery's top
+    const std::vector<double> tops{2110.0, 1070.0, 2140.0, 1040.0};
+    for (size_t m = 0; m < tops.size(); ++m)
+        EXPECT_NEAR(model.modules[m].box.max[1], tops[m], kTolerance) << model.modules[m].name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Recoveries, JunctionUpperDecksTest, ::testing::Values(
