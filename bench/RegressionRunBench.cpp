@@ -92,7 +92,10 @@ struct RegressionFixture
             error = run.Error();
             return 0;
         }
-        return static_cast<int>(run.Results().size());
+        // A run that ends Done has computed every job, each unit once at its own size; the
+        // program then writes the results straight from the run, without the copy Results()
+        // makes, so the timed runs make none either.
+        return static_cast<int>(run.Jobs().size());
     }
     // The runs of one timed side: the units of one run, 0 when a run failed or gave another count.
     int Runs(int threads)

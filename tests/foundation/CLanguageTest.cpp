@@ -57,6 +57,35 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.language << " " << 
 
 class CLanguageTextTest : public CLanguageTest, public ::testing::WithParamInterface<TextCase> {};
 
+// The diagnostic log, with the untranslated texts written to it, while one lives.
+class UntranslatedLog
+{
+public:
+    UntranslatedLog()
+    {
+        SetDiagLogFolder(m_dir.path());
+        Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    }
+    ~UntranslatedLog() { Stop(); }
+    // Ends the logging; the lines written, none when the log cannot be read.
+    QStringList Lines()
+    {
+        Stop();
+        QFile file(QDir(m_dir.path()).filePath(QStringLiteral("cdz.log")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void Stop()
+    {
+        Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
+        SetDiagLogFolder(QString());
+    }
+    QTemporaryDir m_dir;
+};
+
 } // namespace
 
 TEST_F(CLanguageTest, ClosedTableAnswersOneBlankForEveryId)
@@ -162,9 +191,7 @@ TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
     AddText("Italiano", kItalianOnly, "Solo in italiano");
     AddText("Italiano", kEmptyInEnglish, "Vuoto in inglese");
     AddText("English", kEmptyInEnglish, "");
-    QTemporaryDir logs;
-    SetDiagLogFolder(logs.path());
-    Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    UntranslatedLog log;
     CLanguage texts;
     ASSERT_TRUE(texts.Open("English", m_session));
     for (int asked = 0; asked < 3; ++asked) {
@@ -172,11 +199,7 @@ TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
         EXPECT_EQ(texts.GetText(kEmptyInEnglish), QStringLiteral("Vuoto in inglese"));
         EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Section (V1) of (V2) mm"));
     }
-    Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
-    SetDiagLogFolder(QString());
-    QFile log(QDir(logs.path()).filePath(QStringLiteral("cdz.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = log.Lines();
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("990003"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("990004"))) << lines[1].toStdString();
@@ -193,9 +216,7 @@ TEST_F(CLanguageTest, AThreadReadingACopyGetsTheSameTextsInBuffersOfItsOwn)
 {
     constexpr int kItalianOnly = 990003;
     AddText("Italiano", kItalianOnly, "Solo in italiano");
-    QTemporaryDir logs;
-    SetDiagLogFolder(logs.path());
-    Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    UntranslatedLog log;
     CLanguage texts;
     ASSERT_TRUE(texts.Open("English", m_session));
     CLanguage copy;
@@ -220,11 +241,7 @@ TEST_F(CLanguageTest, AThreadReadingACopyGetsTheSameTextsInBuffersOfItsOwn)
     EXPECT_EQ(untranslated, QStringLiteral("Solo in italiano"));
     EXPECT_EQ(texts.GetText(kPlaceholderText).constData(), shared.constData());
     EXPECT_EQ(texts.GetText(kItalianOnly), QStringLiteral("Solo in italiano"));
-    Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
-    SetDiagLogFolder(QString());
-    QFile log(QDir(logs.path()).filePath(QStringLiteral("cdz.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = log.Lines();
     ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("990003"))) << lines[0].toStdString();
 }
