@@ -12,13 +12,17 @@
 //   and the fan's module (40 + 1000 + 40 = 1080) ends there, from -480.
 // The STEP model starts both lines at the smallest start, -480: every x 480 further on.
 #include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
 #include "production/ChosenRecoveries.h"
 #include "production/PanelisationUnits.h"
+#include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/core/SectionKind.h"
+#include "support/DemoBlockFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -139,6 +143,61 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
     const std::vector<double> tops{2110.0, 1070.0, 2140.0, 1040.0};
     for (size_t m = 0; m < tops.size(); ++m)
         EXPECT_NEAR(model.modules[m].box.max[1], tops[m], kTolerance) << model.modules[m].name.toStdString();
+}
+
+// The side view's base lines stand where the modules stand (hand values from the modules above,
+// the sheet measuring from the lines' shared origin, -480: every x 480 further on). The upper
+// line: the fan's module 0 to 1080, the joined module 1080 to 1080 + 2680 = 3760. The lower line:
+// 480 to 480 + 2680 = 3160, then 3160 to 3160 + 1780 = 4940. The lower line starts after the upper
+// one, so there is no return segment; the junction's runs under the whole upper line, 0 to 3760,
+// open at both ends (-50 to 3810, a tick at each); the supply part's from 3760 to the lower line's
+// end, 4940, open at its end (to 4990, a tick there). The casing (the upper line's 1040 mm walls
+// from 1070, to 2110) is no taller than the recovery's 2140 mm, so the junction's segment stands
+// on the base line too, at y 0 (no base frame).
+TEST_P(JunctionUpperDecksTest, TheBaseLinesStandWhereTheModulesStand)
+{
+    const DemoBlockFiles files;
+    ProductionSheetSources sources;
+    sources.cadFolder = DemoBlockFiles::Folder();
+    sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
+    sources.moduleText = QStringLiteral("Modulo");
+    sources.titleBlock = false;
+    sources.viewFace = ProductionSheet::kSideViewFace;
+    QString error;
+    const std::unique_ptr<CadDrawing> side = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_NE(side, nullptr) << error.toStdString();
+    std::vector<std::pair<QPointF, QPointF>> baseLines;   // the lines on "profili" at y 0 and below
+    double upperRowStart = 1e9;                           // the upper row's frame, above 1070
+    double lowerRowEnd = -1e9;                            // the lower row's frame, below 1070
+    for (const auto& e : side->Entities()) {
+        if (e->Kind() != CadEntityKind::Line || e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QPointF a = e->Points()[0];
+        const QPointF b = e->Points()[1];
+        if (std::max(a.y(), b.y()) <= 0.0)
+            baseLines.emplace_back(a, b);
+        else if (std::min(a.y(), b.y()) > 1070.0)
+            upperRowStart = std::min({upperRowStart, a.x(), b.x()});
+        else
+            lowerRowEnd = std::max({lowerRowEnd, a.x(), b.x()});
+    }
+    EXPECT_DOUBLE_EQ(upperRowStart, 0.0);
+    EXPECT_DOUBLE_EQ(lowerRowEnd, 4940.0);
+    const auto has = [&baseLines](QPointF a, QPointF b) {
+        return std::find(baseLines.begin(), baseLines.end(), std::make_pair(a, b)) != baseLines.end();
+    };
+    EXPECT_TRUE(has({-50.0, 0.0}, {3810.0, 0.0})) << "the junction's segment under the upper line";
+    EXPECT_TRUE(has({3760.0, 0.0}, {4990.0, 0.0})) << "the supply part's past the upper line";
+    std::vector<double> ticks;
+    for (const auto& [a, b] : baseLines) {
+        if (a.x() == b.x() && a.y() == 0.0 && b.y() == -30.0)
+            ticks.push_back(a.x());
+    }
+    EXPECT_EQ(ticks, (std::vector<double>{-50.0, 3810.0, 4990.0}));
+    for (const auto& [a, b] : baseLines) {
+        EXPECT_GE(std::min(a.x(), b.x()), -50.0);
+        EXPECT_LE(std::max(a.x(), b.x()), 4990.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Recoveries, JunctionUpperDecksTest, ::testing::Values(

@@ -384,7 +384,7 @@ TEST(RecoveryUpperPieceTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWith
         const infoPannelliSezione& piece = UnitProductionData::Of(u.unit).modules[*u.piece];
         const auto* plate = dynamic_cast<const CRecupStaticoSect*>(piece.sections.front());
         ASSERT_NE(plate, nullptr);
-        EXPECT_DOUBLE_EQ(plate->SplitOffset, c.offset);
+        EXPECT_DOUBLE_EQ(plate->SplitOffset(), c.offset);
     }
 }
 
