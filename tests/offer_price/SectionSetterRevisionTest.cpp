@@ -13,8 +13,11 @@
 #include "sections/coils/CTwoPhaseCoilSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CMultizonaSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +149,36 @@ const SetterCase kCases[] = {
     {"CCamereMiscela::SetSizingFlow", kMixingBox3,
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow + 500.0); },
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow); }},
+    {"CUmidificatore::SetInletAir", kPackHumidifier,
+     [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp() + 2.0, As<CUmidificatore>(s).GetInletRh()); },
+     [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp(), As<CUmidificatore>(s).GetInletRh()); }},
+    {"CUmidifVapore::SetPageInputs", kSteamHumidifier,
+     [](CBaseSect& s) {
+         const auto& steam = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).SetPageInputs({steam.GetSteamFlow() + 10.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
+     },
+     [](CBaseSect& s) {
+         const auto& steam = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).SetPageInputs({steam.GetSteamFlow(), steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
+     }},
+    {"CUmidifVapore::TakeAtomiserStates", kSteamHumidifier,
+     [](CBaseSect& s) {
+         const auto& a = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).TakeAtomiserStates({a.GetInletTemp(), a.GetInletRh(), a.GetRise(), a.GetWaterFlow() + 12.0,
+                                                  a.GetSafetyReduction(), a.GetOutletTemp(), a.GetOutletRh()});
+     },
+     [](CBaseSect& s) {
+         const auto& a = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).TakeAtomiserStates({a.GetInletTemp(), a.GetInletRh(), a.GetRise(), a.GetWaterFlow(),
+                                                  a.GetSafetyReduction(), a.GetOutletTemp(), a.GetOutletRh()});
+     }},
+    {"CUmidifVapore::TakeHighPressureOptions", kSteamHumidifier,
+     [](CBaseSect& s) {
+         CUmidifVapore::HighPressureOptions options = As<CUmidifVapore>(s).GetHighPressureOptions();
+         options.ncircuiti -= 1;
+         As<CUmidifVapore>(s).TakeHighPressureOptions(options);
+     },
+     [](CBaseSect& s) { As<CUmidifVapore>(s).TakeHighPressureOptions(As<CUmidifVapore>(s).GetHighPressureOptions()); }},
     {"CRecuperatoreSect::SetInputs", kPlateRecovery,
      [](CBaseSect& s) {
          RecoveryInputs inputs = As<CRecuperatoreSect>(s).GetInputs();
@@ -153,6 +186,9 @@ const SetterCase kCases[] = {
          As<CRecuperatoreSect>(s).SetInputs(inputs);
      },
      [](CBaseSect& s) { As<CRecuperatoreSect>(s).SetInputs(As<CRecuperatoreSect>(s).GetInputs()); }},
+    {"CRecupStaticoSect::SetDamperBypass", kPlateRecovery,
+     [](CBaseSect& s) { As<CRecupStaticoSect>(s).SetDamperBypass(!As<CRecupStaticoSect>(s).HasDamperBypass()); },
+     [](CBaseSect& s) { As<CRecupStaticoSect>(s).SetDamperBypass(As<CRecupStaticoSect>(s).HasDamperBypass()); }},
 };
 
 class SectionSetterRevisionTest : public ::testing::TestWithParam<SetterCase>
@@ -258,4 +294,41 @@ TEST(RecoveryPairRevisionTest, ASetterThatWritesThePartnerAdvancesThePartner)
     row.Tgin += 2.0;   // the supply coil's own inlet: nothing of the partner's moves
     supply->SetPairInputs(row, supply->Pair());
     EXPECT_EQ(exhaust->GetRevision(), partner);
+}
+
+// The heat recoveries' stored choice (the pack's or wheel's engine index, its sizes, the streams
+// it was chosen for) changes only through the choice of an exchanger: that is a change of the
+// section and of its unit, and the choice records the inputs it stands on, so that a later change
+// of the unit's part flow turns it stale. On DEMO 10 at 5000 m³/h, the return part at 4000 m³/h.
+TEST(RecoveryChoiceRevisionTest, ChoosingAnExchangerIsAChangeOfTheSectionThatAFlowChangeMakesStale)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    for (const int kind : {kPlateRecovery, kRotaryRecovery}) {
+        COffer unit;
+        unit.EditRow([](COfferteRigheRowAccessor& row) {
+            row.portatarip = 4000;
+            row.BASERIP = 1200;
+            row.ALTEZZARIP = 1300;
+        });
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+        auto* recovery = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(kind, -1));
+        ASSERT_NE(recovery, nullptr) << kind;
+        const RecoverySelection selection = recovery->Calculate();
+        const int row = selection.AutomaticChoice();
+        ASSERT_GE(row, 0) << kind << " " << selection.message.toStdString();
+
+        const quint64 section = recovery->GetRevision();
+        const quint64 revision = unit.GetRevision();
+        ASSERT_TRUE(recovery->ApplySolution(selection, row)) << kind;
+        EXPECT_GT(recovery->GetRevision(), section) << kind;
+        EXPECT_GT(unit.GetRevision(), revision) << kind;
+        EXPECT_TRUE(recovery->IsValid()) << kind;
+
+        unit.EditRow([](COfferteRigheRowAccessor& r) { r.Portata += 500; });
+        EXPECT_FALSE(recovery->IsCalculated()) << kind << ": the choice stands on the part flows";
+        EXPECT_FALSE(recovery->IsValid()) << kind;
+    }
 }

@@ -183,7 +183,7 @@ TEST_F(CRecuperatoreViewTest, PlateViewImposesTheSideAndRatesTheSummerCheck)
     for (int r = 0; r < page.Grid()->model()->rowCount(); ++r)
         EXPECT_EQ(page.Grid()->model()->index(r, RecoverySolutionGridModel::kSize).data().toInt(), imposed);
     Click(page, "apply");
-    EXPECT_EQ(plate->ALTEFF, 1);
+    EXPECT_TRUE(plate->GetImposedSizes()[1].fixed);   // the side imposed (ALTEFF 1)
     EXPECT_EQ(plate->GetWinterResult().rALTEZZA, imposed);
     EXPECT_DOUBLE_EQ(plate->GetInputs().TEMPESTE, 34.0);
     EXPECT_GT(plate->GetWinterResult().SummerOutdoorPressureDrop, 0);
@@ -394,6 +394,8 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 55.0);
 }
 
+// The page starts from the Ecodesign minimum on each opening; opening it stores nothing (the
+// wheel, its revision and its unit's stay as they were) until a choice is applied.
 TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
 {
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
@@ -403,12 +405,16 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
         RecoveryInputs in = wheel->GetInputs();
         in.RENDIMENTO = 60.0;
         wheel->SetInputs(in);
+        const quint64 wheelRevision = wheel->GetRevision();
+        const quint64 unitRevision = m_unit.GetRevision();
         auto* grid = new CBaseView;
         grid->SetSection(wheel);
         CRecuperatoreView view(nullptr, *wheel, grid);
         view.show();
         EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 73.0);
-        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 73.0);
+        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 60.0) << "shown, not stored";
+        EXPECT_EQ(wheel->GetRevision(), wheelRevision);
+        EXPECT_EQ(m_unit.GetRevision(), unitRevision);
         EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
     }
 }
@@ -428,10 +434,13 @@ TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhen
         CRecuperatoreView view(nullptr, *plate, grid);
         view.show();
         CRecoverySelectionPage& page = *view.Selection();
-        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency);
+        EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(),
+                         CRecupStaticoSect::kEcodesignPlateMinEfficiency);
         Click(page, "calculate");
         Click(page, "apply");
         ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency)
+            << "the choice applied stores the minimum it was calculated with";
     }
     RecoveryInputs in = plate->GetInputs();
     in.RENDIMENTO = 50.0;   // as the stored row holds it
@@ -501,7 +510,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
         const RecoveryChoice before = wheel->ChosenSummary();
-        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE;
+        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).ChosenIndex();
         const UnitPartPrices partPrices(m_unit);   // the damper grids, as the unit's costing hands them out
         m_unit.SetPartPrices(&partPrices);
         const Currency priceBefore = wheel->CalcPrice();
@@ -512,7 +521,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         EXPECT_LT(wheel->GetPressureDrop(), 0.0);
         EXPECT_EQ(wheel->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
         // The stored position stays the index of the last chosen wheel, never the value chosen.
-        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE, position) << accessory;
+        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).ChosenIndex(), position) << accessory;
 
         Click(page, "calculate");
         Click(page, "apply");
