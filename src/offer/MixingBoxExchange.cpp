@@ -47,7 +47,7 @@ bool Outside(double t) { return t < MixingBoxExchange::kLowerTempLimit || t > Mi
 void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, double ret)
 {
     switch (a.role) {
-    case 3:
+    case MixingBoxAir::kOutdoorRole:
         GiveStates(a, s.o1, s.o2);
         s.o2.dAirFlow = a.airFlow;
         s.r2.dAirFlow = supply - s.o2.dAirFlow;
@@ -57,7 +57,7 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
             a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
-    case 2:
+    case MixingBoxAir::kRecirculatedRole:
         GiveStates(a, s.r1, s.r2);
         s.r2.dAirFlow = a.airFlow;
         s.o2.dAirFlow = s.o1.dAirFlow = Trunc(supply - a.airFlow);
@@ -68,7 +68,7 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
             a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
-    case 1:
+    case MixingBoxAir::kExhaustRole:
         s.r2.dAirFlow = ret - a.airFlow;
         s.o2.dAirFlow = supply - s.r2.dAirFlow;
         if (a.link1)
