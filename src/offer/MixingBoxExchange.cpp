@@ -81,6 +81,15 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
     }
 }
 
+// A unit that mixes its streams takes its winter flows from its summer ones
+// (COffer::UpdateAirStates): a split typed on a box's page is the split of both seasons, or the
+// next mixture would put the old one back.
+void TakeFlowsForBothSeasons(Streams& s)
+{
+    s.o1.dAirFlow = s.o2.dAirFlow;
+    s.r1.dAirFlow = s.r2.dAirFlow;
+}
+
 void StoreStream(CCamereMiscela& box, Streams& s, double supply)
 {
     const MixingBoxAir& a = box.Air();
@@ -118,8 +127,10 @@ bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
             s.o2.dAirFlow = supply;
         } else if (StreamOf(*box) != Stream::None && !junction) {
             StoreStream(*box, s, supply);
+            TakeFlowsForBothSeasons(s);
         } else if (IsThreeDamperPart(*box)) {
             StoreThreeDamperPart(box->Air(), s, supply, ret);
+            TakeFlowsForBothSeasons(s);
         }
         Write(unit, s);
     }

@@ -13,6 +13,7 @@
 //   (1.006 + 1.86 W) = 7.56 °C; pv = 101.325 W / (0.621945 + W) = 0.7551 kPa over ps(7.56 °C)
 //   = 1.0418 kPa (Table 3 between 7 °C 1.0021 and 8 °C 1.0730): 72.5 %.
 #include "offer/COffer.h"
+#include "offer/MixingBoxExchange.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -188,4 +189,23 @@ TEST(WinterFlowsFollowTest, TheWinterFlowPutBackIsAChangeThatTheMixingBoxFollows
     EXPECT_GT(box.GetRevision(), boxRevision);
     EXPECT_GT(unit.GetRevision(), unitRevision);
     EXPECT_FALSE(unit.HasPrice());
+}
+
+// An exhaust flow typed on the box's page splits the streams (recirculated 3500 - 1500, outdoor
+// 4000 - 2000) for both seasons, so the next mixture keeps the split instead of putting the old
+// one back; each part takes its share and the unit mixes 2000 with 2000 m³/h.
+TEST_F(ThreeDamperBoxAirTest, AnExhaustFlowTypedOnTheBoxsPageStaysThroughTheNextMixture)
+{
+    CCamereMiscela& box = AddBox();
+    ASSERT_TRUE(m_unit.UpdateAirStates());
+    box.SetAirFlow(1500.0);
+    ASSERT_TRUE(MixingBoxExchange::Store(&box, m_unit));
+    ASSERT_TRUE(m_unit.UpdateAirStates());
+    EXPECT_DOUBLE_EQ(m_unit.GetSummerRecirculated().dAirFlow, 2000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterRecirculated().dAirFlow, 2000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dAirFlow, 2000.0);
+    ExpectFlows(box, {1500.0, 3500.0}, {2000.0, 3500.0}, {2000.0, 4000.0});
+    const DesignAirState& mix = m_unit.GetWinterMixture();
+    EXPECT_NEAR(mix.dTemp, 7.56, 0.15);
+    EXPECT_NEAR(mix.dHumidity, 72.5, 1.2);
 }
