@@ -1,11 +1,8 @@
 #include "production/BaseLineLayout.h"
 
 #include "offer/COffer.h"
-#include "production/ModulePlacement.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
-
-#include <algorithm>
 
 BaseLineLayout::Unit BaseLineLayout::Of(const COffer& unit, double profileWidth, double length)
 {
@@ -27,27 +24,12 @@ bool BaseLineLayout::JoinsInLine(const Unit& unit)
     return kind == kPlateRecovery || kind == kRotaryRecovery;
 }
 
-std::optional<BaseLineLayout::Reach> BaseLineLayout::ReachOf(const std::vector<infoPannelliSezione>& modules,
-                                                             bool upper, double seriesProfile)
-{
-    // the lines of a unit joined in line share their origin, as the sheet draws them
-    const double origin = ModulePlacement::LineOrigins(modules, true).first;
-    std::optional<Reach> reach;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.upperLine != upper || m.name == infoPannelliSezione::kTechCompartmentName)
-            continue;
-        const double from = m.startX - origin;
-        const double to = from + ModulePlacement::OuterLength(m, seriesProfile);
-        reach = reach ? Reach{std::min(reach->from, from), std::max(reach->to, to)} : Reach{from, to};
-    }
-    return reach;
-}
-
 std::vector<BaseLineSegment> BaseLineLayout::Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules)
 {
     if (JoinsInLine(unit)) {
-        const std::optional<Reach> lower = ReachOf(modules, false, unit.profileWidth);
-        const std::optional<Reach> upper = ReachOf(modules, true, unit.profileWidth);
+        // the lines of a unit joined in line share their origin, as the sheet draws them
+        const std::optional<Reach> lower = ModulePlacement::LineReach(modules, false, unit.profileWidth, true);
+        const std::optional<Reach> upper = ModulePlacement::LineReach(modules, true, unit.profileWidth, true);
         if (lower && upper)
             return InLineSegments(unit, *lower, *upper);
     }

@@ -6,6 +6,7 @@
 // reaches past the upper one. Any other unit, a stacked one too, stands on one line as long as
 // the unit. Each segment runs 50 mm past an open end, which carries a tick. Plain values; any
 // thread.
+#include "production/ModulePlacement.h"
 #include "production/infoPannelliSezione.h"
 
 #include <optional>
@@ -46,18 +47,9 @@ public:
     static std::vector<BaseLineSegment> Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules);
 
 private:
-    // Where one line's modules reach along the side view, from the lines' shared origin, mm.
-    struct Reach
-    {
-        double from = 0.0;
-        double to = 0.0;
-    };
+    using Reach = ModulePlacement::Reach;
 
     // Whether the junction is a heat recovery joining the two lines in line.
     static bool JoinsInLine(const Unit& unit);
-    // From the start of the line's first module to the end of its last; none for a line
-    // without modules. The technical compartment, beside the unit, counts for neither line.
-    static std::optional<Reach> ReachOf(const std::vector<infoPannelliSezione>& modules, bool upper,
-                                        double seriesProfile);
     static std::vector<BaseLineSegment> InLineSegments(const Unit& unit, const Reach& lower, const Reach& upper);
 };
