@@ -66,7 +66,7 @@ struct Fixture
             rows = *read;
         if (steam) {
             steam->SetInletAir(20.0, 30.0);
-            steam->SetPageInputs({60.0, CUmidifVapore::kListBrand, steam->tipoControllo, steam->voltaggio});
+            steam->SetPageInputs({60.0, CUmidifVapore::kListBrand, steam->GetControl(), steam->GetVoltage()});
         }
     }
 };
@@ -87,7 +87,7 @@ static void BM_SteamSelection(benchmark::State& state)
     request.partHeight = 770.0;
     request.airFlow = 10000.0;
     request.steamFlow = 60.0;
-    request.outletRh = f.steam->outletRelHum;
+    request.outletRh = f.steam->GetOutletRh();
     double section = 0.0;
     double engine = 0.0;
     for (auto _ : state) {

@@ -123,7 +123,7 @@ bool SizeSteam(CUmidifVapore& steam, QString& why)
         return false;
     }
     steam.SetInletAir(22.0, 20.0);
-    steam.SetPageInputs({30.0 /* kg/h */, CUmidifVapore::kListBrand, steam.tipoControllo, steam.voltaggio});
+    steam.SetPageInputs({30.0 /* kg/h */, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
     return steam.Calculate(why);
 }
 

@@ -1,112 +1,68 @@
 #include "production/BaseLineLayout.h"
 
 #include "offer/COffer.h"
+#include "production/ModulePlacement.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 
 #include <algorithm>
-
-namespace {
-
-// The sections of one line before the junction or after it, summed, with the module that holds
-// the first of them.
-struct Range
-{
-    double length = 0.0;
-    const infoPannelliSezione* firstModule = nullptr;
-};
-
-const infoPannelliSezione* ModuleHolding(const CBaseSect* section, const std::vector<infoPannelliSezione>& modules)
-{
-    for (const infoPannelliSezione& m : modules) {
-        if (std::find(m.sections.begin(), m.sections.end(), section) != m.sections.end())
-            return &m;
-    }
-    return nullptr;
-}
-
-Range SumRange(const BaseLineLayout::Unit& unit, const std::vector<infoPannelliSezione>& modules, bool upper,
-               bool beforeJunction)
-{
-    Range range;
-    bool first = true;
-    const int count = static_cast<int>(unit.sections.size());
-    const int from = beforeJunction ? 0 : (upper ? unit.junction : unit.junction + 1);
-    const int to = beforeJunction ? unit.junction : count;
-    for (int i = from; i < to; ++i) {
-        const CBaseSect* s = unit.sections[static_cast<size_t>(i)];
-        if (s->IsOnTop() != upper)
-            continue;
-        // the lower line after the junction ends before a closing junction section
-        if (!upper && !beforeJunction && i == count - 1 && s->GetKind() == kJunction)
-            continue;
-        if (first)
-            range.firstModule = ModuleHolding(s, modules);
-        first = false;
-        range.length += s->GetLength();
-    }
-    return range;
-}
-
-} // namespace
 
 BaseLineLayout::Unit BaseLineLayout::Of(const COffer& unit, double profileWidth, double length)
 {
     Unit u;
     u.profileWidth = profileWidth;
     u.stacked = unit.GetGeometry().IsStacked();
-    u.junction = unit.HasReturnPart() ? unit.GetPosRipresa() : -1;
     u.length = length;
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        u.sections.push_back(unit.GetSectionAt(i));
+    const int junction = unit.HasReturnPart() ? unit.GetPosRipresa() : -1;
+    if (junction >= 0 && junction < unit.GetSectionCount())
+        u.junction = unit.GetSectionAt(junction);
     return u;
 }
 
-const CBaseSect* BaseLineLayout::JoiningSection(const Unit& unit)
+bool BaseLineLayout::JoinsInLine(const Unit& unit)
 {
-    if (unit.junction < 0 || unit.junction >= static_cast<int>(unit.sections.size()))
-        return nullptr;
-    const CBaseSect* s = unit.sections[static_cast<size_t>(unit.junction)];
-    const int kind = s->GetKind();
-    return kind == kPlateRecovery || kind == kRotaryRecovery ? s : nullptr;
+    if (unit.stacked || !unit.junction)
+        return false;
+    const int kind = unit.junction->GetKind();
+    return kind == kPlateRecovery || kind == kRotaryRecovery;
+}
+
+std::optional<BaseLineLayout::Reach> BaseLineLayout::ReachOf(const std::vector<infoPannelliSezione>& modules,
+                                                             bool upper, double seriesProfile)
+{
+    // the lines of a unit joined in line share their origin, as the sheet draws them
+    const double origin = ModulePlacement::LineOrigins(modules, true).first;
+    std::optional<Reach> reach;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine != upper || m.name == infoPannelliSezione::kTechCompartmentName)
+            continue;
+        const double from = m.startX - origin;
+        const double to = from + ModulePlacement::OuterLength(m, seriesProfile);
+        reach = reach ? Reach{std::min(reach->from, from), std::max(reach->to, to)} : Reach{from, to};
+    }
+    return reach;
 }
 
 std::vector<BaseLineSegment> BaseLineLayout::Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules)
 {
-    const CBaseSect* junction = unit.stacked ? nullptr : JoiningSection(unit);
-    if (!junction)
-        return {{0.0, unit.length, std::nullopt, kOpenBoth}};
-    return InLineSegments(unit, *junction, modules);
+    if (JoinsInLine(unit)) {
+        const std::optional<Reach> lower = ReachOf(modules, false, unit.profileWidth);
+        const std::optional<Reach> upper = ReachOf(modules, true, unit.profileWidth);
+        if (lower && upper)
+            return InLineSegments(unit, *lower, *upper);
+    }
+    return {{0.0, unit.length, std::nullopt, kOpenBoth}};
 }
 
-// The lower return part beyond the upper one, the junction with the upper line on both sides
-// of it at the junction's height, and the lower supply part beyond the upper one.
-std::vector<BaseLineSegment> BaseLineLayout::InLineSegments(const Unit& unit, const CBaseSect& junction,
-                                                            const std::vector<infoPannelliSezione>& modules)
+// The lower line before the upper one, open at its start; the junction under the whole upper
+// line at the junction's height; the lower line past the upper one, open at its end.
+std::vector<BaseLineSegment> BaseLineLayout::InLineSegments(const Unit& unit, const Reach& lower, const Reach& upper)
 {
-    const double pw = unit.profileWidth;
-    Range lowerReturn = SumRange(unit, modules, false, true);
-    if (lowerReturn.length == 0.0)
-        lowerReturn.length = -2.0 * pw;
-    const Range upperReturn = SumRange(unit, modules, true, true);
-    const Range upperSupply = SumRange(unit, modules, true, false);
-    const Range lowerSupply = SumRange(unit, modules, false, false);
-    const double w = lowerReturn.length;
-    const double t = upperReturn.length;
-    const double u = upperSupply.length;
-    const double v = lowerSupply.length;
-    const double g = junction.GetLength();
-    // the upper return part starts before the lower one
-    const bool upperFirst = lowerReturn.firstModule && upperReturn.firstModule && upperReturn.firstModule->startX >= 0.0 &&
-                            upperReturn.firstModule->startX < lowerReturn.firstModule->startX;
     std::vector<BaseLineSegment> segments;
-    if (w > 0.0 && w > t)
-        segments.push_back({0.0, w - t, std::nullopt, kOpenStart});
-    const double x1 = upperFirst ? std::max(0.0, w - t) : w - t;
-    segments.push_back({x1, 2.0 * pw + g + u + t, junction.GetDimensionByUnitKind(), kOpenBoth});
-    if (v > 0.0 && v > u) {
-        const double shift = upperFirst && t > 2.0 * pw ? t : 2.0 * pw;
-        segments.push_back({g + (w - t) + shift + u, v - u, std::nullopt, kOpenEnd});
-    }
+    if (lower.from < upper.from)
+        segments.push_back({lower.from, upper.from - lower.from, std::nullopt, kOpenStart});
+    segments.push_back({upper.from, upper.to - upper.from, unit.junction->GetDimensionByUnitKind(), kOpenBoth});
+    if (lower.to > upper.to)
+        segments.push_back({upper.to, lower.to - upper.to, std::nullopt, kOpenEnd});
     return segments;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The base lines under the side views of the production drawing. A unit whose return part
-// joins the supply part in line at a heat recovery stands on several lines: the lower return
-// part beyond the upper one, the junction with the upper line over both sides of it (under the
-// junction section's height), and the lower supply part beyond the upper one. Any other unit,
-// a stacked one too, stands on one line as long as its lower row. Each segment runs 50 mm past
-// an open end, which carries a tick. Plain values; any thread.
+// joins the supply part in line at a heat recovery stands on several lines, taken from where
+// its modules are placed: the lower line where it reaches before the upper one, the junction
+// under the whole upper line (at the junction section's height), and the lower line where it
+// reaches past the upper one. Any other unit, a stacked one too, stands on one line as long as
+// the unit. Each segment runs 50 mm past an open end, which carries a tick. Plain values; any
+// thread.
 #include "production/infoPannelliSezione.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ class COffer;
 
 struct BaseLineSegment
 {
-    double x = 0.0;        // start, mm along the unit
+    double x = 0.0;        // start, mm along the side view (from the lines' shared origin)
     double length = 0.0;   // mm
     // The height of the part the segment stands under: the junction section's outer height;
     // none for the whole unit's.
@@ -34,22 +35,29 @@ public:
 
     struct Unit
     {
-        double profileWidth = 0.0;   // the series' panel profile, mm
+        double profileWidth = 0.0;            // the series' panel profile, mm
         bool stacked = false;
-        int junction = -1;           // 0-based index of the junction section, -1 without a return part
-        // The unit's length as drawn: the lower row's modules with their frame profiles, mm (the
-        // recorded unit length counts the profiles at its two ends only).
-        double length = 0.0;
-        std::vector<const CBaseSect*> sections;   // in unit order
+        const CBaseSect* junction = nullptr;  // the section at the junction, none without a return part
+        double length = 0.0;                  // the unit's length, mm
     };
 
     static Unit Of(const COffer& unit, double profileWidth, double length);
-    // The segments of a side view, from the unit and its modules.
+    // The segments of a side view, from the unit and its placed modules.
     static std::vector<BaseLineSegment> Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules);
 
 private:
-    // The junction section when it is a heat recovery, which joins the two lines.
-    static const CBaseSect* JoiningSection(const Unit& unit);
-    static std::vector<BaseLineSegment> InLineSegments(const Unit& unit, const CBaseSect& junction,
-                                                       const std::vector<infoPannelliSezione>& modules);
+    // Where one line's modules reach along the side view, from the lines' shared origin, mm.
+    struct Reach
+    {
+        double from = 0.0;
+        double to = 0.0;
+    };
+
+    // Whether the junction is a heat recovery joining the two lines in line.
+    static bool JoinsInLine(const Unit& unit);
+    // From the start of the line's first module to the end of its last; none for a line
+    // without modules. The technical compartment, beside the unit, counts for neither line.
+    static std::optional<Reach> ReachOf(const std::vector<infoPannelliSezione>& modules, bool upper,
+                                        double seriesProfile);
+    static std::vector<BaseLineSegment> InLineSegments(const Unit& unit, const Reach& lower, const Reach& upper);
 };

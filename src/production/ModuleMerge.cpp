@@ -95,6 +95,9 @@ bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)
         target.startX = source.startX;
     }
     target.length += source.length;
+    // One casing over both: as high as the taller (a recovery's piece over the pack's upper
+    // half is taller than the filter after it).
+    target.height = std::max(target.height, source.height);
     target.weight += source.weight;
     const auto firstOf = [](const infoPannelliSezione& m) { return m.firstSection < 0 ? SHRT_MAX : m.firstSection; };
     target.firstSection = static_cast<short>(std::min(firstOf(target), firstOf(source)));

@@ -1,10 +1,11 @@
 #pragma once
 // Merges one module of a unit into its neighbour on the same line: the records of the module
-// that comes second in the list (but the front faces' drawing records) are shifted by the length of the first (and by the corner size when the
-// corners are kept), then the walls' omega profiles, the drawing records and entities and the
-// sections of both go to the module that stays; its length and weight are the sums and its
-// section range spans both. The merged module leaves the list. Works on the unit's module
-// list; UI thread only.
+// that comes second in the list (but the front faces' drawing records) are shifted by the
+// length of the first (and by the corner size when the corners are kept), then the walls' omega
+// profiles, the drawing records and entities and the sections of both go to the module that
+// stays; its length and weight are the sums, its height the taller of the two, and its section
+// range spans both. The merged module leaves the list. Works on the unit's module list; UI
+// thread only.
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
 

@@ -25,6 +25,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 #include "support/SelectedRecoveries.h"
+#include "support/StoredSteamSelection.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -83,10 +84,8 @@ protected:
         Rate(Section<CBatteriaSect>(kCoolingCoil), {kCoolingCoil, 30.0, 50.0, 14.0, 7.0, 12.0});
         auto& steam = Section<CUmidifVapore>(kSteamHumidifier);
         ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-        steam.marca = CUmidifVapore::kListBrand;
-        steam.tempin = 22.0;
-        steam.umrel = 20.0;
-        steam.portataVapore = 30.0;
+        steam.SetInletAir(22.0, 20.0);
+        steam.SetPageInputs({30.0, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
         QString message;
         ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
         // The automatic sections are in place before the fan takes its duty point, as the fan's
@@ -242,8 +241,10 @@ TEST_F(ReopenedDemoUnitTest, AStoredSteamSelectionWhoseLancesThePartDoesNotTakeR
     ASSERT_TRUE(steam.IsValid());
     EXPECT_TRUE(steamOf(*Reopened()).IsValid()) << "stored as chosen, the selection stands";
 
-    steam.lunghezzaLance += 150;   // one catalogue length more than the part's width takes
-    steam.lunghezzaLanceProduttore = steam.lunghezzaLance;
+    const int chosenLength = steam.GetLanceLength();
+    // one catalogue length more than the part's width takes
+    ASSERT_TRUE(StoredSteamSelection::Take(steam, {{"lunghezzaLance", chosenLength + 150},
+                                                   {"lunghezzaLanceProduttore", chosenLength + 150}}));
     const std::unique_ptr<COffer> reopened = Reopened();
     CUmidifVapore& back = steamOf(*reopened);
     EXPECT_FALSE(back.IsValid());
@@ -255,7 +256,7 @@ TEST_F(ReopenedDemoUnitTest, AStoredSteamSelectionWhoseLancesThePartDoesNotTakeR
     QString message;
     ASSERT_TRUE(back.Calculate(message)) << message.toStdString();
     EXPECT_TRUE(back.IsValid());
-    EXPECT_EQ(back.lunghezzaLance, steam.lunghezzaLance - 150);
+    EXPECT_EQ(back.GetLanceLength(), chosenLength);
 }
 
 TEST_F(ReopenedDemoUnitTest, ThePriceDecomposesIntoItsCostsAndOneMultiplier)

@@ -15,6 +15,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CMultizonaSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,9 @@ const SetterCase kCases[] = {
          As<CRecuperatoreSect>(s).SetInputs(inputs);
      },
      [](CBaseSect& s) { As<CRecuperatoreSect>(s).SetInputs(As<CRecuperatoreSect>(s).GetInputs()); }},
+    {"CRecupStaticoSect::SetDamperBypass", kPlateRecovery,
+     [](CBaseSect& s) { As<CRecupStaticoSect>(s).SetDamperBypass(!As<CRecupStaticoSect>(s).HasDamperBypass()); },
+     [](CBaseSect& s) { As<CRecupStaticoSect>(s).SetDamperBypass(As<CRecupStaticoSect>(s).HasDamperBypass()); }},
 };
 
 class SectionSetterRevisionTest : public ::testing::TestWithParam<SetterCase>
@@ -258,4 +262,41 @@ TEST(RecoveryPairRevisionTest, ASetterThatWritesThePartnerAdvancesThePartner)
     row.Tgin += 2.0;   // the supply coil's own inlet: nothing of the partner's moves
     supply->SetPairInputs(row, supply->Pair());
     EXPECT_EQ(exhaust->GetRevision(), partner);
+}
+
+// The heat recoveries' stored choice (the pack's or wheel's engine index, its sizes, the streams
+// it was chosen for) changes only through the choice of an exchanger: that is a change of the
+// section and of its unit, and the choice records the inputs it stands on, so that a later change
+// of the unit's part flow turns it stale. On DEMO 10 at 5000 m³/h, the return part at 4000 m³/h.
+TEST(RecoveryChoiceRevisionTest, ChoosingAnExchangerIsAChangeOfTheSectionThatAFlowChangeMakesStale)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    for (const int kind : {kPlateRecovery, kRotaryRecovery}) {
+        COffer unit;
+        unit.EditRow([](COfferteRigheRowAccessor& row) {
+            row.portatarip = 4000;
+            row.BASERIP = 1200;
+            row.ALTEZZARIP = 1300;
+        });
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+        auto* recovery = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(kind, -1));
+        ASSERT_NE(recovery, nullptr) << kind;
+        const RecoverySelection selection = recovery->Calculate();
+        const int row = selection.AutomaticChoice();
+        ASSERT_GE(row, 0) << kind << " " << selection.message.toStdString();
+
+        const quint64 section = recovery->GetRevision();
+        const quint64 revision = unit.GetRevision();
+        ASSERT_TRUE(recovery->ApplySolution(selection, row)) << kind;
+        EXPECT_GT(recovery->GetRevision(), section) << kind;
+        EXPECT_GT(unit.GetRevision(), revision) << kind;
+        EXPECT_TRUE(recovery->IsValid()) << kind;
+
+        unit.EditRow([](COfferteRigheRowAccessor& r) { r.Portata += 500; });
+        EXPECT_FALSE(recovery->IsCalculated()) << kind << ": the choice stands on the part flows";
+        EXPECT_FALSE(recovery->IsValid()) << kind;
+    }
 }

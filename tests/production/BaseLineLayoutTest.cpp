@@ -1,14 +1,13 @@
-// The base lines under the side views: one under the lower row for a unit without a heat
-// recovery at its junction (and for a stacked unit), else the segments of the in-line parts:
-// the lower return part beyond the upper one, the junction with the upper line over it at the
-// junction's height, and the lower supply part beyond the upper one.
+// The base lines under the side views: one as long as the unit for a unit without a heat
+// recovery at its junction (and for a stacked unit), else the segments of the in-line parts,
+// taken from where the modules stand: the lower line before the upper one, the junction under
+// the whole upper line at the junction's height, and the lower line past the upper one.
 #include "production/BaseLineLayout.h"
 #include "production/PanelisationUnits.h"
 #include "sections/core/SectionKind.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -20,67 +19,73 @@ static void PrintTo(const BaseLineSegment& s, std::ostream* os)
 
 namespace {
 
-constexpr double kRecoveryHeight = 2100.0;   // the junction's outer height, mm
+constexpr double kJunctionHeight = 2100.0;   // the junction's outer height, mm
+constexpr double kUnitLength = 2472.0;       // the unit's length, mm
+constexpr int kNoJunction = -1;
+constexpr int kOpenStart = BaseLineLayout::kOpenStart;
+constexpr int kOpenBoth = BaseLineLayout::kOpenBoth;
+constexpr int kOpenEnd = BaseLineLayout::kOpenEnd;
+constexpr double kSeries = infoPannelliSezione::kSeriesProfile;
 
-struct SectionSpec
+struct PlacedModule
 {
-    int kind;
-    double length;
-    bool onTop;
-    int module;   // index of the module that holds it
+    bool upper;
+    double startX, length;
+    double startProfile = kSeries;
+    double endProfile = kSeries;
+    bool compartment = false;
 };
 
 struct BaseLineCase
 {
     const char* name;
     bool stacked;
-    int junction;                        // 0-based, -1 none
-    std::vector<SectionSpec> sections;
-    std::vector<double> moduleStarts;    // startX of each module, mm
+    int junctionKind;   // kNoJunction without a return part
+    double profileWidth;
+    std::vector<PlacedModule> modules;
     std::vector<BaseLineSegment> expected;
 };
 
 void PrintTo(const BaseLineCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr double kRowLength = 2472.0;   // the lower row as drawn, mm
-constexpr int kOpenStart = BaseLineLayout::kOpenStart;
-constexpr int kOpenBoth = BaseLineLayout::kOpenBoth;
-constexpr int kOpenEnd = BaseLineLayout::kOpenEnd;
-
-// In line, series 1 (profile 40): a lower filter of 1000 and an upper fan of 600 before a plate
-// recovery of 1500, an upper filter of 500, then a lower fan of 1200 and a lower coil of 800.
-const std::vector<SectionSpec> kInLine = {{kCellFilter, 1000.0, false, 0}, {kFan, 600.0, true, 1},
-                                          {kPlateRecovery, 1500.0, false, 0}, {kCellFilter, 500.0, true, 1},
-                                          {kFan, 1200.0, false, 2}, {kCoolingCoil, 800.0, false, 2}};
-
 const BaseLineCase kCases[] = {
-    {"WithoutReturnPart", false, -1, {{kCellFilter, 600.0, false, 0}, {kFan, 1200.0, false, 0}}, {0.0},
-     {{0.0, kRowLength, std::nullopt, kOpenBoth}}},
-    {"PlainJunction", false, 1, {{kCellFilter, 600.0, false, 0}, {kJunction, 0.0, false, 0}, {kFan, 1200.0, false, 1}},
-     {0.0, 680.0}, {{0.0, kRowLength, std::nullopt, kOpenBoth}}},
-    {"StackedOverARecovery", true, 1, {{kFan, 600.0, true, 0}, {kPlateRecovery, 1500.0, false, 1}, {kFan, 1200.0, false, 1}},
-     {0.0, 0.0}, {{0.0, kRowLength, std::nullopt, kOpenBoth}}},
-    // hand calculation: W = 1000, T = 600, U = 500, V = 1200 + 800 = 2000, junction 1500.
-    // Return: 0 .. W - T = 400, open at its start. Junction: from 400, 2 x 40 + 1500 + 500 + 600 =
-    // 2680 long. Supply: from 1500 + 400 + 2 x 40 + 500 = 2480, V - U = 1500 long, open at its end.
-    {"InLineRecovery", false, 2, kInLine, {0.0, 400.0, 2000.0},
-     {{0.0, 400.0, std::nullopt, kOpenStart},
-      {400.0, 2680.0, kRecoveryHeight, kOpenBoth},
-      {2480.0, 1500.0, std::nullopt, kOpenEnd}}},
-    // hand calculation: the upper return part starts (x 0) before the lower one (x 100), and
-    // T = 600 > 80, so the supply segment moves on by T: 1500 + 400 + 600 + 500 = 3000.
-    {"InLineUpperPartFirst", false, 2, kInLine, {100.0, 0.0, 2000.0},
-     {{0.0, 400.0, std::nullopt, kOpenStart},
-      {400.0, 2680.0, kRecoveryHeight, kOpenBoth},
-      {3000.0, 1500.0, std::nullopt, kOpenEnd}}},
-    // hand calculation: no lower return section, so W = -2 x 40 = -80 and no return segment; the
-    // junction segment starts at W - T = -680 and is 80 + 1500 + 0 + 600 = 2180 long; the
-    // closing junction section is left out of V = 1200, so the supply segment starts at
-    // 1500 - 680 + 80 + 0 = 900 and is 1200 long.
-    {"InLineWithoutLowerReturn", false, 1,
-     {{kFan, 600.0, true, 1}, {kPlateRecovery, 1500.0, false, 0}, {kFan, 1200.0, false, 0}, {kJunction, 50.0, false, 0}},
-     {700.0, 0.0},
-     {{-680.0, 2180.0, kRecoveryHeight, kOpenBoth}, {900.0, 1200.0, std::nullopt, kOpenEnd}}},
+    {"WithoutReturnPart", false, kNoJunction, 40.0, {{false, 0.0, 1800.0}}, {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
+    {"PlainJunction", false, kJunction, 40.0, {{false, 0.0, 600.0}, {false, 680.0, 1200.0}},
+     {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
+    {"StackedOverARecovery", true, kPlateRecovery, 40.0, {{true, 0.0, 600.0}, {false, 0.0, 2700.0}},
+     {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
+    // hand calculation (profile 40): the lower line [filter 1000, recovery 1500] from 0 to
+    // 40 + 2500 + 40 = 2580 and [fan 1200, coil 800] on to 2580 + 2080 = 4660; the upper line
+    // [recovery's piece, filter 500] over the recovery, 2000 long from 1000 to 3080. Before it:
+    // 0 to 1000, open at its start; under it: 1000 to 3080 at the junction's height; after it:
+    // 3080 to 4660, 1580 long, open at its end.
+    {"InLineRecovery", false, kPlateRecovery, 40.0,
+     {{false, 0.0, 2500.0}, {true, 1000.0, 2000.0}, {false, 2580.0, 2000.0}},
+     {{0.0, 1000.0, std::nullopt, kOpenStart},
+      {1000.0, 2080.0, kJunctionHeight, kOpenBoth},
+      {3080.0, 1580.0, std::nullopt, kOpenEnd}}},
+    // hand calculation: an upper fan of 1200 ends where the piece over the recovery starts, at
+    // 1000, so it starts at 1000 - 1280 = -280, the lines' shared origin: the upper line reaches
+    // 0 to 1280 + 2080 = 3360 and stands on one segment; the lower line (280 to 2860, 2860 to
+    // 2860 + 1280 = 4140) reaches before it nowhere and past it from 3360, 780 long. The
+    // technical compartment beside the unit counts for neither line.
+    {"InLineUpperLineFirst", false, kRotaryRecovery, 40.0,
+     {{true, -280.0, 1200.0}, {false, 0.0, 2500.0}, {true, 1000.0, 2000.0}, {false, 2580.0, 1200.0},
+      {false, 6000.0, 1250.0, 25.0, 25.0, true}},
+     {{0.0, 3360.0, kJunctionHeight, kOpenBoth}, {3360.0, 780.0, std::nullopt, kOpenEnd}}},
+    // hand calculation, the sample's first unit (profile 50, a 36 mm joint between the lower
+    // modules): the lower line 50 + 3290 + 36 = 3376 and 36 + 4340 + 50 on to 7802; the plate's
+    // upper piece from 1810, 50 + 1480 + 50 = 1580 long. Before it 0 to 1810; under it 1810 to
+    // 3390; after it 3390 to the unit's end, 7802 - 3390 = 4412 long.
+    {"TheSamplesFirstUnit", false, kPlateRecovery, 50.0,
+     {{false, 0.0, 3290.0, kSeries, 36.0}, {true, 1810.0, 1480.0}, {false, 3376.0, 4340.0, 36.0, kSeries}},
+     {{0.0, 1810.0, std::nullopt, kOpenStart},
+      {1810.0, 1580.0, kJunctionHeight, kOpenBoth},
+      {3390.0, 4412.0, std::nullopt, kOpenEnd}}},
+    // hand calculation: an upper line reaching past both ends of the lower one (-200 to 2800
+    // against 0 to 2580, origin -200) stands on the junction's segment alone, 0 to 3000.
+    {"UpperLinePastBothEnds", false, kPlateRecovery, 40.0, {{false, 0.0, 2500.0}, {true, -200.0, 2920.0}},
+     {{0.0, 3000.0, kJunctionHeight, kOpenBoth}}},
 };
 
 class BaseLineLayoutTest : public ::testing::TestWithParam<BaseLineCase>
@@ -92,21 +97,24 @@ class BaseLineLayoutTest : public ::testing::TestWithParam<BaseLineCase>
 TEST_P(BaseLineLayoutTest, SegmentsOfTheSideView)
 {
     const BaseLineCase& c = GetParam();
-    std::vector<std::unique_ptr<PanelSection>> owned;
-    std::vector<infoPannelliSezione> modules(c.moduleStarts.size());
-    for (size_t m = 0; m < modules.size(); ++m)
-        modules[m].startX = c.moduleStarts[m];
-    BaseLineLayout::Unit unit;
-    unit.profileWidth = 40.0;
-    unit.stacked = c.stacked;
-    unit.junction = c.junction;
-    unit.length = kRowLength;
-    for (const SectionSpec& s : c.sections) {
-        const double height = s.kind == kPlateRecovery ? kRecoveryHeight : kSectionHeight;
-        owned.push_back(std::make_unique<PanelSection>(s.kind, s.length, height, s.onTop));
-        unit.sections.push_back(owned.back().get());
-        modules[static_cast<size_t>(s.module)].sections.push_back(owned.back().get());
+    const PanelSection junction(c.junctionKind == kNoJunction ? kCellFilter : c.junctionKind, 1500.0, kJunctionHeight,
+                                false);
+    std::vector<infoPannelliSezione> modules;
+    for (const PlacedModule& p : c.modules) {
+        infoPannelliSezione& m = modules.emplace_back();
+        m.upperLine = p.upper;
+        m.startX = p.startX;
+        m.length = p.length;
+        m.startProfile = p.startProfile;
+        m.endProfile = p.endProfile;
+        if (p.compartment)
+            m.name = infoPannelliSezione::kTechCompartmentName;
     }
+    BaseLineLayout::Unit unit;
+    unit.profileWidth = c.profileWidth;
+    unit.stacked = c.stacked;
+    unit.junction = c.junctionKind == kNoJunction ? nullptr : &junction;
+    unit.length = kUnitLength;
     EXPECT_EQ(BaseLineLayout::Segments(unit, modules), c.expected);
 }
 

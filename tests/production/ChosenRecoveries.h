@@ -23,5 +23,5 @@ using ChosenWheel = ChosenRecovery<CRecupRotativoSect>;
 class ChosenPlate : public ChosenRecovery<CRecupStaticoSect>
 {
 public:
-    ChosenPlate() { POS = 0; }
+    ChosenPlate() { TakeChosenPack(PlateExchangerSolution(), 0); }
 };

@@ -672,12 +672,15 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, DimensionTextHeightTest,
                                            TextHeightCase{8, 4500.0, 80.0}));
 
 // hand calculation (series 1, profile 40): a lower filter of 1000 and an upper fan of 600 before
-// the plate recovery of 1500 (the junction), an upper filter of 500 and a lower fan of 1200 after
-// it. The return part's segment runs from 0 to W - T = 400, open at its start; the junction's from
-// 400, 2 x 40 + 1500 + 500 + 600 = 2680 long, under the recovery's 1040 mm, so it stands
-// 2110 - 1040 = 1070 above the base (the casing 2 x 20 + 1030 + 1040 = 2110 high); the supply
-// part's from 1500 + 400 + 80 + 500 = 2480, 1200 - 500 = 700 long, open at its end. Each open end
-// runs on 50 mm to its tick.
+// the recovery of 1500 (the junction, here a plain section that builds no casing piece over
+// itself), an upper filter of 500 and a lower fan of 1200 after it. The lower line: [filter,
+// recovery] from 0 to 40 + 2500 + 40 = 2580, [fan] on to 2580 + 1280 = 3860. The upper line,
+// without a piece over the recovery, stands from the lower line's start: [fan] 0 to 680,
+// [filter] on to 680 + 580 = 1260. The lower line reaches before the upper one nowhere, so no
+// return segment; the junction's runs under the upper line from 0 to 1260, under the recovery's
+// 1040 mm, so it stands 2110 - 1040 = 1070 above the base (the casing 2 x 20 + 1030 + 1040 = 2110
+// high); the supply part's from 1260 to the lower line's end, 3860, open at its end. Each open
+// end runs on 50 mm to its tick.
 TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBaseLines)
 {
     QString error;
@@ -691,15 +694,13 @@ TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBas
     const auto has = [&lines](QPointF a, QPointF b) {
         return std::find(lines.begin(), lines.end(), std::make_pair(a, b)) != lines.end();
     };
-    EXPECT_TRUE(has({-50.0, 0.0}, {400.0, 0.0}));
-    EXPECT_TRUE(has({-50.0, 0.0}, {-50.0, -30.0}));
-    EXPECT_FALSE(has({400.0, 0.0}, {400.0, -30.0}));
-    EXPECT_TRUE(has({350.0, 1070.0}, {3130.0, 1070.0}));
-    EXPECT_TRUE(has({350.0, 1070.0}, {350.0, 1040.0}));
-    EXPECT_TRUE(has({3130.0, 1070.0}, {3130.0, 1040.0}));
-    EXPECT_TRUE(has({2480.0, 0.0}, {3230.0, 0.0}));
-    EXPECT_FALSE(has({2480.0, 0.0}, {2480.0, -30.0}));
-    EXPECT_TRUE(has({3230.0, 0.0}, {3230.0, -30.0}));
+    EXPECT_FALSE(has({-50.0, 0.0}, {-50.0, -30.0})) << "no return segment";
+    EXPECT_TRUE(has({-50.0, 1070.0}, {1310.0, 1070.0}));
+    EXPECT_TRUE(has({-50.0, 1070.0}, {-50.0, 1040.0}));
+    EXPECT_TRUE(has({1310.0, 1070.0}, {1310.0, 1040.0}));
+    EXPECT_TRUE(has({1260.0, 0.0}, {3910.0, 0.0}));
+    EXPECT_FALSE(has({1260.0, 0.0}, {1260.0, -30.0}));
+    EXPECT_TRUE(has({3910.0, 0.0}, {3910.0, -30.0}));
 }
 
 // The technical compartment in the plan stands on the unit's connection side from its first

@@ -12,17 +12,22 @@
 //   and the fan's module (40 + 1000 + 40 = 1080) ends there, from -480.
 // The STEP model starts both lines at the smallest start, -480: every x 480 further on.
 #include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
 #include "production/ChosenRecoveries.h"
 #include "production/PanelisationUnits.h"
+#include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/core/SectionKind.h"
+#include "support/DemoBlockFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -64,6 +69,11 @@ protected:
         return labels;
     }
 
+    static bool Holds(const std::vector<QString>& labels, const QString& label)
+    {
+        return std::find(labels.begin(), labels.end(), label) != labels.end();
+    }
+
     COffer m_unit;
 };
 
@@ -97,8 +107,21 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
     // and 1530 - 3 across (roof, floor); the lower line's first module its 2597 x 1027 sides
     EXPECT_EQ(FacesOf(997.0, 997.0), (std::vector<QString>{QStringLiteral("1B"), QStringLiteral("1D")}));
     EXPECT_EQ(FacesOf(997.0, 1527.0), (std::vector<QString>{QStringLiteral("1E"), QStringLiteral("1F")}));
-    EXPECT_EQ(FacesOf(2597.0, 1027.0), (std::vector<QString>{QStringLiteral("2B"), QStringLiteral("2D")}));
+    const std::vector<QString> lowerSides = FacesOf(2597.0, 1027.0);
+    EXPECT_TRUE(Holds(lowerSides, QStringLiteral("2B")) && Holds(lowerSides, QStringLiteral("2D")));
     EXPECT_EQ(FacesOf(1697.0, 997.0), (std::vector<QString>{QStringLiteral("4B"), QStringLiteral("4D")}));
+    // The joined module is one casing as high as the taller of the two: the recovery's piece
+    // over the upper half of its 2140 mm, 2140 - 1070 = 1070 (the filter after it is 1040), so
+    // both side walls 1070 - 70 + 30 = 1030 high, every panel on them 1027, as long as the
+    // recovery's joint profiles on them (1030). Before, it kept the filter's 1040: one side wall
+    // 997, the other, divided by those profiles, 1027.
+    const infoPannelliSezione& joined = modules[2];
+    EXPECT_DOUBLE_EQ(joined.height, 1070.0);
+    for (const int wall : {2, 4}) {
+        ASSERT_FALSE(joined.Wall(wall).Sviluppi.empty());
+        for (const svilPann& panel : joined.Wall(wall).Sviluppi)
+            EXPECT_DOUBLE_EQ(panel.y, 1027.0) << "side wall " << wall << " panel at " << panel.posx;
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("STEP/centrale1.step"));
@@ -115,6 +138,65 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
         EXPECT_NEAR(model.modules[m].box.min[0], along[m].first, kTolerance);
         EXPECT_NEAR(model.modules[m].box.max[0], along[m].second, kTolerance);
         EXPECT_NEAR(model.modules[m].box.min[1], expected[m].upper ? 1070.0 : 0.0, kTolerance);
+    }
+    // up to each module's height: the fan's 1070 + 1040, the joined module's to the recovery's top
+    const std::vector<double> tops{2110.0, 1070.0, 2140.0, 1040.0};
+    for (size_t m = 0; m < tops.size(); ++m)
+        EXPECT_NEAR(model.modules[m].box.max[1], tops[m], kTolerance) << model.modules[m].name.toStdString();
+}
+
+// The side view's base lines stand where the modules stand (hand values from the modules above,
+// the sheet measuring from the lines' shared origin, -480: every x 480 further on). The upper
+// line: the fan's module 0 to 1080, the joined module 1080 to 1080 + 2680 = 3760. The lower line:
+// 480 to 480 + 2680 = 3160, then 3160 to 3160 + 1780 = 4940. The lower line starts after the upper
+// one, so there is no return segment; the junction's runs under the whole upper line, 0 to 3760,
+// open at both ends (-50 to 3810, a tick at each); the supply part's from 3760 to the lower line's
+// end, 4940, open at its end (to 4990, a tick there). The casing (the upper line's 1040 mm walls
+// from 1070, to 2110) is no taller than the recovery's 2140 mm, so the junction's segment stands
+// on the base line too, at y 0 (no base frame).
+TEST_P(JunctionUpperDecksTest, TheBaseLinesStandWhereTheModulesStand)
+{
+    const DemoBlockFiles files;
+    ProductionSheetSources sources;
+    sources.cadFolder = DemoBlockFiles::Folder();
+    sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
+    sources.moduleText = QStringLiteral("Modulo");
+    sources.titleBlock = false;
+    sources.viewFace = ProductionSheet::kSideViewFace;
+    QString error;
+    const std::unique_ptr<CadDrawing> side = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_NE(side, nullptr) << error.toStdString();
+    std::vector<std::pair<QPointF, QPointF>> baseLines;   // the lines on "profili" at y 0 and below
+    double upperRowStart = 1e9;                           // the upper row's frame, above 1070
+    double lowerRowEnd = -1e9;                            // the lower row's frame, below 1070
+    for (const auto& e : side->Entities()) {
+        if (e->Kind() != CadEntityKind::Line || e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QPointF a = e->Points()[0];
+        const QPointF b = e->Points()[1];
+        if (std::max(a.y(), b.y()) <= 0.0)
+            baseLines.emplace_back(a, b);
+        else if (std::min(a.y(), b.y()) > 1070.0)
+            upperRowStart = std::min({upperRowStart, a.x(), b.x()});
+        else
+            lowerRowEnd = std::max({lowerRowEnd, a.x(), b.x()});
+    }
+    EXPECT_DOUBLE_EQ(upperRowStart, 0.0);
+    EXPECT_DOUBLE_EQ(lowerRowEnd, 4940.0);
+    const auto has = [&baseLines](QPointF a, QPointF b) {
+        return std::find(baseLines.begin(), baseLines.end(), std::make_pair(a, b)) != baseLines.end();
+    };
+    EXPECT_TRUE(has({-50.0, 0.0}, {3810.0, 0.0})) << "the junction's segment under the upper line";
+    EXPECT_TRUE(has({3760.0, 0.0}, {4990.0, 0.0})) << "the supply part's past the upper line";
+    std::vector<double> ticks;
+    for (const auto& [a, b] : baseLines) {
+        if (a.x() == b.x() && a.y() == 0.0 && b.y() == -30.0)
+            ticks.push_back(a.x());
+    }
+    EXPECT_EQ(ticks, (std::vector<double>{-50.0, 3810.0, 4990.0}));
+    for (const auto& [a, b] : baseLines) {
+        EXPECT_GE(std::min(a.x(), b.x()), -50.0);
+        EXPECT_LE(std::max(a.x(), b.x()), 4990.0);
     }
 }
 

@@ -16,16 +16,16 @@
 //   the filter before in a module of its own, the recovery's piece joined by the filter after it.
 //   Wheel: the ring it shares with the filter after it at L − K = 470, side panel 467; none at
 //   its start (the filter before it on its deck brings its own ring at its end). Plate: its
-//   upper piece's offset L + (C + K) for the neighbour after + (C + K) for the one before =
-//   1510; the joint with the filter after it at 1510 − K = 1480 across the side walls, the roof
-//   and the floor, side panel 1477; the one with the filter before it at the piece's start, 0,
-//   on the floor (and the second side wall). With the filter after it only: the wheel as
-//   before; the plate's offset L + (C + K) = 1465, the joint at 1435, side panel 1432. With the
-//   filter before it only (a module of its own before the piece): the wheel no ring, its side
-//   panel the whole 497; the plate only its joint at 0, on the floor, side panel 1417. Before,
-//   the recoveries read the two neighbours the other way round: with one neighbour only, the
-//   wheel's ring stood at its end beside no neighbour (or at none beside one), the plate's joint
-//   at its start beside none or past the end of its piece.
+//   upper piece's offset L + (C + K) = 1465 for the neighbour it is joined with; the joint with
+//   it at 1465 − K = 1435 across the side walls, the roof and the floor, side panel 1432. The
+//   filter before it is a module of its own, against the piece's start frame: it adds nothing
+//   (before, a further C + K to the offset, 1510, the joint at 1480, 60 mm into the filter after,
+//   and a joint at the piece's start, 0, against its frame). With the filter after it only: the
+//   same. With the filter before it only: the wheel no ring, its side panel the whole 497; the
+//   plate no joint, side panel 1417. Before, the recoveries read the two neighbours the other
+//   way round: with one neighbour only, the wheel's ring stood at its end beside no neighbour
+//   (or at none beside one), the plate's joint at its start beside none or past the end of its
+//   piece.
 #include "sections/geometry/DemoTenRecoveryUnit.h"
 
 #include "app/ProductionSheetSetup.h"
@@ -37,7 +37,9 @@
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -244,13 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"StackedLongPlate", 18, true, false, false, kPlateRecovery, 2870.0,
                  RecoveryDamperCodes::kRecirculationAtEnd, {}, {}, {2157.0, 1417.0}},
         RingCase{"SideBySideWheel", 10, false, true, true, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
-        RingCase{"SideBySidePlate", 10, false, true, true, kPlateRecovery, 1420.0, 0, {1480.0}, {0.0, 1480.0},
-                 {1477.0, 777.0}},
+        RingCase{"SideBySidePlate", 10, false, true, true, kPlateRecovery, 1420.0, 0, {1435.0}, {1435.0},
+                 {1432.0, 777.0}},
         RingCase{"SideBySideWheelAfter", 10, false, false, true, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
         RingCase{"SideBySidePlateAfter", 10, false, false, true, kPlateRecovery, 1420.0, 0, {1435.0}, {1435.0},
                  {1432.0, 777.0}},
         RingCase{"SideBySideWheelBefore", 10, false, true, false, kRotaryRecovery, 500.0, 0, {}, {}, {497.0, 777.0}},
-        RingCase{"SideBySidePlateBefore", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {0.0}, {1417.0, 777.0}}),
+        RingCase{"SideBySidePlateBefore", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The stacked wheel's piece below it in the STEP model (read back with OpenCASCADE) and in the
@@ -355,4 +357,58 @@ TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStr
     EXPECT_NEAR(boxX(returnModule) - boxOrigin, 2950.0, kTolerance);
     EXPECT_NEAR(boxX(below3) - boxOrigin, 2240.0, kTolerance);
     EXPECT_NEAR(boxX(supply) - boxOrigin, 2950.0, kTolerance);
+}
+
+// The figures of the upper piece that other steps read: the plate's offset (its joint with the
+// module it is joined with, the floor opening's length that the marking looks for) and, on a
+// piece that stands alone, its floor over the recovery marked as the damper's opening. A module
+// before the piece changes neither. By hand, DEMO 10, series 1 (C 15, K 30): the plate L 1420
+// with the filter after it: L + C + K = 1465, with or without the filter before; with the filter
+// before it only, L = 1420. Before, the filter before added C + K: 1510 and 1465.
+TEST(RecoveryUpperPieceTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWith)
+{
+    struct Case
+    {
+        RingCase unit;
+        double offset;
+    };
+    const std::vector<Case> cases{
+        {{"Both", 10, false, true, true, kPlateRecovery, 1420.0, 0, {}, {}, {}}, 1465.0},
+        {{"After", 10, false, false, true, kPlateRecovery, 1420.0, 0, {}, {}, {}}, 1465.0},
+        {{"Before", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {}}, 1420.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit.name);
+        PanelisedUnit u;
+        const QString opened = u.Open(c.unit);
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const infoPannelliSezione& piece = UnitProductionData::Of(u.unit).modules[*u.piece];
+        const auto* plate = dynamic_cast<const CRecupStaticoSect*>(piece.sections.front());
+        ASSERT_NE(plate, nullptr);
+        EXPECT_DOUBLE_EQ(plate->SplitOffset(), c.offset);
+    }
+}
+
+// A piece alone on its line over the recovery (the filter before it a module of its own): its
+// floor is one panel over the whole recovery, and that panel is the damper's opening. By hand:
+// the plate's floor place 1417 + 2 x 1.5 = 1420 = its offset; the wheel's 497 + 3 = 500 = L,
+// no neighbour sharing its casing on either side. Before, the module before took a joint of
+// K at the plate's start (place 1390, offset 1465) and K off the wheel's opening (470): neither
+// floor was opened.
+TEST(RecoveryUpperPieceTest, APieceAloneOnItsLineHasItsFloorOverTheRecoveryOpen)
+{
+    const std::vector<RingCase> cases{
+        {"Plate", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}},
+        {"Wheel", 10, false, true, false, kRotaryRecovery, 500.0, 0, {}, {}, {497.0, 777.0}}};
+    for (const RingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelisedUnit u;
+        const QString opened = u.Open(c);
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const infoPannelliSezione& piece = UnitProductionData::Of(u.unit).modules[*u.piece];
+        ASSERT_EQ(piece.sections.size(), 1u) << "the piece stands alone";
+        const std::vector<svilPann>& floor = piece.walls[kFloorWall].Sviluppi;
+        ASSERT_EQ(floor.size(), 1u);
+        EXPECT_DOUBLE_EQ(floor.front().x, c.sidePanel.first);
+        EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
+    }
 }

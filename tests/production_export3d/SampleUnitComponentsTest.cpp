@@ -150,10 +150,10 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
             ++fans;
         } else if (const auto* steam = dynamic_cast<const CUmidifVapore*>(section)) {
             // the distributor's lances and the separator the section holds
-            ASSERT_GT(steam->nLance, 0);
-            const double length = steam->Type() == CUmidifVapore::kMainsSteam ? steam->lunghezzaLance : steam->lunghezzaLanceProduttore;
+            ASSERT_GT(steam->GetLanceCount(), 0);
+            const double length = steam->Type() == CUmidifVapore::kMainsSteam ? steam->GetLanceLength() : steam->GetProducerLanceLength();
             const auto lances = Parts(model, QStringLiteral("LANCIA_%1X40").arg(std::lround(length)));
-            ASSERT_EQ(lances.size(), static_cast<size_t>(steam->nLance));
+            ASSERT_EQ(lances.size(), static_cast<size_t>(steam->GetLanceCount()));
             for (const ReadPart* lance : lances)
                 ExpectSizes(*lance, {40.0, 40.0, length});
             const double depth = HumidifierSeparator::ForKind(steam->GetKind()).Depth(*steam);

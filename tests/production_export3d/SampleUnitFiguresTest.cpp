@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -207,17 +208,22 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(FrameAbove(*side, 995.0), std::make_pair(1810.0, 3390.0));
     // Its base lines stand at the base frame's foot (80 mm, Basamento 2), the segment under the
-    // plate too: the casing is as high as the plate.
-    int baseLines = 0;
+    // plate too: the casing is as high as the plate. Where the modules stand: the return part's
+    // from 0 to the upper piece's start, 1810, open at its start (from -50); the plate's under
+    // the upper piece, 1810 to 3390, open at both ends (1760 to 3440); the supply part's from 3390
+    // to the unit's end, 7802, open at its end (to 7852, 50 mm past the casing).
+    std::vector<std::pair<double, double>> baseLines;
     for (const auto& e : side->Entities()) {
         const std::vector<QPointF>& p = e->Points();
         if (e->Kind() != CadEntityKind::Line || e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) != 0 ||
             p[0].y() != p[1].y() || p[0].x() == p[1].x() || p[0].y() >= 0.0)
             continue;
         EXPECT_DOUBLE_EQ(p[0].y(), -80.0) << p[0].x() << " to " << p[1].x();
-        ++baseLines;
+        baseLines.emplace_back(std::min(p[0].x(), p[1].x()), std::max(p[0].x(), p[1].x()));
     }
-    EXPECT_EQ(baseLines, 3) << "before, under and after the plate";
+    std::sort(baseLines.begin(), baseLines.end());
+    EXPECT_EQ(baseLines, (std::vector<std::pair<double, double>>{{-50.0, 1810.0}, {1760.0, 3440.0}, {3390.0, 7852.0}}))
+        << "before, under and after the plate";
     const std::unique_ptr<CadDrawing> plan = Sheet(unit, ModuleFace::kTop);
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(FrameAbove(*plan, 1500.0), std::make_pair(1810.0, 3390.0));

@@ -123,15 +123,14 @@ TEST(HumidifierLampsTest, LampsAboveSizeTwelveMakeTheSectionInvalid)
         auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));
         ASSERT_NE(pack, nullptr);
         unit.AddSection(kFan, -1);
-        pack->tempin = 25.0;
-        pack->umrel = 30.0;
+        pack->SetInletAir(25.0, 30.0);
         ASSERT_TRUE(pack->CalcOutletState(false));
         ASSERT_TRUE(pack->IsValid()) << "size " << size;
         ASSERT_EQ(pack->SetAccessoryValue(254, 682), 0);
         pack->OnAccessoryChanged(254, 682);
         EXPECT_EQ(pack->IsValid(), size <= 12) << "size " << size;
         if (size <= 12) {
-            EXPECT_EQ(pack->sectionLamps.code.isEmpty(), false);
+            EXPECT_EQ(pack->GetSectionLamps().code.isEmpty(), false);
             EXPECT_EQ(pack->GetLength(), 610.0) << "a pack section with lamps";
         }
     }
@@ -152,7 +151,7 @@ TEST(AtomiserLengthTest, TheOutletHumidityIsComparedAsAPercentage)
     // else the short one.
     const std::pair<double, double> cases[] = {{80.0, 1830.0}, {75.0, 1530.0}, {70.0, 1530.0}, {60.0, 1220.0}, {0.0, 1220.0}};
     for (const auto& [rh, length] : cases) {
-        steam->outletRelHum = rh;
+        steam->TakeAtomiserStates({steam->GetInletTemp(), steam->GetInletRh(), steam->GetRise(), steam->GetWaterFlow(), steam->GetSafetyReduction(), steam->GetOutletTemp(), rh});
         EXPECT_DOUBLE_EQ(steam->GetLength(), length) << rh << " %";
     }
     // A producer without a distributor takes the shortest steam section.

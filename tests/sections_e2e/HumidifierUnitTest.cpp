@@ -28,6 +28,7 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
+#include "support/StoredSteamSelection.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -60,10 +61,10 @@ std::vector<HumidifierFacts> FactsOf(COffer& unit)
         if (!h)
             continue;
         HumidifierFacts f{h->GetKind(), h->GetAccessoryValue(CUmidifVapore::kTypeAccessory), h->GetLength(),
-                          h->GetWeight(), h->tempin, h->umrel, h->outletTemp, h->outletRelHum, h->IsValid(), QString()};
+                          h->GetWeight(), h->GetInletTemp(), h->GetInletRh(), h->GetOutletTemp(), h->GetOutletRh(), h->IsValid(), QString()};
         if (auto* s = dynamic_cast<CUmidifVapore*>(h))
-            f.chosen = QStringLiteral("%1 %2x%3 %4x%5 %6").arg(s->codiceProduttore).arg(s->nLance).arg(s->lunghezzaLance)
-                           .arg(s->nUgelli).arg(s->nomeTesta, s->risultatiHumifog.model);
+            f.chosen = QStringLiteral("%1 %2x%3 %4x%5 %6").arg(s->GetProducerCode()).arg(s->GetLanceCount()).arg(s->GetLanceLength())
+                           .arg(s->GetHeadCount()).arg(s->GetHeadName(), s->GetAtomiserResult().model);
         facts.push_back(f);
     }
     return facts;
@@ -95,11 +96,9 @@ protected:
     static void SizeAtomiser(CUmidifVapore& fog)
     {
         ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-        fog.tempin = 30.0;
-        fog.umrel = 20.0;
-        fog.deltax = 1.0;
+        fog.TakeAtomiserStates({30.0, 20.0, 1.0, fog.GetWaterFlow(), fog.GetSafetyReduction(), fog.GetOutletTemp(), fog.GetOutletRh()});
         ASSERT_TRUE(fog.CalcOutletState(true));
-        ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+        ASSERT_TRUE(fog.SizeHumiFog()) << fog.GetAtomiserResult().code;
     }
 
     CatalogueArchive m_archive;
@@ -117,15 +116,15 @@ TEST_F(HumidifierUnitTest, TheRiseLimitOfAProducerIsSixGramsPerKilogram)
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     QString message;
     // 10000 m³/h x 1.2 = 12000 kg/h: 72 kg/h give 6.0 g/kg (accepted), 73 kg/h 6.1 g/kg (refused).
-    steam.portataVapore = 72.0;
+    steam.SetPageInputs({72.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
     EXPECT_TRUE(steam.CheckSteamFlow(message)) << message.toStdString();
-    EXPECT_DOUBLE_EQ(steam.deltax, 6.0);
-    steam.portataVapore = 73.0;
+    EXPECT_DOUBLE_EQ(steam.GetRise(), 6.0);
+    steam.SetPageInputs({73.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
     EXPECT_FALSE(steam.CheckSteamFlow(message));
     EXPECT_EQ(message.section(u'\n', 0, 0), g_Language.GetText(CUmidifVapore::kTextRiseTooHigh));
-    EXPECT_DOUBLE_EQ(steam.deltax, 6.0) << "the refused flow leaves the last accepted rise";
+    EXPECT_DOUBLE_EQ(steam.GetRise(), 6.0) << "the refused flow leaves the last accepted rise";
     EXPECT_FALSE(steam.Calculate(message));
-    EXPECT_FALSE(steam.selezioneValida);
+    EXPECT_FALSE(steam.IsSelectionValid());
     EXPECT_FALSE(steam.IsValid()) << "a failed selection is never valid";
 }
 
@@ -133,26 +132,23 @@ TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tipoControllo = 1;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 60.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({60.0, CUmidifVapore::kListBrand, 1, steam.GetVoltage()});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
-    EXPECT_DOUBLE_EQ(steam.deltax, 5.0);   // 60 kg/h x 1000 / 12000 kg/h
+    EXPECT_DOUBLE_EQ(steam.GetRise(), 5.0);   // 60 kg/h x 1000 / 12000 kg/h
     // Hand calculation (ASHRAE Fundamentals 2017, ch. 1, Table 3: ps(20 °C) = 2.339 kPa):
     // x_in = 0.622 x 0.7018 / (101.3 - 0.7018) = 4.339 g/kg; x_out = 9.339 g/kg;
     // pv = 9.339e-3 x 101.3 / 0.631339 = 1.4985 kPa; RH = 64.06 % at 20 °C.
-    EXPECT_DOUBLE_EQ(steam.outletTemp, 20.0);
-    EXPECT_NEAR(steam.outletRelHum, 64.06, 64.06 * 0.005);
-    ASSERT_FALSE(steam.listaProduttori.empty());
-    EXPECT_NE(steam.codiceProduttore.at(5), u'Y') << "a probe-controlled model";
-    EXPECT_GE(steam.numUnita * steam.potenzaProduttore, 60);
-    ASSERT_FALSE(steam.listaDistributori.empty());
-    EXPECT_GE(steam.capacitaDistributore, 60.0);
+    EXPECT_DOUBLE_EQ(steam.GetOutletTemp(), 20.0);
+    EXPECT_NEAR(steam.GetOutletRh(), 64.06, 64.06 * 0.005);
+    ASSERT_FALSE(steam.GetProducers().empty());
+    EXPECT_NE(steam.GetProducerCode().at(5), u'Y') << "a probe-controlled model";
+    EXPECT_GE(steam.GetUnitCount() * steam.GetProducerOutput(), 60);
+    ASSERT_FALSE(steam.GetDistributors().empty());
+    EXPECT_GE(steam.GetDistributorCapacity(), 60.0);
     EXPECT_DOUBLE_EQ(steam.GetLength(),
-                     std::ceil(std::max(steam.listaDistributori.front().distanzaAssorbimento + 150.0, 650.0) / 10.0) * 10.0);
+                     std::ceil(std::max(steam.GetDistributors().front().distanzaAssorbimento + 150.0, 650.0) / 10.0) * 10.0);
     EXPECT_TRUE(steam.IsValid());
 }
 
@@ -165,9 +161,8 @@ TEST_F(HumidifierUnitTest, SteamTheAirCannotAbsorbIsRefusedAndSaysHowMuch)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.tempin = 20.0;
-    steam.umrel = 90.0;
-    steam.portataVapore = 60.0;
+    steam.SetInletAir(20.0, 90.0);
+    steam.SetPageInputs({60.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
     QString message;
     EXPECT_FALSE(steam.Calculate(message));
     EXPECT_FALSE(steam.IsValid());
@@ -179,8 +174,7 @@ TEST_F(HumidifierUnitTest, SteamTheAirCannotAbsorbIsRefusedAndSaysHowMuch)
     TreatmentAir inlet;
     inlet.temp = 20.0;
     inlet.humidity = 90.0;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
+    steam.SetInletAir(20.0, 30.0);
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     const TreatmentStep step = steam.TreatAir(inlet, TreatmentAir::Season::Winter);
     EXPECT_FALSE(step.ok);
@@ -194,9 +188,8 @@ TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelectio
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 60.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({60.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     ASSERT_TRUE(steam.IsValid());
@@ -205,9 +198,9 @@ TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelectio
     record.IDValAccessorio = CUmidifVapore::kMainsSteam;
     size_t cursor = 0;
     ASSERT_TRUE(steam.LoadFromOffer({record}, cursor, record.IDSezOfferta));   // as the accessory grid stores a choice
-    EXPECT_FALSE(steam.selezioneValida);
+    EXPECT_FALSE(steam.IsSelectionValid());
     EXPECT_FALSE(steam.IsValid());
-    EXPECT_TRUE(steam.codiceProduttore.isEmpty());
+    EXPECT_TRUE(steam.GetProducerCode().isEmpty());
     EXPECT_EQ(steam.GetMessageText(), g_Language.GetText(CUmidifVapore::kTextTypeChanged));
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     EXPECT_TRUE(steam.IsValid());
@@ -226,7 +219,7 @@ TEST_F(HumidifierUnitTest, ThePacksDropFollowsItsDepth)
 {
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
     ASSERT_TRUE(pack.IsValid());
-    const auto ownDrop = [&pack] { return pack.GetPressureDrop() - pack.separatorPressureDrop; };
+    const auto ownDrop = [&pack] { return pack.GetPressureDrop() - pack.GetSeparatorPressureDrop(); };
     const double thin = ownDrop();
     ASSERT_GT(thin, 0.0);
     CSectionAccessoryRecord record;
@@ -241,19 +234,16 @@ TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.marca = CUmidifVapore::kSingleBrand;
-    steam.voltaggio = CUmidifVapore::k230Volt;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 9.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({9.0, CUmidifVapore::kSingleBrand, steam.GetControl(), CUmidifVapore::k230Volt});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
-    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("DEMO ELMC 5230"));   // 2 x 5 kg/h
-    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k230Volt);
-    steam.portataVapore = 72.0;   // 4 x 20 kg/h: a 400 V model
+    EXPECT_EQ(steam.GetProducerCode(), QStringLiteral("DEMO ELMC 5230"));   // 2 x 5 kg/h
+    EXPECT_EQ(steam.GetVoltage(), CUmidifVapore::k230Volt);
+    steam.SetPageInputs({72.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});   // 4 x 20 kg/h: a 400 V model
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
-    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("DEMO ELMC 20"));
-    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k400Volt);
+    EXPECT_EQ(steam.GetProducerCode(), QStringLiteral("DEMO ELMC 20"));
+    EXPECT_EQ(steam.GetVoltage(), CUmidifVapore::k400Volt);
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
 }
 
@@ -261,26 +251,22 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 24.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({24.0, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
 
     auto& air = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(air.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
-    air.tempin = 25.0;
-    air.umrel = 30.0;
-    air.deltax = 1.0;
+    air.TakeAtomiserStates({25.0, 30.0, 1.0, air.GetWaterFlow(), air.GetSafetyReduction(), air.GetOutletTemp(), air.GetOutletRh()});
     CompressedAirForm form(air);
     form.FlowFromRise();
     EXPECT_DOUBLE_EQ(form.portata, 12.0);   // 12000 kg/h x 1 g/kg / 1000
     ASSERT_TRUE(form.Commit(air, message)) << message.toStdString();
     air.SizeAtomisingHeads();
-    EXPECT_TRUE(air.selezioneValida);
-    EXPECT_EQ(air.nCabinet60, 1);
-    EXPECT_EQ(air.nCabinet230, 0);
+    EXPECT_TRUE(air.IsSelectionValid());
+    EXPECT_EQ(air.GetCabinets60(), 1);
+    EXPECT_EQ(air.GetCabinets230(), 0);
 
     auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
     SizeAtomiser(fog);
@@ -289,7 +275,7 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
     pack.OnAccessoryChanged(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack);
-    EXPECT_DOUBLE_EQ(pack.sovrCurve, 0.85);
+    EXPECT_DOUBLE_EQ(pack.GetSaturationEfficiency(), 0.85);
     Add<CUmidifUgelli>(kSprayHumidifier);
 
     // The winter pass hands each humidifier the air before it; the last outlet is the sheet's.
@@ -297,13 +283,13 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {20.0, 30.0, kAirFlow});
     EXPECT_TRUE(pass.treated);
     EXPECT_TRUE(pass.messages.isEmpty()) << pass.messages.join("; ").toStdString();
-    EXPECT_DOUBLE_EQ(pass.outlet.dTemp, dynamic_cast<CUmidificatore*>(m_unit.GetSectionAt(4))->outletTemp);
+    EXPECT_DOUBLE_EQ(pass.outlet.dTemp, dynamic_cast<CUmidificatore*>(m_unit.GetSectionAt(4))->GetOutletTemp());
     for (const pnt& point : pass.points)
         EXPECT_LE(point.rh, 100.0);
     // Spray nozzles at 0.9 of saturation on the inlet's enthalpy line.
     auto& spray = *dynamic_cast<CUmidifUgelli*>(m_unit.GetSectionAt(4));
-    EXPECT_DOUBLE_EQ(spray.sovrCurve, 0.9);
-    EXPECT_NEAR(gas.GetEnthalpy(spray.outletTemp, spray.outletRelHum, 1.013), gas.GetEnthalpy(spray.tempin, spray.umrel, 1.013),
+    EXPECT_DOUBLE_EQ(spray.GetSaturationEfficiency(), 0.9);
+    EXPECT_NEAR(gas.GetEnthalpy(spray.GetOutletTemp(), spray.GetOutletRh(), 1.013), gas.GetEnthalpy(spray.GetInletTemp(), spray.GetInletRh(), 1.013),
                 80.0);
 
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
@@ -337,11 +323,8 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfASteamProducerTakeThePricesOfTheirOwnIt
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     constexpr int kAntifreezeAccessory = 82, kAntifreeze = 221;
     ASSERT_EQ(steam.SetAccessoryValue(kAntifreezeAccessory, kAntifreeze), 0);   // an item before the producer's
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tipoControllo = 2;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 24.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({24.0, CUmidifVapore::kListBrand, 2, steam.GetVoltage()});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
@@ -354,12 +337,12 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfASteamProducerTakeThePricesOfTheirOwnIt
                 return r;
         return -1;
     };
-    const int producer = rowOf(QStringLiteral("Produttore %1 x %2 kg/h").arg(steam.numUnita).arg(steam.potenzaProduttore));
+    const int producer = rowOf(QStringLiteral("Produttore %1 x %2 kg/h").arg(steam.GetUnitCount()).arg(steam.GetProducerOutput()));
     ASSERT_GE(producer, 0);
     const QStringList codes = steam.PriceCodes();
-    const priceInfo& item = steam.PriceItems().Items().at(static_cast<size_t>(codes.indexOf(steam.codiceProduttore)));
+    const priceInfo& item = steam.PriceItems().Items().at(static_cast<size_t>(codes.indexOf(steam.GetProducerCode())));
     EXPECT_EQ(grid.Text(producer, SteamQuotationText::kPriceColumn),
-              CoilPriceText::FormatAmount(MultiplyCurrency(item.Prezzo, steam.numUnita), 0));
+              CoilPriceText::FormatAmount(MultiplyCurrency(item.Prezzo, steam.GetUnitCount()), 0));
     EXPECT_EQ(grid.Text(producer, SteamQuotationText::kListColumn), QStringLiteral("Listino"));
     EXPECT_EQ(grid.Text(producer, SteamQuotationText::kCodeColumn), item.CodArt);
     const int antifreeze = rowOf(QStringLiteral("Antigelo"));
@@ -426,8 +409,7 @@ TEST_F(HumidifierUnitTest, ASteamHumidifiersSeparatorStandsItsDepthLessTenFromTh
 TEST_F(HumidifierUnitTest, SeparatorsArePricedAsTheCoilsDropEliminators)
 {
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
-    pack.tempin = 20.0;
-    pack.umrel = 30.0;
+    pack.SetInletAir(20.0, 30.0);
     ASSERT_TRUE(pack.CalcOutletState(false));
     ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);   // stainless, casing-item type 2
     ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);  // two folds
@@ -462,8 +444,7 @@ int RowStartingWith(const SheetGrid& grid, const QString& start)
 TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
 {
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
-    pack.tempin = 20.0;
-    pack.umrel = 30.0;
+    pack.SetInletAir(20.0, 30.0);
     ASSERT_TRUE(pack.CalcOutletState(false));
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThinPack), 0);
     ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
@@ -486,8 +467,7 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
 TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraightener)
 {
     auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
-    spray.tempin = 20.0;
-    spray.umrel = 30.0;
+    spray.SetInletAir(20.0, 30.0);
     ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
     ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
     ASSERT_EQ(spray.SetAccessoryValue(73, 197), 0);   // galvanised: straightener type 10
@@ -527,8 +507,7 @@ TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPric
     ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
     ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
     for (CUmidificatore* h : {static_cast<CUmidificatore*>(&pack), static_cast<CUmidificatore*>(&spray)}) {
-        h->tempin = 20.0;
-        h->umrel = 30.0;
+        h->SetInletAir(20.0, 30.0);
         ASSERT_TRUE(h->CalcOutletState(false));
     }
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
@@ -547,8 +526,8 @@ TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPric
     EXPECT_EQ(spray.PriceItems().Items().front().Qta, 31);
 
     // The separator's and the spray's own drops the data sheet prints, as the pricing left them.
-    const double packSeparator = pack.separatorPressureDrop;
-    const double sprayExtra = spray.extraPressureDrop;
+    const double packSeparator = pack.GetSeparatorPressureDrop();
+    const double sprayExtra = spray.GetExtraPressureDrop();
     auto& newPack = Add<CUmidifPacco>(kPackHumidifier);
     auto& newSpray = Add<CUmidifUgelli>(kSprayHumidifier);
     ASSERT_EQ(newSpray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
@@ -556,8 +535,8 @@ TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPric
     EXPECT_GT(pack.GetPressureDrop(), packDropBefore);
     EXPECT_DOUBLE_EQ(pack.GetPressureDrop(), newPack.GetPressureDrop());
     EXPECT_DOUBLE_EQ(spray.GetPressureDrop(), newSpray.GetPressureDrop());
-    EXPECT_DOUBLE_EQ(packSeparator, newPack.separatorPressureDrop);
-    EXPECT_DOUBLE_EQ(sprayExtra, newSpray.extraPressureDrop);
+    EXPECT_DOUBLE_EQ(packSeparator, newPack.GetSeparatorPressureDrop());
+    EXPECT_DOUBLE_EQ(sprayExtra, newSpray.GetExtraPressureDrop());
 }
 
 namespace {
@@ -620,22 +599,18 @@ TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
 
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 24.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({24.0, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
     QString message;
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     const QString steamSheet = DataSheetText(steam);
-    EXPECT_TRUE(steamSheet.contains(steam.codiceProduttore)) << steamSheet.toStdString();
+    EXPECT_TRUE(steamSheet.contains(steam.GetProducerCode())) << steamSheet.toStdString();
     EXPECT_TRUE(steamSheet.contains(QStringLiteral("24.00")));
-    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.potenzaProduttore)));
+    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.GetProducerOutput())));
     // A steam producer has no water cabinets and no atomising heads: no row of them, no zero.
     EXPECT_FALSE(steamSheet.contains(g_PrintLanguage.GetText(169511))) << steamSheet.toStdString();
     EXPECT_FALSE(steamSheet.contains(g_PrintLanguage.GetText(169512))) << steamSheet.toStdString();
-    steam.nCabinet230 = 1;
-    steam.nCabinet60 = 1;
-    steam.nUgelli = 4;
+    ASSERT_TRUE(StoredSteamSelection::Take(steam, {{"nCabinet230", 1}, {"nCabinet60", 1}, {"nUgelli", 4}}));
     EXPECT_EQ(steam.GetDescriptionValues(0, QStringLiteral("/v22")).trimmed(), QStringLiteral("290"));   // 230 + 60 l/h
     EXPECT_EQ(steam.GetDescriptionValues(0, QStringLiteral("/v23")).trimmed(), QStringLiteral("4"));
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
@@ -649,10 +624,8 @@ TEST_F(HumidifierUnitTest, TheDataSheetPrintsTheInletAndOutletAirOnceCalculated)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
-    steam.marca = CUmidifVapore::kListBrand;
-    steam.tempin = 20.0;
-    steam.umrel = 30.0;
-    steam.portataVapore = 60.0;
+    steam.SetInletAir(20.0, 30.0);
+    steam.SetPageInputs({60.0, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
     const QString inletLabel = g_PrintLanguage.GetText(169382);
     const QString outletLabel = g_PrintLanguage.GetText(169383);
     const QString before = DataSheetText(steam);
@@ -665,16 +638,15 @@ TEST_F(HumidifierUnitTest, TheDataSheetPrintsTheInletAndOutletAirOnceCalculated)
     EXPECT_TRUE(Row(after, outletLabel, "20", "64")) << after.toStdString();
 
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
-    pack.tempin = 30.0;
-    pack.umrel = 20.0;
+    pack.SetInletAir(30.0, 20.0);
     EXPECT_FALSE(DataSheetText(pack).contains(outletLabel));
     ASSERT_TRUE(pack.CalcOutletState(false));
     const QString packSheet = DataSheetText(pack);
     EXPECT_TRUE(Row(packSheet, inletLabel, "30", "20")) << packSheet.toStdString();
-    const QString packOutlet = FormatMinDecimals(1, pack.outletTemp);
-    EXPECT_TRUE(Row(packSheet, outletLabel, packOutlet, QString::number(std::lround(pack.outletRelHum))))
+    const QString packOutlet = FormatMinDecimals(1, pack.GetOutletTemp());
+    EXPECT_TRUE(Row(packSheet, outletLabel, packOutlet, QString::number(std::lround(pack.GetOutletRh()))))
         << packSheet.toStdString();
-    EXPECT_LT(pack.outletTemp, 30.0) << "adiabatic humidification cools the air";
+    EXPECT_LT(pack.GetOutletTemp(), 30.0) << "adiabatic humidification cools the air";
 }
 
 // Basin lamps need the spray's pump: a single spray without pump drops them; the double spray

@@ -66,24 +66,24 @@ TEST_F(HumidifierViewRulesTest, TheInletComesFromTheLastWinterTreatment)
 {
     auto& prepared = AddSteam(CUmidifVapore::kPrepared);
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
-    prepared.tempin = 5.0;
+    prepared.SetInletAir(5.0, prepared.GetInletRh());
     EXPECT_EQ(prepared.TakeInletAndCompute(), CUmidificatore::kTextNoTreatedAir);
-    EXPECT_DOUBLE_EQ(prepared.tempin, 5.0);
+    EXPECT_DOUBLE_EQ(prepared.GetInletTemp(), 5.0);
 
     UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {20.0, 30.0, kAirFlow});
-    prepared.tempin = 5.0;
-    pack.tempin = 5.0;
-    pack.outletTemp = 0.0;
+    prepared.SetInletAir(5.0, prepared.GetInletRh());
+    pack.SetInletAir(5.0, pack.GetInletRh());
+    ASSERT_TRUE(pack.CalcOutletState(false));   // the outlet of the typed 5 °C, far below 14.1 °C
     EXPECT_EQ(prepared.TakeInletAndCompute(), 0);
-    EXPECT_DOUBLE_EQ(prepared.tempin, 20.0);
-    EXPECT_DOUBLE_EQ(prepared.umrel, 30.0);
-    EXPECT_DOUBLE_EQ(prepared.outletTemp, 20.0);
-    EXPECT_DOUBLE_EQ(prepared.outletRelHum, 30.0);
+    EXPECT_DOUBLE_EQ(prepared.GetInletTemp(), 20.0);
+    EXPECT_DOUBLE_EQ(prepared.GetInletRh(), 30.0);
+    EXPECT_DOUBLE_EQ(prepared.GetOutletTemp(), 20.0);
+    EXPECT_DOUBLE_EQ(prepared.GetOutletRh(), 30.0);
     EXPECT_EQ(pack.TakeInletAndCompute(), 0);
-    EXPECT_DOUBLE_EQ(pack.tempin, 20.0);
+    EXPECT_DOUBLE_EQ(pack.GetInletTemp(), 20.0);
     // 20 °C at 30 % has a wet bulb of about 11.0 °C (ASHRAE psychrometric chart 1); at a
     // saturation efficiency of 0.65 the outlet lies near 20 - 0.65 x 9 = 14.1 °C.
-    EXPECT_NEAR(pack.outletTemp, 14.1, 0.4);
+    EXPECT_NEAR(pack.GetOutletTemp(), 14.1, 0.4);
 }
 
 struct SeparatorFitCase
@@ -182,12 +182,15 @@ TEST_F(HumidifierViewRulesTest, TheLampLinesOfTheDataSheetsPrintTheLampTexts)
     constexpr int kPriceDiscount = 171800, kPriceCompute = 171801, kMasterStick = 168030;
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
     ASSERT_EQ(pack.SetAccessoryValue(254, 682), 0);   // lamps in the section
-    pack.sectionLamps = GermicidalLamp{2, QStringLiteral("EL25"), 846.0, 25.0, 0.3};
+    const GermicidalLamp& lamps = pack.GetSectionLamps();   // the demo catalogue's lamps at the unit's size
+    ASSERT_GT(lamps.count, 0);
+    const QString count = QStringLiteral("%1 ").arg(lamps.count);
+    const QString sizes = QStringLiteral("%1 %2 mm %3 W").arg(lamps.code).arg(lamps.size1, 0, 'f', 0).arg(lamps.size2, 0, 'f', 0);
 
     for (const char* language : {"Italiano", "English"}) {
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language), m_archive.Databases().m_dbLanguage));
         const QString lampLine = pack.GetDescriptionValues(0, QStringLiteral("/v11"));
-        EXPECT_TRUE(lampLine.contains(QStringLiteral("2 ")) && lampLine.contains(QStringLiteral("EL25 846 mm 25 W")))
+        EXPECT_TRUE(lampLine.contains(count) && lampLine.contains(sizes))
             << language << ": " << lampLine.toStdString();
         EXPECT_NE(lampLine, g_PrintLanguage.GetText(kPriceDiscount)) << language;
         const QString master = g_PrintLanguage.GetText(kMasterStick);

@@ -108,11 +108,9 @@ bool WholeUnitFixture::SelectHumidifier()
     CUmidifVapore& steam = Humidifier();
     if (steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer) != 0)
         return Fail(QStringLiteral("the steam section takes no producer"));
-    steam.marca = CUmidifVapore::kListBrand;
+    steam.SetPageInputs({kSteamFlow, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
     // Winter: the air leaving the heating coil.
-    steam.tempin = HeatingCoil().Row().Tgout;
-    steam.umrel = HeatingCoil().Row().Umgout;
-    steam.portataVapore = kSteamFlow;
+    steam.SetInletAir(HeatingCoil().Row().Tgout, HeatingCoil().Row().Umgout);
     QString message;
     if (!steam.Calculate(message))
         return Fail(QStringLiteral("steam humidifier not selected: ") + message);

@@ -270,7 +270,7 @@ TEST_F(MainWindowFlowTest, AHumidifierChoiceThatChangesTheUnitsLengthIsToldInAMe
     SectionAccessoryGridModel& grid = packGrid->Model();
     long before = std::lround(Unit().m_dLength);
     m_sink.shown.clear();
-    ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(pack->lampAccessory), 0), pack->lampValue,
+    ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(pack->GetLampAccessory()), 0), pack->GetLampValue(),
                              SectionAccessoryGridModel::kValueIdRole));
     long after = std::lround(Unit().m_dLength);
     ASSERT_NE(after, before) << "the lamps make the pack 610 mm long";
@@ -299,7 +299,7 @@ TEST_F(MainWindowFlowTest, AHumidifierChoiceThatChangesTheUnitsLengthIsToldInAMe
     m_sink.shown.clear();
     QTest::mouseClick(steamPage->findChild<QPushButton*>(QStringLiteral("calcola")), Qt::LeftButton);
     const auto* steam = static_cast<const CUmidifVapore*>(Unit().GetSectionAt(1));
-    ASSERT_TRUE(steam->selezioneValida) << steamPage->findChild<QLabel*>(QStringLiteral("message"))->text().toStdString();
+    ASSERT_TRUE(steam->IsSelectionValid()) << steamPage->findChild<QLabel*>(QStringLiteral("message"))->text().toStdString();
     after = std::lround(Unit().m_dLength);
     ASSERT_NE(after, before) << "the lances' absorption distance sets the section's length";
     EXPECT_TRUE(m_sink.Said(g_Language.GetText(195125).arg(before).arg(after))) << m_sink.shown.join("; ").toStdString();

@@ -340,7 +340,7 @@ const DialogCase kCases[] = {
      },
      [](DialogCancelFlowTest&, QWidget& dialog) { ClickButton(dialog, QDialogButtonBox::Ok); },
      [](DialogCancelFlowTest& t) {
-         EXPECT_DOUBLE_EQ(dynamic_cast<CUmidifVapore&>(*t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))).tempin, 15.0);
+         EXPECT_DOUBLE_EQ(dynamic_cast<CUmidifVapore&>(*t.Unit().GetSectionAt(t.IndexOf(kSteamHumidifier))).GetInletTemp(), 15.0);
      }, nullptr},
     {"PrintSheetWithItsDrawingPage", kUta2, nullptr, [](DialogCancelFlowTest& t) { t.Run(ID_FILE_PRINT); },
      [](DialogCancelFlowTest&, QWidget& dialog) {

@@ -210,7 +210,7 @@ TEST_F(LightRecalcSizeFlowTest, AReloadWritesNothingIntoACoilsCheckOrASteamProdu
     const auto& coil = SectionOf<CBatteriaSect>(kCoolingCoil);
     const auto& steam = SectionOf<CUmidifVapore>(kSteamHumidifier);
     ASSERT_EQ(coil.Row().PORTATALIQVER, -1.0);
-    ASSERT_EQ(steam.portata, 0.0);
+    ASSERT_EQ(steam.GetWaterFlow(), 0.0);
     const quint64 revision = Unit().GetRevision();
     const QStringList fields = StoredFields::Of(Unit());
     for (const int kind : {kCoolingCoil, kSteamHumidifier}) {
@@ -220,7 +220,7 @@ TEST_F(LightRecalcSizeFlowTest, AReloadWritesNothingIntoACoilsCheckOrASteamProdu
             << "kind " << kind;
     }
     EXPECT_EQ(coil.Row().PORTATALIQVER, -1.0);
-    EXPECT_EQ(steam.portata, 0.0);
+    EXPECT_EQ(steam.GetWaterFlow(), 0.0);
     EXPECT_EQ(Unit().GetRevision(), revision);
     EXPECT_FALSE(m_window.doc->IsModified()) << "nothing to save";
 }
@@ -276,25 +276,25 @@ TEST_F(LightRecalcSizeFlowTest, AFlowChangeMovesTheSteamProducersWaterThroughThe
 {
     ASSERT_TRUE(m_window.OpenSampleUnit(kUta1)) << m_window.sink.shown.join("; ").toStdString();
     auto& steam = SectionOf<CUmidifVapore>(kSteamHumidifier);
-    ASSERT_EQ(steam.portataVapore, 30.0);
-    ASSERT_EQ(steam.deltax, 3.1);
+    ASSERT_EQ(steam.GetSteamFlow(), 30.0);
+    ASSERT_EQ(steam.GetRise(), 3.1);
     QWidget& page = Show(IndexOf(kSteamHumidifier));
     const quint64 before = steam.GetRevision();
 
     Unit().EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
-    EXPECT_EQ(steam.portata, 33.0);
+    EXPECT_EQ(steam.GetWaterFlow(), 33.0);
     EXPECT_GT(steam.GetRevision(), before) << "a change of the section";
     EXPECT_FALSE(steam.IsValid()) << "chosen for the old air";
     const quint64 changed = steam.GetRevision();
     EXPECT_EQ(Frame().SendMessage(WM_OVU_RECALC, 0, 0), 1);
-    EXPECT_EQ(steam.portata, 33.0) << "the reload writes nothing";
+    EXPECT_EQ(steam.GetWaterFlow(), 33.0) << "the reload writes nothing";
     EXPECT_EQ(steam.GetRevision(), changed);
 
     auto* calculate = page.findChild<QPushButton*>(QStringLiteral("calcola"));
     ASSERT_NE(calculate, nullptr);
     calculate->click();
-    EXPECT_EQ(steam.deltax, 2.8);
-    EXPECT_EQ(steam.portata, 30.0);
+    EXPECT_EQ(steam.GetRise(), 2.8);
+    EXPECT_EQ(steam.GetWaterFlow(), 30.0);
 }
 
 // Rated on its page, the coil's check takes the design liquid flow (the flow form) through the

@@ -314,10 +314,10 @@ protected:
         ASSERT_NE(m_inlet, nullptr);
         const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(m_humidifier));
         ASSERT_NE(pack, nullptr);
-        ASSERT_NE(pack->tempin, kTypedInlet);
+        ASSERT_NE(pack->GetInletTemp(), kTypedInlet);
         m_inlet->selectAll();
         QTest::keyClicks(m_inlet, QString::number(kTypedInlet));
-        ASSERT_NE(pack->tempin, kTypedInlet) << "typing alone stores nothing";
+        ASSERT_NE(pack->GetInletTemp(), kTypedInlet) << "typing alone stores nothing";
     }
 
     // After `command` the humidifier holds the typed inlet and its reloaded view shows it.
@@ -325,7 +325,7 @@ protected:
     {
         const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(m_humidifier));
         ASSERT_NE(pack, nullptr);
-        EXPECT_DOUBLE_EQ(pack->tempin, kTypedInlet) << command << " counted the typed inlet";
+        EXPECT_DOUBLE_EQ(pack->GetInletTemp(), kTypedInlet) << command << " counted the typed inlet";
         EXPECT_DOUBLE_EQ(m_inlet->value(), kTypedInlet) << "and the reloaded view shows it";
     }
 

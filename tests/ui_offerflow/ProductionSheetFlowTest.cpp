@@ -519,7 +519,7 @@ TEST_F(ProductionSheetFlowTest, TheSteamHumidifiersLancesAreDrawn)
         << m_sink.shown.join("; ").toStdString();
     const CUmidifVapore* steam = steamOf(*m_doc->GetOffer());
     ASSERT_TRUE(steam->IsValid());
-    const int lances = std::max(steam->nLance, 1);
+    const int lances = std::max(steam->GetLanceCount(), 1);
     CCadDrawingWindow* window = OpenFace(1);
     ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     int marks = 0;
@@ -529,7 +529,7 @@ TEST_F(ProductionSheetFlowTest, TheSteamHumidifiersLancesAreDrawn)
             marks += e.Tipo == 3 && e.Num4 == steam->GetPosition() ? 1 : 0;
             drawnLances += e.Tipo == CadEntityWriter::kRectangle && e.Num1 == SteamLanceDrawing::kPlanWall &&
                                    e.Coord2 == SteamLanceDrawing::kDiameter &&
-                                   e.Coord4 - e.Coord3 == steam->lunghezzaLanceProduttore
+                                   e.Coord4 - e.Coord3 == steam->GetProducerLanceLength()
                                ? 1
                                : 0;
         }

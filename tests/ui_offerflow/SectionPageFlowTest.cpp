@@ -105,14 +105,14 @@ TEST_F(SectionPageFlowTest, WhatIsTypedOnAHumidifiersPageIsAChangeOfTheUnit)
 
     QWidget& again = Show(IndexOf(kSteamHumidifier));
     EXPECT_EQ(&again, &page);
-    const double steam = Humidifier().portataVapore + 5.0;
+    const double steam = Humidifier().GetSteamFlow() + 5.0;
     Set(page, "tempin", 12.5);
     Set(page, "umrel", 35.0);
     Set(page, "portataVapore", steam);
     Show(IndexOf(kFan));
-    EXPECT_DOUBLE_EQ(Humidifier().tempin, 12.5);
-    EXPECT_DOUBLE_EQ(Humidifier().umrel, 35.0);
-    EXPECT_DOUBLE_EQ(Humidifier().portataVapore, steam);
+    EXPECT_DOUBLE_EQ(Humidifier().GetInletTemp(), 12.5);
+    EXPECT_DOUBLE_EQ(Humidifier().GetInletRh(), 35.0);
+    EXPECT_DOUBLE_EQ(Humidifier().GetSteamFlow(), steam);
     EXPECT_GT(Unit().GetRevision(), revision);
     EXPECT_TRUE(m_window.doc->IsModified()) << "the offer asks to be saved";
 }

@@ -87,7 +87,7 @@ QString BasinLines(const CUmidifUgelli& s, bool second)
     const bool basin = s.GetAccessoryValue(kBasinWiring) == kBasinWiringOn && s.GetAccessoryValue(kBasinLamps) == kBasinLampsOn;
     if (!basin)
         return Blank();
-    const int n = s.basinLamps.count;
+    const int n = s.GetBasinLamps().count;
     const int id = second ? T::IdOf({{5, 168120}, {6, 168120}, {7, 168130}}, n)
                           : T::IdOf({{1, 168110}, {2, 168120}, {3, 168130}, {5, 168130}, {4, 168140}, {6, 168140},
                                      {7, 168140}, {8, 168150}},
@@ -114,7 +114,7 @@ std::optional<QString> AdiabaticSheetValues::Pack(const CUmidifPacco& s, int cod
         const bool large = s.GetUnit() && s.GetUnit()->GetMachineId() > kLargeSize;
         return T::Fill(large ? 167640 : 167630, {{"(V1)", T::Text(167650)}}) + QLatin1Char(' ') + kSupply;
     }
-    case 11: return When(lamps, T::Lamps(168020, s.sectionLamps));
+    case 11: return When(lamps, T::Lamps(168020, s.GetSectionLamps()));
     case 12: return When(master, T::Text(168030));
     case 13: return When(lamps, T::Text(168250));
     case 14: return When(master, T::Text(168260));
@@ -150,9 +150,9 @@ std::optional<QString> AdiabaticSheetValues::Nozzles(const CUmidifUgelli& s, int
     case 2: return When(!noPump, T::Fill(167630, {{"(V1)", QStringLiteral("%1 Kw").arg(pumpPower, 0, 'f', 1)}}));
     case 5000: return When(!noPump, QString::number(pumpPower, 'f', 1));
     case 3:
-        return When(lamps, T::Lamps(168090, s.sectionLamps).replace(QLatin1String("(V5)"), T::Text(doubleSpray ? 155297 : 155296)));
+        return When(lamps, T::Lamps(168090, s.GetSectionLamps()).replace(QLatin1String("(V5)"), T::Text(doubleSpray ? 155297 : 155296)));
     case 4: return When(master, T::Text(168030));
-    case 5: return When(basin, T::Lamps(168100, s.basinLamps));
+    case 5: return When(basin, T::Lamps(168100, s.GetBasinLamps()));
     case 7: return BasinLines(s, false);
     case 8: return BasinLines(s, true);
     case 9: return When(lamps, T::Text(168250));

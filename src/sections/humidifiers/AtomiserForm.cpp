@@ -4,8 +4,8 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 
 AtomiserForm::AtomiserForm(const CUmidifVapore& section, bool safetyInRise)
-    : tempin(section.tempin), umrel(section.umrel), deltax(section.deltax), portata(section.portata),
-      fattsic(section.fattsic), outletTemp(section.outletTemp), outletRelHum(section.outletRelHum),
+    : tempin(section.GetInletTemp()), umrel(section.GetInletRh()), deltax(section.GetRise()), portata(section.GetWaterFlow()),
+      fattsic(section.GetSafetyReduction()), outletTemp(section.GetOutletTemp()), outletRelHum(section.GetOutletRh()),
       m_section(section), m_dAirMass(section.AirMass()), m_bSafetyInRise(safetyInRise)
 {
 }

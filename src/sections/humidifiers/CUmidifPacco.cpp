@@ -34,9 +34,7 @@ constexpr double kPackComponentLength = 574.0;   // mm of the pack's frame along
 CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumidifier)
 {
     ApplyKind(kPackHumidifier);
-    germicidalTipo = GermicidalLamp::kCoilLamps;
-    lampAccessory = kLampAccessory;
-    lampValue = kLampValue;
+    FitLamps(GermicidalLamp::kCoilLamps, kLampAccessory, kLampValue);
     sovrCurve = kThinEfficiency;
 }
 
@@ -181,7 +179,7 @@ double CUmidifPacco::GetWeight()
     double weight = *sheets + DripTray::Weight(TrayArea());
     if (separator.IsPresent(*this))
         weight += GetDropEliminatorFactor(separator.WeightIndex(*this), static_cast<unsigned>(separator.FoldClass(*this)));
-    return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps);
+    return weight + LampWeight(kLampAccessory, kLampValue, GetSectionLamps());
 }
 
 double CUmidifPacco::GetPressureDrop()

@@ -62,9 +62,7 @@ const Straightener* StraightenerOf(int separator)
 CUmidifUgelli::CUmidifUgelli(ISectionUnit* unit) : CUmidificatore(unit, kSprayHumidifier)
 {
     ApplyKind(kSprayHumidifier);
-    germicidalTipo = GermicidalLamp::kHumidifierLamps;
-    lampAccessory = kLampAccessory;
-    lampValue = kLampValue;
+    FitLamps(GermicidalLamp::kHumidifierLamps, kLampAccessory, kLampValue);
     sovrCurve = 0.5;
 }
 
@@ -180,8 +178,8 @@ double CUmidifUgelli::GetWeight()
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
     const double weight = *sheets + DripTray::Weight(TrayArea())
         + GetDropEliminatorFactor(separator.WeightIndex(*this), static_cast<unsigned>(separator.FoldClass(*this)));
-    return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps)
-        + LampWeight(kBasinLampAccessory, kBasinLamps, basinLamps);
+    return weight + LampWeight(kLampAccessory, kLampValue, GetSectionLamps())
+        + LampWeight(kBasinLampAccessory, kBasinLamps, GetBasinLamps());
 }
 
 double CUmidifUgelli::GetPressureDrop()

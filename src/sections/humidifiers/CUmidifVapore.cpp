@@ -65,9 +65,7 @@ CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHu
 {
     ApplyKind(kSteamHumidifier);
     sovrCurve = 0.0;
-    germicidalTipo = GermicidalLamp::kHumidifierLamps;
-    lampAccessory = kLampAccessory;
-    lampValue = kLampValue;
+    FitLamps(GermicidalLamp::kHumidifierLamps, kLampAccessory, kLampValue);
 }
 
 void CUmidifVapore::FollowProducerWater()
@@ -674,7 +672,7 @@ double CUmidifVapore::GetWeight()
     if (m_pUnitGeometry)
         weight += m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) * kLanceFrameWeight / 1000.0
                 * m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) / 1000.0;
-    return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps);
+    return weight + LampWeight(kLampAccessory, kLampValue, GetSectionLamps());
 }
 
 double CUmidifVapore::GetPressureDrop()

@@ -22,6 +22,8 @@ struct DevatecSolution;
 
 class CUmidifVapore : public CUmidificatore
 {
+    friend class SteamSelectionJson;   // the stored selection's text
+
 public:
     explicit CUmidifVapore(ISectionUnit* unit);
 
@@ -47,50 +49,6 @@ public:
     static constexpr int kTextFlowChanged = 30298;
     static constexpr int kTextPartSizeChanged = 14704;   // the part's dimensions changed after the choice
     static constexpr int kTextLancesInput = 210006;      // the chosen lances fit the part (a result input)
-
-    // Selection state.
-    bool selezioneValida = false;
-    int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
-    double portataVapore = 0.0;        // kg/h
-    int nLance = 0;
-    int nLanceProduttore = 0;
-    int materialeLance = 2;
-    int lunghezzaTubo = -1;            // m
-    int IdProduttore = -1;
-    int tipoControllo = 3;
-    int marca = kSingleBrand;
-    int lunghezzaLanceProduttore = -1; // mm
-    int lunghezzaLance = -1;           // mm
-    double capacitaDistributore = 0.0; // kg/h
-    int potenzaProduttore = -1;        // kg/h of one unit
-    double potenzaElettrica = 0.0;     // kW of one unit
-    int posComboProduttori = 0;
-    double pesoProduttore = 0.0;       // kg of one unit
-    QString codiceProduttore;
-    int tipoUmidif = 0;                // 1 mains steam, 2 producer, 0 none
-    std::vector<infoproduttore> listaProduttori;
-    std::vector<infodistributore> listaDistributori;
-    QString codiceTubo;
-    int numUnita = 0;
-    // Compressed-air / mains-water atomiser.
-    double portata = 0.0;              // kg/h of water
-    int nCabinet230 = 0;
-    int nCabinet60 = 0;
-    int nUgelli = 0;
-    int idTesta = 0;
-    double portataUgello = 0.0;        // l/h of one head
-    QString nomeTesta;
-    // High-pressure water atomiser.
-    int ncircuiti = 4;
-    int portataind = 1;
-    int matpompa = 0;
-    int smorzpompa = 1;
-    int tipoSonda = 0;
-    int tipokit = 1;
-    double sovrapposizioneCurve = 0.0;
-    QString alimentazione = QStringLiteral("230V/1f/50Hz");
-    int voltaggio = 0;
-    AtomiserResult risultatiHumifog;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
@@ -134,6 +92,53 @@ public:
         bool operator==(const HighPressureOptions&) const = default;
     };
     void TakeHighPressureOptions(const HighPressureOptions& options);
+    // The selection: whether it holds and the type it was made for (-1 not known), the steam
+    // flow (kg/h) and the kind of steam (1 mains steam, 2 producer, 0 none).
+    bool IsSelectionValid() const { return selezioneValida; }
+    int GetSelectedType() const { return tipoSelezionato; }
+    double GetSteamFlow() const { return portataVapore; }
+    int GetSteamKind() const { return tipoUmidif; }
+    // The producer: its brand, control and voltage codes, its code, units, output (kg/h of one
+    // unit), electric power (kW of one unit) and weight (kg of one unit), its place in the list
+    // offered and the hose (code, m).
+    int GetBrand() const { return marca; }
+    int GetControl() const { return tipoControllo; }
+    int GetVoltage() const { return voltaggio; }
+    int GetProducerId() const { return IdProduttore; }
+    const QString& GetProducerCode() const { return codiceProduttore; }
+    int GetUnitCount() const { return numUnita; }
+    int GetProducerOutput() const { return potenzaProduttore; }
+    double GetElectricPower() const { return potenzaElettrica; }
+    double GetProducerWeight() const { return pesoProduttore; }
+    int GetProducerChoice() const { return posComboProduttori; }
+    const QString& GetHoseCode() const { return codiceTubo; }
+    int GetHoseLength() const { return lunghezzaTubo; }
+    const std::vector<infoproduttore>& GetProducers() const { return listaProduttori; }
+    // The lances: mains steam's count and length (mm), the producer's, their material code and
+    // the distributor's capacity (kg/h); the distributors offered, the chosen one first.
+    int GetLanceCount() const { return nLance; }
+    int GetLanceLength() const { return lunghezzaLance; }
+    int GetProducerLanceCount() const { return nLanceProduttore; }
+    int GetProducerLanceLength() const { return lunghezzaLanceProduttore; }
+    int GetLanceMaterial() const { return materialeLance; }
+    double GetDistributorCapacity() const { return capacitaDistributore; }
+    const std::vector<infodistributore>& GetDistributors() const { return listaDistributori; }
+    // The compressed-air atomiser: water flow (kg/h), cabinets of 230 and 60 l/h, heads (count,
+    // catalogue id, l/h of one head, name).
+    double GetWaterFlow() const { return portata; }
+    int GetCabinets230() const { return nCabinet230; }
+    int GetCabinets60() const { return nCabinet60; }
+    int GetHeadCount() const { return nUgelli; }
+    int GetHeadId() const { return idTesta; }
+    double GetHeadFlow() const { return portataUgello; }
+    const QString& GetHeadName() const { return nomeTesta; }
+    // The high-pressure atomiser: the options of its dialog, its power supply and its result.
+    HighPressureOptions GetHighPressureOptions() const
+    {
+        return {sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit};
+    }
+    const QString& GetPowerSupply() const { return alimentazione; }
+    const AtomiserResult& GetAtomiserResult() const { return risultatiHumifog; }
     // The high-pressure atomiser sized for its water flow: the steam flow becomes that flow.
     // False, with `risultatiHumifog` saying why, when no atomiser is found.
     bool SizeHighPressureForWater();
@@ -315,6 +320,50 @@ private:
     void AddProducerCodes(QStringList& codes, QList<double>& quantities) const;
     void AddAtomiserCodes(QStringList& codes, QList<double>& quantities) const;
     bool AddCabinetAndHeadItems();
+
+    // The stored selection and settings (SEZIONE_UMIDVAPORE and its SELEZIONE text).
+    bool selezioneValida = false;
+    int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
+    double portataVapore = 0.0;        // kg/h
+    int nLance = 0;
+    int nLanceProduttore = 0;
+    int materialeLance = 2;
+    int lunghezzaTubo = -1;            // m
+    int IdProduttore = -1;
+    int tipoControllo = 3;
+    int marca = kSingleBrand;
+    int lunghezzaLanceProduttore = -1; // mm
+    int lunghezzaLance = -1;           // mm
+    double capacitaDistributore = 0.0; // kg/h
+    int potenzaProduttore = -1;        // kg/h of one unit
+    double potenzaElettrica = 0.0;     // kW of one unit
+    int posComboProduttori = 0;
+    double pesoProduttore = 0.0;       // kg of one unit
+    QString codiceProduttore;
+    int tipoUmidif = 0;                // 1 mains steam, 2 producer, 0 none
+    std::vector<infoproduttore> listaProduttori;
+    std::vector<infodistributore> listaDistributori;
+    QString codiceTubo;
+    int numUnita = 0;
+    // Compressed-air / mains-water atomiser.
+    double portata = 0.0;              // kg/h of water
+    int nCabinet230 = 0;
+    int nCabinet60 = 0;
+    int nUgelli = 0;
+    int idTesta = 0;
+    double portataUgello = 0.0;        // l/h of one head
+    QString nomeTesta;
+    // High-pressure water atomiser.
+    int ncircuiti = 4;
+    int portataind = 1;
+    int matpompa = 0;
+    int smorzpompa = 1;
+    int tipoSonda = 0;
+    int tipokit = 1;
+    double sovrapposizioneCurve = 0.0;
+    QString alimentazione = QStringLiteral("230V/1f/50Hz");
+    int voltaggio = 0;
+    AtomiserResult risultatiHumifog;
 
     std::optional<std::vector<ProducerRow>> m_producerRows;
     std::optional<SteamRequest> m_request;   // while a calculation runs

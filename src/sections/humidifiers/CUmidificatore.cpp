@@ -71,6 +71,13 @@ void CUmidificatore::SetInletAir(double temp, double relHumidity)
     NoteChange();
 }
 
+void CUmidificatore::FitLamps(int type, int accessory, int value)
+{
+    germicidalTipo = type;
+    lampAccessory = accessory;
+    lampValue = value;
+}
+
 bool CUmidificatore::LoadCatalogData()
 {
     const int previous = m_nCatalogMachineId;
@@ -134,8 +141,6 @@ AdiabaticOutlet CUmidificatore::OutletFor(const AdiabaticFigures& figures, bool 
 
 bool CUmidificatore::CalcOutletState(bool fixedIncrease)
 {
-    if (!calcOutletState)
-        return true;
     const AdiabaticOutlet out = OutletFor(Figures(), fixedIncrease);
     if (out.temp)
         outletTemp = *out.temp;

@@ -19,23 +19,26 @@ class CUmidificatore : public CBaseSectGrid
 public:
     CUmidificatore(ISectionUnit* unit, int kind);
 
-    // Air states, °C and %.
-    double tempin = 0.0;
-    double umrel = 0.0;
-    double outletTemp = 0.0;
-    double outletRelHum = 0.0;
-    double deltax = 5.0;          // g/kg, required humidity rise
-    double fattsic = 0.0;         // %, safety reduction of the rise
-    double sovrCurve = 0.0;       // saturation efficiency 0..1
-    bool calcOutletState = true;  // the adiabatic outlet state is calculated only while set
-    QString separatorText;
-    double separatorPressureDrop = 0.0;   // Pa
-    double extraPressureDrop = 0.0;       // Pa
-    GermicidalLamp sectionLamps;
-    GermicidalLamp basinLamps;
-    int germicidalTipo = GermicidalLamp::kHumidifierLamps;
-    int lampAccessory = 0;        // the kind's accessory and value that fit the section's lamps
-    int lampValue = 0;
+    // The air before and after the humidifier and the figures that size it (°C, %, g/kg, % and
+    // 0..1), as the kinds compute them.
+    double GetInletTemp() const { return tempin; }
+    double GetInletRh() const { return umrel; }
+    double GetOutletTemp() const { return outletTemp; }
+    double GetOutletRh() const { return outletRelHum; }
+    double GetRise() const { return deltax; }
+    double GetSafetyReduction() const { return fattsic; }
+    double GetSaturationEfficiency() const { return sovrCurve; }
+    // The droplet separator's description and pressure drop (Pa) of the last price, the second
+    // component's drop (Pa) of the last pressure-drop calculation.
+    const QString& GetSeparatorText() const { return separatorText; }
+    double GetSeparatorPressureDrop() const { return separatorPressureDrop; }
+    double GetExtraPressureDrop() const { return extraPressureDrop; }
+    // The catalogue's germicidal lamps of the section and of its water basin at the unit's size.
+    const GermicidalLamp& GetSectionLamps() const { return sectionLamps; }
+    const GermicidalLamp& GetBasinLamps() const { return basinLamps; }
+    // The kind's accessory and the value of it that put lamps in the section.
+    int GetLampAccessory() const { return lampAccessory; }
+    int GetLampValue() const { return lampValue; }
 
     static constexpr double kRowPressure = 1.013;   // bar of the humidifiers' air states
 
@@ -128,6 +131,20 @@ public:
     QString GetDescriptionValues(int marker, const QString& templ) const override;
 
 protected:
+    // The lamps that fit the kind: the catalogue's lamp type and the kind's accessory and value
+    // that choose them.
+    void FitLamps(int type, int accessory, int value);
+
+    // The air states (°C and %) and the figures the kinds compute them by.
+    double tempin = 0.0;
+    double umrel = 0.0;
+    double outletTemp = 0.0;
+    double outletRelHum = 0.0;
+    double deltax = 5.0;          // g/kg, required humidity rise
+    double fattsic = 0.0;         // %, safety reduction of the rise
+    double sovrCurve = 0.0;       // saturation efficiency 0..1
+    double extraPressureDrop = 0.0;       // Pa
+
     // Whether the humidifier is sized, so that it treats the air of the unit's pass.
     virtual bool IsSized() const { return true; }
     // The kind's checks of a reloaded view, after the lamps passed: the message, 0 for none.
@@ -155,6 +172,13 @@ private:
     TreatmentStep Humidify(const TreatmentAir& inlet, TreatmentAir::Season season);
     void LoadLamps();
     QString AirStateValue(int code) const;
+    QString separatorText;
+    double separatorPressureDrop = 0.0;   // Pa
+    GermicidalLamp sectionLamps;
+    GermicidalLamp basinLamps;
+    int germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    int lampAccessory = 0;        // the kind's accessory and value that fit the section's lamps
+    int lampValue = 0;
     std::optional<TreatmentAir> m_winterInlet;   // air reaching the section at the last treatment
     int m_nSeparatorItem = -1;
     int m_nTrayItem = -1;

@@ -5,11 +5,16 @@
 
 #include <QHash>
 
-HighPressureForm::HighPressureForm(const CUmidifVapore& section)
-    : AtomiserForm(section, true), sovrapposizioneCurve(section.sovrapposizioneCurve), ncircuiti(section.ncircuiti),
-      portataind(section.portataind), matpompa(section.matpompa), smorzpompa(section.smorzpompa),
-      tipoSonda(section.tipoSonda), tipokit(section.tipokit)
+HighPressureForm::HighPressureForm(const CUmidifVapore& section) : AtomiserForm(section, true)
 {
+    const CUmidifVapore::HighPressureOptions options = section.GetHighPressureOptions();
+    sovrapposizioneCurve = options.sovrapposizioneCurve;
+    ncircuiti = options.ncircuiti;
+    portataind = options.portataind;
+    matpompa = options.matpompa;
+    smorzpompa = options.smorzpompa;
+    tipoSonda = options.tipoSonda;
+    tipokit = options.tipokit;
 }
 
 QString HighPressureForm::ResultText(double code)

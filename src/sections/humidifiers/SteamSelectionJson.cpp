@@ -65,34 +65,6 @@ void AtomiserFields(A& a, V&& v)
     v("model", a.model);
 }
 
-template <class S, class V>
-void SectionFields(S& s, V&& v)
-{
-    v("selezioneValida", s.selezioneValida);
-    v("tipoSelezionato", s.tipoSelezionato);
-    v("outletTemp", s.outletTemp);
-    v("outletRelHum", s.outletRelHum);
-    v("nLance", s.nLance);
-    v("nLanceProduttore", s.nLanceProduttore);
-    v("materialeLance", s.materialeLance);
-    v("lunghezzaTubo", s.lunghezzaTubo);
-    v("lunghezzaLanceProduttore", s.lunghezzaLanceProduttore);
-    v("lunghezzaLance", s.lunghezzaLance);
-    v("capacitaDistributore", s.capacitaDistributore);
-    v("potenzaProduttore", s.potenzaProduttore);
-    v("potenzaElettrica", s.potenzaElettrica);
-    v("pesoProduttore", s.pesoProduttore);
-    v("codiceProduttore", s.codiceProduttore);
-    v("codiceTubo", s.codiceTubo);
-    v("numUnita", s.numUnita);
-    v("nCabinet230", s.nCabinet230);
-    v("nCabinet60", s.nCabinet60);
-    v("nUgelli", s.nUgelli);
-    v("idTesta", s.idTesta);
-    v("portataUgello", s.portataUgello);
-    v("nomeTesta", s.nomeTesta);
-}
-
 template <class R, class Fields>
 QJsonObject ObjectOf(const R& record, Fields fields)
 {
@@ -142,13 +114,41 @@ std::vector<R> ListOf(const QJsonValue& value, Fields fields, bool& ok)
 const auto kProducer = [](auto& p, auto&& v) { ProducerFields(p, v); };
 const auto kDistributor = [](auto& d, auto&& v) { DistributorFields(d, v); };
 const auto kAtomiser = [](auto& a, auto&& v) { AtomiserFields(a, v); };
-const auto kSection = [](auto& s, auto&& v) { SectionFields(s, v); };
 
 } // namespace
 
+template <class S, class V>
+void SteamSelectionJson::SectionFields(S& s, V&& v)
+{
+    v("selezioneValida", s.selezioneValida);
+    v("tipoSelezionato", s.tipoSelezionato);
+    v("outletTemp", s.outletTemp);
+    v("outletRelHum", s.outletRelHum);
+    v("nLance", s.nLance);
+    v("nLanceProduttore", s.nLanceProduttore);
+    v("materialeLance", s.materialeLance);
+    v("lunghezzaTubo", s.lunghezzaTubo);
+    v("lunghezzaLanceProduttore", s.lunghezzaLanceProduttore);
+    v("lunghezzaLance", s.lunghezzaLance);
+    v("capacitaDistributore", s.capacitaDistributore);
+    v("potenzaProduttore", s.potenzaProduttore);
+    v("potenzaElettrica", s.potenzaElettrica);
+    v("pesoProduttore", s.pesoProduttore);
+    v("codiceProduttore", s.codiceProduttore);
+    v("codiceTubo", s.codiceTubo);
+    v("numUnita", s.numUnita);
+    v("nCabinet230", s.nCabinet230);
+    v("nCabinet60", s.nCabinet60);
+    v("nUgelli", s.nUgelli);
+    v("idTesta", s.idTesta);
+    v("portataUgello", s.portataUgello);
+    v("nomeTesta", s.nomeTesta);
+}
+
 QString SteamSelectionJson::Write(const CUmidifVapore& section)
 {
-    QJsonObject o = ObjectOf(section, kSection);
+    const auto sectionFields = [](auto& s, auto&& v) { SectionFields(s, v); };
+    QJsonObject o = ObjectOf(section, sectionFields);
     o.insert(QStringLiteral("produttori"), ArrayOf(section.listaProduttori, kProducer));
     o.insert(QStringLiteral("distributori"), ArrayOf(section.listaDistributori, kDistributor));
     o.insert(QStringLiteral("humifog"), ObjectOf(section.risultatiHumifog, kAtomiser));
@@ -161,7 +161,8 @@ bool SteamSelectionJson::Read(const QString& text, CUmidifVapore& section)
     if (!doc.isObject())
         return false;
     const QJsonObject o = doc.object();
-    bool ok = ReadInto(o, section, kSection);
+    const auto sectionFields = [](auto& s, auto&& v) { SectionFields(s, v); };
+    bool ok = ReadInto(o, section, sectionFields);
     section.listaProduttori = ListOf<infoproduttore>(o.value(QStringLiteral("produttori")), kProducer, ok);
     section.listaDistributori = ListOf<infodistributore>(o.value(QStringLiteral("distributori")), kDistributor, ok);
     AtomiserResult atomiser;

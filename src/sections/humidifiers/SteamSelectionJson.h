@@ -18,4 +18,9 @@ class SteamSelectionJson
 public:
     static QString Write(const CUmidifVapore& section);
     static bool Read(const QString& text, CUmidifVapore& section);
+
+private:
+    // The section's own fields by name; `S` const (writing) or not (reading).
+    template <class S, class V>
+    static void SectionFields(S& s, V&& v);
 };

@@ -54,8 +54,8 @@ QString AdditionalPrices(const ISectionUnit::QuotationTerms& terms)
     return When(terms.priced, QStringLiteral("€ %1").arg(FormatCurrency(Currency())));
 }
 
-QString ProbeText(const CUmidifVapore& s) { return T::Text(s.tipoSonda ? 103500 : 103490); }
-QString KitText(const CUmidifVapore& s) { return T::Text(s.tipokit ? 103530 : 103520); }
+QString ProbeText(const CUmidifVapore& s) { return T::Text(s.GetHighPressureOptions().tipoSonda ? 103500 : 103490); }
+QString KitText(const CUmidifVapore& s) { return T::Text(s.GetHighPressureOptions().tipokit ? 103530 : 103520); }
 
 } // namespace
 
@@ -77,25 +77,25 @@ QString SteamSheetValues::Description(const CUmidifVapore& s)
     g.prepend(QLatin1Char(' '));
     switch (type) {
     case CUmidifVapore::kMainsSteam:
-        return T::Fill(101110, {{"(V1)", QString::number(s.portataVapore, 'f', 2)}, {"(V2)", g}, {"(V3)", e},
-                                {"(V4)", QString::number(s.nLance * s.capacitaDistributore, 'f', 1)}});
+        return T::Fill(101110, {{"(V1)", QString::number(s.GetSteamFlow(), 'f', 2)}, {"(V2)", g}, {"(V3)", e},
+                                {"(V4)", QString::number(s.GetLanceCount() * s.GetDistributorCapacity(), 'f', 1)}});
     case CUmidifVapore::kProducer: {
-        const bool several = s.numUnita > 1;
+        const bool several = s.GetUnitCount() > 1;
         return T::Fill(101120,
-                       {{"(V7)", T::Text(s.voltaggio == CUmidifVapore::k400Volt ? 14646 : 14648)},
-                        {"(V1)", several ? QStringLiteral("%1 x %2").arg(s.numUnita).arg(s.potenzaProduttore)
-                                         : QString::number(s.potenzaProduttore)},
+                       {{"(V7)", T::Text(s.GetVoltage() == CUmidifVapore::k400Volt ? 14646 : 14648)},
+                        {"(V1)", several ? QStringLiteral("%1 x %2").arg(s.GetUnitCount()).arg(s.GetProducerOutput())
+                                         : QString::number(s.GetProducerOutput())},
                         {"(V2)", T::Text(90375)},
-                        {"(V3)", T::TextOf({{0, 101130}, {1, 101140}, {2, 101150}, {3, 101155}}, s.tipoControllo)},
+                        {"(V3)", T::TextOf({{0, 101130}, {1, 101140}, {2, 101150}, {3, 101155}}, s.GetControl())},
                         {"(V4)", g},
-                        {"(V5)", several ? QStringLiteral("%1 x %2").arg(s.numUnita).arg(s.potenzaElettrica, 0, 'f', 2)
-                                         : QString::number(s.potenzaElettrica, 'f', 2)},
+                        {"(V5)", several ? QStringLiteral("%1 x %2").arg(s.GetUnitCount()).arg(s.GetElectricPower(), 0, 'f', 2)
+                                         : QString::number(s.GetElectricPower(), 'f', 2)},
                         {"(V6)", e}});
     }
     case CUmidifVapore::kCompressedAir:
         return T::Fill(101071, {{"(V1)", e}, {"(V2)", a}, {"(V3)", g}});
     case CUmidifVapore::kHighPressure:
-        return T::Fill(101072, {{"(V4)", T::Text(166275)}, {"(V5)", T::Text(s.tipokit ? 166305 : 166295)}});
+        return T::Fill(101072, {{"(V4)", T::Text(166275)}, {"(V5)", T::Text(s.GetHighPressureOptions().tipokit ? 166305 : 166295)}});
     default:
         return T::Fill(100915, {{"(V1)", TrayMaterial(s)}});
     }
@@ -104,23 +104,23 @@ QString SteamSheetValues::Description(const CUmidifVapore& s)
 // The compressed-air and high-pressure codes (21 to 24, 100 to 110).
 QString SteamSheetValues::AtomiserValue(const CUmidifVapore& s, int code)
 {
-    const AtomiserResult& r = s.risultatiHumifog;
+    const AtomiserResult& r = s.GetAtomiserResult();
     switch (code) {
-    case 21: return QString::number(s.nUgelli * s.portataUgello, 'f', 2);
+    case 21: return QString::number(s.GetHeadCount() * s.GetHeadFlow(), 'f', 2);
     // The water cabinets and heads of an atomising humidifier; a humidifier without any (a steam
     // producer, or a manifold not sized yet) prints no row of them rather than a zero.
-    case 22: return CountText(s.nCabinet230 * 230 + s.nCabinet60 * 60);
-    case 23: return CountText(s.nUgelli);
-    case 24: return QString::number(s.portataUgello, 'f', 2);
+    case 22: return CountText(s.GetCabinets230() * 230 + s.GetCabinets60() * 60);
+    case 23: return CountText(s.GetHeadCount());
+    case 24: return QString::number(s.GetHeadFlow(), 'f', 2);
     case 101: return FormatMinDecimals(2, RoundTo(1, r.efficiency * 100.0));
     case 102: return FormatMinDecimals(2, RoundTo(1, r.waterFlow));
-    case 103: return T::Text(166140 + 10 * s.ncircuiti);
+    case 103: return T::Text(166140 + 10 * s.GetHighPressureOptions().ncircuiti);
     case 104: return QString::number(r.nozzles, 'f', 0);
-    case 105: return T::Text(166190 + 10 * s.portataind);
+    case 105: return T::Text(166190 + 10 * s.GetHighPressureOptions().portataind);
     case 106: return FormatMinDecimals(1, r.pumpPower);
-    case 107: return T::Text(166210 + 10 * s.matpompa);
-    case 108: return s.alimentazione;
-    case 109: return T::Text(166230 + 10 * s.smorzpompa);
+    case 107: return T::Text(166210 + 10 * s.GetHighPressureOptions().matpompa);
+    case 108: return s.GetPowerSupply();
+    case 109: return T::Text(166230 + 10 * s.GetHighPressureOptions().smorzpompa);
     case 110:
         if (s.Type() == CUmidifVapore::kHighPressure)
             return T::Fill(100890, {{"(V1)", ProbeText(s)}, {"(V2)", KitText(s)}});
@@ -137,7 +137,7 @@ std::optional<QString> SteamSheetValues::Value(const CUmidifVapore& s, int code)
     switch (code) {
     case 1: return Description(s);
     case 2: return T::Fill(100915, {{"(V1)", TrayMaterial(s)}});
-    case 3: return When(s.GetAccessoryValue(kLamps) == kLampsOn, T::Lamps(168160, s.sectionLamps));
+    case 3: return When(s.GetAccessoryValue(kLamps) == kLampsOn, T::Lamps(168160, s.GetSectionLamps()));
     case 4: return When(s.GetAccessoryValue(kMaster) == kMasterOn, T::Text(168030));
     case 5: return When(s.GetAccessoryValue(kLamps) == kLampsOn, T::Text(168250));
     case 6: return When(s.GetAccessoryValue(kMaster) == kMasterOn, T::Text(168260));
@@ -147,10 +147,10 @@ std::optional<QString> SteamSheetValues::Value(const CUmidifVapore& s, int code)
     case 405: return When(s.Type() != CUmidifVapore::kHighPressure, T::Text(98240));
     case 550: return ProbeText(s);
     case 560: return KitText(s);
-    case 5004: return s.marca == CUmidifVapore::kListBrand ? QStringLiteral("Carel") : QStringLiteral("Armstrong");
+    case 5004: return s.GetBrand() == CUmidifVapore::kListBrand ? QStringLiteral("Carel") : QStringLiteral("Armstrong");
     case 5005:
-        return s.numUnita >= 2 ? QStringLiteral("%1 x %2").arg(s.numUnita).arg(s.codiceProduttore) : s.codiceProduttore;
-    case 5006: case 5010: return QString::number(s.portataVapore, 'f', 2);
+        return s.GetUnitCount() >= 2 ? QStringLiteral("%1 x %2").arg(s.GetUnitCount()).arg(s.GetProducerCode()) : s.GetProducerCode();
+    case 5006: case 5010: return QString::number(s.GetSteamFlow(), 'f', 2);
     case 5007: case 5011: return QStringLiteral("INOX");
     case 5028:
         return T::PrintedWordOf({{214, W::kTextGalvanised}, {215, W::kTextAluminium}, {216, W::kTextStainless}, {217, W::kTextGalvanised}, {568, W::kTextStainless},

@@ -396,7 +396,6 @@ constexpr int kStartMark = 1;
 constexpr int kEndMark = 2;
 constexpr int kFirstOpening = 1;
 constexpr int kSecondOpening = 2;
-constexpr double kSectionStartRing = -1.0;
 constexpr double kSectionEndRing = -2.0;
 constexpr double kShortNeighbour = 40.0;   // mm: a shorter upper-deck neighbour brings no ring
 constexpr double kTopOpeningMargin = 100.0; // mm: an opening this close to the inner width spans it
@@ -602,10 +601,10 @@ void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWal
     wall.SetReferenceHeight(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) + casing.T());
     wall.SetSectionStart(length);
     const CBaseSect* after = casing.UpperAfterPiece();
+    // The piece shares its end ring with the module of its line it is joined with; the return
+    // part's upper-deck run before it is a module of its own, against the piece's start frame.
     if (RecoveryCasing::IsPlain(after) && after->GetLength() > kShortNeighbour)
         AddNeighbourOmega(module, kSectionEndRing);
-    if (RecoveryCasing::IsPlain(casing.UpperBeforePiece()))
-        AddNeighbourOmega(module, kSectionStartRing);
 }
 
 void CRecupRotativoSect::CalcStackedDivisions(IPanelModule& module, IPanelWallRecord& wall, int view)
@@ -668,8 +667,9 @@ void CRecupRotativoSect::MarkDamperOpening(IPanelModule& module, int face) const
         const CBaseSect* ahead = first ? (stacked ? casing.OnDeck(-1) : casing.UpperAfterPiece()) : casing.OnDeck(1);
         if (RecoveryCasing::IsPlain(ahead))
             along -= casing.K();
-        const CBaseSect* behind = first ? casing.UpperBeforePiece() : casing.OnDeck(-1);
-        if (!stacked && RecoveryCasing::IsPlain(behind))
+        // The upper piece starts its module (nothing before it in its casing); the supply
+        // piece shares its start with the section before it on its deck.
+        if (!first && !stacked && RecoveryCasing::IsPlain(casing.OnDeck(-1)))
             along -= casing.K();
     }
     RecoveryCasing::MarkOpening(module, face - 1, along, height);

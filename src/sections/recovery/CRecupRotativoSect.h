@@ -35,11 +35,8 @@ public:
     explicit CRecupRotativoSect(ISectionUnit* unit);
 
     const WheelSolution& GetWinterResult() const { return m_winter; }
-    int DIAMEFF = 0;       // 1: the diameter is imposed (DIAM)
-    int DIAM = 0;          // mm
-    int POSIZIONE = 0;     // engine index of the chosen wheel
-    int TIPOROTORE = 0;
-    int VER = 1;
+    // The engine index of the chosen wheel.
+    int ChosenIndex() const { return POSIZIONE; }
 
     WheelRequest MakeRequest() const;
     // The request for `inputs` and the imposed diameter `imposed` (GetImposedSizes' order).
@@ -66,7 +63,6 @@ public:
     PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The wheel's diameter (DIAM, imposed with DIAMEFF).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
-    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
     // On the upper line the reduced sheet (outdoor and exhaust air), else the whole sheet, with the
     // summer check when it is rated.
@@ -115,6 +111,7 @@ protected:
     // Any change of the wheel's own accessories (rotor, drive, speed control, sector...) after its
     // choice clears it: the engine answers another wheel and price for them.
     void SelectionAccessoryChanged(int accessory) override;
+    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
     // The drops, model and pieces, then the rotor (hygroscopic or standard) and the speed drive.
@@ -161,4 +158,12 @@ private:
 
     RotaryWheelEngine m_engine;
     WheelSolution m_winter;
+    // The stored columns of the same names: the diameter, mm, imposed when DIAMEFF is 1; the
+    // chosen wheel's engine index and rotor type (RotorTypeOf); the record's version (0 the
+    // first, whose purge sector codes differ: SectorCodeOf).
+    int DIAMEFF = 0;
+    int DIAM = 0;
+    int POSIZIONE = 0;
+    int TIPOROTORE = 0;
+    int VER = 1;
 };

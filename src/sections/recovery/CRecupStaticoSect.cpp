@@ -215,12 +215,17 @@ bool CRecupStaticoSect::TakeSolution(int engineIndex)
 {
     if (engineIndex < 0 || engineIndex >= static_cast<int>(m_solutions.size()))
         return false;
-    m_winter = m_solutions[engineIndex];
+    TakeChosenPack(m_solutions[engineIndex], engineIndex);
+    return true;
+}
+
+void CRecupStaticoSect::TakeChosenPack(const PlateExchangerSolution& solution, int engineIndex)
+{
+    m_winter = solution;
     POS = engineIndex;
     LARGHBYPASS = m_winter.rLUNGHBYPASS;
     ALT = m_winter.rALTEZZA;
     LATO = m_winter.rLUNGHEZZA;
-    return true;
 }
 
 std::vector<RecoveryImposedSize> CRecupStaticoSect::GetImposedSizes() const

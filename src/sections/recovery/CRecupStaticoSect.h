@@ -43,15 +43,9 @@ public:
     explicit CRecupStaticoSect(ISectionUnit* unit);
 
     const PlateExchangerSolution& GetWinterResult() const { return m_winter; }
-    // The length (pack and by-pass, LATO) and the plate side (ALT) of the chosen pack or as the
-    // user imposes them (LATOEFF, ALTEFF), mm; the chosen pack's by-pass width, mm.
-    int LATO = 0;
-    int LATOEFF = 0;
-    int ALT = 0;
-    int ALTEFF = 0;
-    int LARGHBYPASS = 0;
-    int POS = -1;   // engine index of the chosen solution; -1 none
-    double SplitOffset = 0.0;   // mm: where the upper piece of the panelisation starts along the section
+    // mm: where the upper piece of the panelisation starts along the section, as the last
+    // division of that piece found it.
+    double SplitOffset() const { return m_dSplitOffset; }
 
     // The request of the section as it stands in its unit (for the first pass).
     // Whether the by-pass is made with dampers (the plate's Ecodesign option).
@@ -89,7 +83,6 @@ public:
     PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The pack's length (pack and by-pass, LATO) and its side (ALT).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
-    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     int GetBypassWidth() const override { return m_bCalculated ? m_winter.rLUNGHBYPASS : 0; }
     RecoverySummerFigures SummerFigures() const override;
     // On the upper line the reduced sheet (outdoor and exhaust air), in the piece after the split the
@@ -185,8 +178,12 @@ protected:
     // The drops of the two paths (the pack with the filter bank and damper of each stream), the
     // model and the pieces of the exchanger item.
     void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const override;
+    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
+    // Takes `solution`, engine index `engineIndex` (-1 none), as the chosen pack, with its length,
+    // side and by-pass width.
+    void TakeChosenPack(const PlateExchangerSolution& solution, int engineIndex);
     double DesignPressureDrop(bool supply) const override;
     double ReferencePressureDrop(bool supply) const override;
     double SummerPressureDrop(bool supply) const override;
@@ -246,4 +243,16 @@ private:
     int m_nUnitLayout = -1;   // the pack layout the unit is shaped for; -1 before the catalogue data
     double m_dModuleStart = 0.0;   // mm, the section's start in its module at the last production drawing
     int BYPASSDUMPER = 0;   // 1: the by-pass is made with dampers (stored column BYPASSDUMPER)
+    // The length (pack and by-pass, LATO) and the plate side (ALT) of the chosen pack or as the
+    // user imposes them (LATOEFF, ALTEFF), mm; the chosen pack's by-pass width, mm (the stored
+    // columns of the same names).
+    int LATO = 0;
+    int LATOEFF = 0;
+    int ALT = 0;
+    int ALTEFF = 0;
+    int LARGHBYPASS = 0;
+    int POS = -1;   // engine index of the chosen solution; -1 none
+    double m_dSplitOffset = 0.0;
+    // The divisions of the upper piece find where it starts along the section.
+    friend class PlatePanelRules;
 };

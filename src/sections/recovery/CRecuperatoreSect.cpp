@@ -527,6 +527,7 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
     m_bCalculated = true;
     SetMessageText(QString());
     RecordResultInputs();
+    NoteChange();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
     return true;

@@ -91,7 +91,8 @@ public:
     RecoverySelection Calculate(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed);
     // Makes row `row` of the last Calculate the section's exchanger, with the inputs and imposed
     // dimensions that Calculate was asked for; false for a row that is not listed or out of
-    // range, or for a selection of an earlier engine run.
+    // range, or for a selection of an earlier engine run. A change of the section: its revision
+    // and its unit's advance.
     bool ApplySolution(const RecoverySelection& selection, int row);
     // The user's choice of row `row`: ApplySolution, then the unit takes the exchanger's streams
     // (its outdoor flow, the rest of the supply flow as recirculated air, the inlet states as the
@@ -117,9 +118,6 @@ public:
     virtual RecoveryChoice ChosenSummary() const = 0;
     // The dimensions the kind lets the user impose on the selection, in the page's order.
     virtual std::vector<RecoveryImposedSize> GetImposedSizes() const = 0;
-    // Takes what the user imposed (in the order of GetImposedSizes); a chosen exchanger stays
-    // until the user calculates again.
-    virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
     // TIPOREND of the smallest efficiency the user asks (the kinds number it differently).
     virtual int UserEfficiencyType() const = 0;
     // True when the unit follows the Ecodesign rules.
@@ -251,6 +249,9 @@ public:
     void GetShortDescription(QStringList& lines) const override;
 
 protected:
+    // Takes what the user imposed (in the order of GetImposedSizes) with the exchanger chosen
+    // for it (ApplySolution).
+    virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
     // The kind's rows of a chosen exchanger (AddExchangerQuotationRows and its own).
     virtual void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const = 0;
     // The rows every exchanger has: the exhaust and the supply side drops (Pa), the chosen model

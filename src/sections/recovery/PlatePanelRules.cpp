@@ -12,7 +12,6 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
-#include "sections/core/CPressureDropTable.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -128,7 +127,7 @@ bool PlatePanelRules::CalcDivisions()
             return false;
         }
         if (view == kUpperPiece && !stacked) {
-            m_plate.SplitOffset = 0.0;
+            m_plate.m_dSplitOffset = 0.0;
             m_wall.SetOpeningFlag(kFirstOpening, true);
             m_wall.SetOpeningFlag(kSecondOpening, true);
         }
@@ -247,7 +246,7 @@ void PlatePanelRules::SideBySideUpperPiece()
     if (RecoveryCasing::IsJunction(N1()) && RecoveryCasing::IsJunction(N2()))
         m_wall.SetJunctionFlag(true);
     m_wall.SetSectionStart(offset);
-    m_plate.SplitOffset = offset;
+    m_plate.m_dSplitOffset = offset;
 }
 
 void PlatePanelRules::UpperPieceDampers(bool noUpperDeck)
@@ -281,18 +280,15 @@ double PlatePanelRules::UpperPieceReference(bool noUpperDeck, double& offset) co
     return m_measures.machineId != kLoweredMachine ? reference - kLowering : reference;
 }
 
+// The piece is joined with the modules of its line after it; the return part's upper-deck run
+// before it closes its own module before the junction, against the piece's start frame, so
+// nothing of that run stands in the piece's casing and it moves none of the piece's figures.
 double PlatePanelRules::NeighbourShift() const
 {
     const CBaseSect* n1 = N1();
-    const CBaseSect* n2 = N2();
     double shift = 0.0;
     if (m_plate.IsAtModuleSplit() && RecoveryCasing::IsPlain(n1) && n1->GetLength() > kShortNeighbour)
         shift += m_casing.C();
-    if (RecoveryCasing::IsPlain(n2)) {
-        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition(), 1) : n2;
-        if (before && before->GetLength() > kShortNeighbour)
-            shift += m_casing.C() + m_casing.K();
-    }
     if (RecoveryCasing::IsPlain(n1)) {
         const CBaseSect* after = n1->GetLength() <= kShortNeighbour ? m_unit.FindNextSectionOfGroup(n1->GetPosition(), 1) : n1;
         if (after && after->GetLength() > kShortNeighbour)
@@ -406,14 +402,6 @@ bool PlatePanelRules::AddUpperPieceProfiles()
             AddOmega(OmegaWall(), SectionOffset() - m_casing.K(), 0.0, reference, false);
         AddOmega(kBottomWall, SectionOffset() - m_casing.K(), 0.0, m_unit.GetInnerWidth(PartValue::kSupplyPart), false);
     }
-    if (const CBaseSect* n2 = N2()) {
-        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition(), 1) : n2;
-        if (RecoveryCasing::IsPlain(before) && before->GetLength() > kShortNeighbour) {
-            AddOmega(OmegaWall(), 0.0, 0.0, reference, false);
-            if (CPressureDropTable::IsFilterKind(before->GetKind()))
-                AddOmega(kBottomWall, 0.0, 0.0, m_unit.GetInnerWidth(PartValue::kSupplyPart), false);
-        }
-    }
     const bool filterPanel = HasFilter(outdoor) || HasFilter(exhaust);
     if (filterPanel)
         AddFilterProfiles(hasN1);
@@ -447,9 +435,9 @@ void PlatePanelRules::AddFilterProfiles(bool hasN1)
         }
     } else if (exhaust && !outdoor) {
         if (exhaustTop) {
-            double h = s - (s * 0.5 + 2.0 * m_casing.C());
-            if (!N2())
-                h -= m_casing.C();
+            // less C for the side without a neighbour in the piece's casing: the start always
+            // (see NeighbourShift), the end without N1
+            double h = s - (s * 0.5 + 3.0 * m_casing.C());
             if (!hasN1)
                 h -= m_casing.C();
             AddOmega(w, h, 0.0, r0, false);
@@ -520,7 +508,7 @@ void PlatePanelRules::MarkDamperOpening(int face, bool byOrientation)
     if ((face == kTopFace && !first) || (face == kBottomFace && first)) {
         height = m_unit.GetInnerWidth(m_plate.GetPosition());
         const bool stacked = m_unit.IsStacked();
-        double m = face == kBottomFace && !stacked ? m_plate.SplitOffset : m_dLength;
+        double m = face == kBottomFace && !stacked ? m_plate.SplitOffset() : m_dLength;
         const auto plainAndLong = [this](const CBaseSect* s) {
             return RecoveryCasing::IsPlain(s) && s->GetStoredLength() > m_casing.C();
         };

@@ -56,7 +56,7 @@ private:
     void UpperPieceDampers(bool noUpperDeck);
     // The upper piece's reference height, mm; lowers `offset` by 30 mm on a unit of level 0.
     double UpperPieceReference(bool noUpperDeck, double& offset) const;
-    // mm the upper piece's offset grows by for the upper-deck neighbours.
+    // mm the upper piece's offset grows by for the upper-deck neighbour it is joined with.
     double NeighbourShift() const;
     bool AddProfiles(int view);
     bool AddUpperPieceProfiles();

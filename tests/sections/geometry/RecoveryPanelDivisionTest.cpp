@@ -60,9 +60,11 @@ public:
     {
         m_bCatalogLoaded = true;
         m_bCalculated = true;
-        POS = 0;
+        TakeChosenPack(PlateExchangerSolution(), 0);
         SetLength(length);
     }
+    // A stored solution whose row holds no engine index.
+    void TakePackWithoutIndex() { TakeChosenPack(PlateExchangerSolution(), -1); }
     void SetExhaustDamper(const QString& size) { SizeDamper(GetDamper(kExhaustDamper).GetPanelDivision(), size); }
     void SetUprightPack()
     {
@@ -256,7 +258,7 @@ TEST(PlatePanelDivisions, AShortSectionLeavesOutThePiecesOfASplit)
 TEST(PlatePanelDivisions, TheUpperPieceOfAShortSectionOpensBothSides)
 {
     PlateUnit u(2000.0, false, kPlenum, kPlenum);
-    u.plate->SplitOffset = 123.0;
+    ASSERT_DOUBLE_EQ(u.plate->SplitOffset(), 0.0);   // a new section's
     PanelModuleFake module;
     module.m_nVariant = 1;
     u.plate->CalcPanelDivisions(module);
@@ -267,7 +269,8 @@ TEST(PlatePanelDivisions, TheUpperPieceOfAShortSectionOpensBothSides)
     EXPECT_TRUE(module.m_abDamperDivisions[0]);
     EXPECT_TRUE(module.m_abDamperDivisions[1]);
     EXPECT_FALSE(module.m_abEndMarks[1]);
-    EXPECT_DOUBLE_EQ(u.plate->SplitOffset, module.m_dStart);
+    EXPECT_GT(module.m_dStart, 0.0);
+    EXPECT_DOUBLE_EQ(u.plate->SplitOffset(), module.m_dStart);
 }
 
 TEST(PlatePanelDivisions, OnAStackedUnitTheSupplyPieceFollowsItsNeighbourWithFourProfiles)
@@ -319,7 +322,7 @@ TEST(PlateDamperOpening, TheTopOpeningSpansTheSectionLessTheCornersOfLongNeighbo
 TEST(PlateDamperOpening, ASectionWithoutSolutionMarksNothing)
 {
     PlateUnit u(2000.0, false, kPlenum, kPlenum);
-    u.plate->POS = -1;
+    u.plate->TakePackWithoutIndex();
     PanelModuleFake module;
     module.m_panels[4] = {{1937.0, 1157.0}};
     u.plate->MarkModulePanels(module);

@@ -118,35 +118,35 @@ void CUmidifVaporeView::ShowSection()
     const QSignalBlocker b1(m_pBrand);
     const QSignalBlocker b2(m_pControl);
     const QSignalBlocker b3(m_pVoltage);
-    m_pVoltage->setCurrentIndex(m_pVoltage->findData(m_section.voltaggio));
-    m_pTempIn->setValue(m_section.tempin);
-    m_pRhIn->setValue(m_section.umrel);
-    m_pSteam->setValue(m_section.portataVapore);
-    const auto rise = m_section.RiseOf(m_section.portataVapore);
+    m_pVoltage->setCurrentIndex(m_pVoltage->findData(m_section.GetVoltage()));
+    m_pTempIn->setValue(m_section.GetInletTemp());
+    m_pRhIn->setValue(m_section.GetInletRh());
+    m_pSteam->setValue(m_section.GetSteamFlow());
+    const auto rise = m_section.RiseOf(m_section.GetSteamFlow());
     m_pRise->setText(rise ? QString::number(*rise, 'f', 1) : QStringLiteral("-"));
-    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.outletTemp, 0, 'f', 2).arg(m_section.outletRelHum, 0, 'f', 2));
-    m_pBrand->setCurrentIndex(m_pBrand->findData(m_section.marca));
-    m_pControl->setCurrentIndex(m_pControl->findData(m_section.tipoControllo));
+    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.GetOutletTemp(), 0, 'f', 2).arg(m_section.GetOutletRh(), 0, 'f', 2));
+    m_pBrand->setCurrentIndex(m_pBrand->findData(m_section.GetBrand()));
+    m_pControl->setCurrentIndex(m_pControl->findData(m_section.GetControl()));
     const int type = m_section.Type();
     const bool steam = type == CUmidifVapore::kProducer || type == CUmidifVapore::kMainsSteam;
     m_pSteam->setEnabled(steam);
     m_pBrand->setVisible(type == CUmidifVapore::kProducer);
-    m_pControl->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kListBrand);
-    m_pVoltage->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kSingleBrand);
+    m_pControl->setVisible(type == CUmidifVapore::kProducer && m_section.GetBrand() == CUmidifVapore::kListBrand);
+    m_pVoltage->setVisible(type == CUmidifVapore::kProducer && m_section.GetBrand() == CUmidifVapore::kSingleBrand);
     m_pProducers->setVisible(type == CUmidifVapore::kProducer);
     m_pCalc->setVisible(type != CUmidifVapore::kPrepared);
     FillProducers();
     QString result;
-    if (type == CUmidifVapore::kProducer && m_section.selezioneValida)
-        result = QStringLiteral("%1 x %2  -  %3 x %4 mm, %5 mm").arg(m_section.numUnita).arg(m_section.codiceProduttore)
-                     .arg(m_section.nLance).arg(m_section.lunghezzaLance).arg(m_section.GetLength(), 0, 'f', 0);
-    else if (type == CUmidifVapore::kCompressedAir && m_section.selezioneValida)
-        result = QStringLiteral("%1 x 230 l/h + %2 x 60 l/h, %3 x %4").arg(m_section.nCabinet230).arg(m_section.nCabinet60)
-                     .arg(m_section.nUgelli).arg(m_section.nomeTesta);
-    else if (type == CUmidifVapore::kHighPressure && m_section.selezioneValida)
-        result = QStringLiteral("%1: %2 kg/h").arg(m_section.risultatiHumifog.model).arg(m_section.risultatiHumifog.waterFlow, 0, 'f', 1);
-    else if (type == CUmidifVapore::kMainsSteam && m_section.selezioneValida)
-        result = QStringLiteral("%1 x %2 mm").arg(m_section.nLance).arg(m_section.lunghezzaLance);
+    if (type == CUmidifVapore::kProducer && m_section.IsSelectionValid())
+        result = QStringLiteral("%1 x %2  -  %3 x %4 mm, %5 mm").arg(m_section.GetUnitCount()).arg(m_section.GetProducerCode())
+                     .arg(m_section.GetLanceCount()).arg(m_section.GetLanceLength()).arg(m_section.GetLength(), 0, 'f', 0);
+    else if (type == CUmidifVapore::kCompressedAir && m_section.IsSelectionValid())
+        result = QStringLiteral("%1 x 230 l/h + %2 x 60 l/h, %3 x %4").arg(m_section.GetCabinets230()).arg(m_section.GetCabinets60())
+                     .arg(m_section.GetHeadCount()).arg(m_section.GetHeadName());
+    else if (type == CUmidifVapore::kHighPressure && m_section.IsSelectionValid())
+        result = QStringLiteral("%1: %2 kg/h").arg(m_section.GetAtomiserResult().model).arg(m_section.GetAtomiserResult().waterFlow, 0, 'f', 1);
+    else if (type == CUmidifVapore::kMainsSteam && m_section.IsSelectionValid())
+        result = QStringLiteral("%1 x %2 mm").arg(m_section.GetLanceCount()).arg(m_section.GetLanceLength());
     m_pResult->setText(result);
 }
 
@@ -155,13 +155,13 @@ void CUmidifVaporeView::FillProducers()
     const QSignalBlocker blocker(m_pProducers);
     m_pProducers->clear();
     const double mass = m_section.AirMass();
-    for (size_t i = 0; i < m_section.listaProduttori.size(); ++i) {
-        const infoproduttore& p = m_section.listaProduttori[i];
+    for (size_t i = 0; i < m_section.GetProducers().size(); ++i) {
+        const infoproduttore& p = m_section.GetProducers()[i];
         const double rise = mass > 0.0 ? RoundTo(1, p.potenza * 1000.0 / mass) : 0.0;
         m_pProducers->addItem(QStringLiteral("%1 (%2 kg/h - %3 g/kg)").arg(p.codice).arg(p.potenza, 0, 'f', 0).arg(rise, 0, 'f', 2),
                               static_cast<int>(i));
     }
-    m_pProducers->setCurrentIndex(m_section.posComboProduttori < m_pProducers->count() ? m_section.posComboProduttori : 0);
+    m_pProducers->setCurrentIndex(m_section.GetProducerChoice() < m_pProducers->count() ? m_section.GetProducerChoice() : 0);
 }
 
 void CUmidifVaporeView::ShowMessage(const QString& text)
@@ -188,7 +188,7 @@ QString CUmidifVaporeView::SizeHighPressure()
     if (!RunHighPressureDialog())
         return QString();
     if (!m_section.SizeHighPressureForWater())
-        return HighPressureForm::ResultText(m_section.risultatiHumifog.code);
+        return HighPressureForm::ResultText(m_section.GetAtomiserResult().code);
     return QString();
 }
 

@@ -68,10 +68,10 @@ void CUmidificatoriView::StoreControls()
 
 void CUmidificatoriView::ShowSection()
 {
-    m_pTempIn->setValue(m_section.tempin);
-    m_pRhIn->setValue(m_section.umrel);
-    m_pEfficiency->setText(QString::number(m_section.sovrCurve, 'f', 2));
-    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.outletTemp, 0, 'f', 2).arg(m_section.outletRelHum, 0, 'f', 2));
+    m_pTempIn->setValue(m_section.GetInletTemp());
+    m_pRhIn->setValue(m_section.GetInletRh());
+    m_pEfficiency->setText(QString::number(m_section.GetSaturationEfficiency(), 'f', 2));
+    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.GetOutletTemp(), 0, 'f', 2).arg(m_section.GetOutletRh(), 0, 'f', 2));
 }
 
 void CUmidificatoriView::OnCalcola()

@@ -105,20 +105,20 @@ TEST_F(SteamViewTest, CalcolaListsTheProducersAndAPickIsTakenIntoTheSection)
     brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
     QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
 
-    EXPECT_TRUE(m_steam->selezioneValida) << view.findChild<QLabel*>("message")->text().toStdString();
-    EXPECT_DOUBLE_EQ(m_steam->portataVapore, 60.0);
-    EXPECT_EQ(m_steam->marca, CUmidifVapore::kListBrand);
+    EXPECT_TRUE(m_steam->IsSelectionValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_DOUBLE_EQ(m_steam->GetSteamFlow(), 60.0);
+    EXPECT_EQ(m_steam->GetBrand(), CUmidifVapore::kListBrand);
     EXPECT_EQ(view.findChild<QLabel*>("dxVista")->text(), QStringLiteral("5.0"));
     QComboBox* producers = view.Producers();
     ASSERT_GE(producers->count(), 2);
-    EXPECT_EQ(producers->count(), static_cast<int>(m_steam->listaProduttori.size()));
+    EXPECT_EQ(producers->count(), static_cast<int>(m_steam->GetProducers().size()));
     EXPECT_FALSE(view.findChild<QLabel*>("result")->text().isEmpty());
 
-    const QString second = m_steam->listaProduttori[1].codice;
+    const QString second = m_steam->GetProducers()[1].codice;
     producers->setCurrentIndex(1);
     emit producers->activated(1);
-    EXPECT_EQ(m_steam->codiceProduttore, second);
-    EXPECT_EQ(m_steam->posComboProduttori, 1);
+    EXPECT_EQ(m_steam->GetProducerCode(), second);
+    EXPECT_EQ(m_steam->GetProducerChoice(), 1);
     EXPECT_TRUE(m_steam->IsValid());
     if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         const QString file = dir + QStringLiteral("/steam-humidifier-view.png");
@@ -134,7 +134,7 @@ TEST_F(SteamViewTest, TooMuchSteamIsRefusedAndTheSelectionStaysInvalid)
     Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
     Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 73.0);   // 6.1 g/kg on 12000 kg/h
     QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
-    EXPECT_FALSE(m_steam->selezioneValida);
+    EXPECT_FALSE(m_steam->IsSelectionValid());
     EXPECT_FALSE(m_steam->IsValid());
     EXPECT_TRUE(view.findChild<QLabel*>("message")->text().startsWith(g_Language.GetText(CUmidifVapore::kTextRiseTooHigh)));
 }
@@ -142,10 +142,7 @@ TEST_F(SteamViewTest, TooMuchSteamIsRefusedAndTheSelectionStaysInvalid)
 TEST_F(SteamViewTest, TheCompressedAirDialogsCancelChangesNothing)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
-    m_steam->tempin = 25.0;
-    m_steam->umrel = 30.0;
-    m_steam->deltax = 5.0;
-    m_steam->portata = 0.0;
+    m_steam->TakeAtomiserStates({25.0, 30.0, 5.0, 0.0, m_steam->GetSafetyReduction(), m_steam->GetOutletTemp(), m_steam->GetOutletRh()});
     CDlgUmAriaComp dialog(*m_steam);
     dialog.show();
     auto* rise = dialog.findChild<QDoubleSpinBox*>("deltax");
@@ -155,31 +152,30 @@ TEST_F(SteamViewTest, TheCompressedAirDialogsCancelChangesNothing)
     EXPECT_DOUBLE_EQ(flow->value(), 24.0);
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
-    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
-    EXPECT_DOUBLE_EQ(m_steam->outletTemp, 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetRise(), 5.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetOutletTemp(), 0.0);
 }
 
 TEST_F(SteamViewTest, TheCompressedAirDialogsOkRefusesMoreThanFiveHundredKilograms)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
-    m_steam->tempin = 25.0;
-    m_steam->umrel = 30.0;
+    m_steam->SetInletAir(25.0, 30.0);
     CDlgUmAriaComp dialog(*m_steam);
     dialog.show();
     Type(dialog.findChild<QDoubleSpinBox*>("portata"), 500.5);
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
     EXPECT_EQ(dialog.LastMessage(), g_Language.GetText(CompressedAirForm::kTextRefused));
-    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 0.0);
 
     Type(dialog.findChild<QDoubleSpinBox*>("portata"), 36.0);
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_DOUBLE_EQ(m_steam->portata, 36.0);
-    EXPECT_DOUBLE_EQ(m_steam->deltax, 3.0);
-    EXPECT_GT(m_steam->outletRelHum, 30.0);
-    EXPECT_LT(m_steam->outletTemp, 25.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 36.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetRise(), 3.0);
+    EXPECT_GT(m_steam->GetOutletRh(), 30.0);
+    EXPECT_LT(m_steam->GetOutletTemp(), 25.0);
 }
 
 namespace {
@@ -195,9 +191,7 @@ void Choose(QComboBox* combo, int data)
 TEST_F(SteamViewTest, TheHighPressureDialogCountsTheSafetyInTheRiseAndCancelChangesNothing)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    m_steam->tempin = 25.0;
-    m_steam->umrel = 30.0;
-    m_steam->fattsic = 10.0;
+    m_steam->TakeAtomiserStates({25.0, 30.0, m_steam->GetRise(), m_steam->GetWaterFlow(), 10.0, m_steam->GetOutletTemp(), m_steam->GetOutletRh()});
     CDlgUmH2OPress dialog(*m_steam);
     dialog.show();
     // 120 kg/h x 1.1 x 1000 / 12000 kg/h of air = 11.00 g/kg.
@@ -209,17 +203,16 @@ TEST_F(SteamViewTest, TheHighPressureDialogCountsTheSafetyInTheRiseAndCancelChan
     Choose(dialog.findChild<QComboBox*>("ncircuiti"), 2);
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
-    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
-    EXPECT_EQ(m_steam->ncircuiti, 4);
-    EXPECT_DOUBLE_EQ(m_steam->outletTemp, 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetRise(), 5.0);
+    EXPECT_EQ(m_steam->GetHighPressureOptions().ncircuiti, 4);
+    EXPECT_DOUBLE_EQ(m_steam->GetOutletTemp(), 0.0);
 }
 
 TEST_F(SteamViewTest, TheHighPressureDialogSizesOnItsCopyAndOkCommitsTheOptions)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    m_steam->tempin = 25.0;
-    m_steam->umrel = 30.0;
+    m_steam->SetInletAir(25.0, 30.0);
     CDlgUmH2OPress dialog(*m_steam);
     dialog.show();
     Type(dialog.findChild<QDoubleSpinBox*>("deltax"), 3.0);
@@ -230,23 +223,21 @@ TEST_F(SteamViewTest, TheHighPressureDialogSizesOnItsCopyAndOkCommitsTheOptions)
     EXPECT_TRUE(dialog.LastMessage().isEmpty()) << dialog.LastMessage().toStdString();
     EXPECT_FALSE(dialog.findChild<QLabel*>("model")->text().isEmpty());
     EXPECT_FALSE(dialog.findChild<QLabel*>("water")->text().isEmpty());
-    EXPECT_FALSE(m_steam->selezioneValida) << "Calcola sizes the copy only";
+    EXPECT_FALSE(m_steam->IsSelectionValid()) << "Calcola sizes the copy only";
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_DOUBLE_EQ(m_steam->deltax, 3.0);
-    EXPECT_DOUBLE_EQ(m_steam->portata, 36.0);   // 12000 x 3 / 1000
-    EXPECT_EQ(m_steam->ncircuiti, 2);
-    EXPECT_EQ(m_steam->matpompa, 1);
-    EXPECT_EQ(m_steam->tipokit, 0);
-    EXPECT_LT(m_steam->outletTemp, 25.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetRise(), 3.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 36.0);   // 12000 x 3 / 1000
+    EXPECT_EQ(m_steam->GetHighPressureOptions().ncircuiti, 2);
+    EXPECT_EQ(m_steam->GetHighPressureOptions().matpompa, 1);
+    EXPECT_EQ(m_steam->GetHighPressureOptions().tipokit, 0);
+    EXPECT_LT(m_steam->GetOutletTemp(), 25.0);
 }
 
 TEST_F(SteamViewTest, CalcolaOfAHighPressureAtomiserRunsItsDialogAndSizesAfterOk)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    m_steam->tempin = 25.0;
-    m_steam->umrel = 30.0;
-    m_steam->deltax = 3.0;
+    m_steam->TakeAtomiserStates({25.0, 30.0, 3.0, m_steam->GetWaterFlow(), m_steam->GetSafetyReduction(), m_steam->GetOutletTemp(), m_steam->GetOutletRh()});
     CUmidifVaporeView view(*m_steam, m_grid);
     view.show();
     QTimer::singleShot(0, [] {
@@ -254,9 +245,9 @@ TEST_F(SteamViewTest, CalcolaOfAHighPressureAtomiserRunsItsDialogAndSizesAfterOk
             dialog->accept();
     });
     QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
-    EXPECT_TRUE(m_steam->selezioneValida) << view.findChild<QLabel*>("message")->text().toStdString();
-    EXPECT_EQ(m_steam->risultatiHumifog.code, HighPressureAtomiser::kOk);
-    EXPECT_DOUBLE_EQ(m_steam->portataVapore, m_steam->portata);
+    EXPECT_TRUE(m_steam->IsSelectionValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_EQ(m_steam->GetAtomiserResult().code, HighPressureAtomiser::kOk);
+    EXPECT_DOUBLE_EQ(m_steam->GetSteamFlow(), m_steam->GetWaterFlow());
     EXPECT_FALSE(view.findChild<QLabel*>("result")->text().isEmpty());
 }
 
@@ -293,7 +284,7 @@ TEST_F(SteamViewTest, LeavingTheViewOutsideTheDesignLimitsWarns)
             box->accept();
         }
     });
-    m_steam->outletTemp = 75.0;
+    m_steam->TakeAtomiserStates({m_steam->GetInletTemp(), m_steam->GetInletRh(), m_steam->GetRise(), m_steam->GetWaterFlow(), m_steam->GetSafetyReduction(), 75.0, m_steam->GetOutletRh()});
     view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     EXPECT_EQ(warned, g_Language.GetText(90153));
 }
@@ -312,7 +303,7 @@ TEST_F(SteamViewTest, TheInletButtonTakesTheTreatedAirAndAnAddedHeaterFitsTheSep
     EXPECT_EQ(view.findChild<QLabel*>("message")->text(), g_Language.GetText(CUmidificatore::kTextNoTreatedAir));
 
     UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {18.0, 40.0, 10000});
-    m_steam->tempin = 0.0;
+    m_steam->SetInletAir(0.0, m_steam->GetInletRh());
     view.ShowSection();
     QTest::mouseClick(inlet, Qt::LeftButton);
     EXPECT_TRUE(view.findChild<QLabel*>("message")->text().isEmpty());
@@ -351,12 +342,12 @@ TEST_F(SteamViewTest, AProducersWaterFollowsItsRiseAndThePartsAirFlow)
     ChooseListedProducer(view);
     if (HasFatalFailure())
         return;
-    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
-    EXPECT_DOUBLE_EQ(m_steam->portata, 60.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetRise(), 5.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 60.0);
 
     const quint64 revision = m_steam->GetRevision();
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 12000));
-    EXPECT_DOUBLE_EQ(m_steam->portata, 72.0);
+    EXPECT_DOUBLE_EQ(m_steam->GetWaterFlow(), 72.0);
     EXPECT_GT(m_steam->GetRevision(), revision);
 }
 
@@ -370,11 +361,11 @@ TEST_F(SteamViewTest, ASelectionMadeForAnotherUnitSizeIsNotValidUntilSizedAgain)
         return;
 
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 14, 10000));
-    EXPECT_FALSE(m_steam->IsValid()) << "lances of " << m_steam->lunghezzaLance << " mm kept for a wider part";
+    EXPECT_FALSE(m_steam->IsValid()) << "lances of " << m_steam->GetLanceLength() << " mm kept for a wider part";
     view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
     EXPECT_EQ(m_steam->GetMessageText(), g_Language.GetText(CUmidifVapore::kTextPartSizeChanged));
 
     QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
     EXPECT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
-    EXPECT_GT(m_steam->nLance, 0);
+    EXPECT_GT(m_steam->GetLanceCount(), 0);
 }

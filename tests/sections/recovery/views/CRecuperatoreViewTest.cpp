@@ -183,7 +183,7 @@ TEST_F(CRecuperatoreViewTest, PlateViewImposesTheSideAndRatesTheSummerCheck)
     for (int r = 0; r < page.Grid()->model()->rowCount(); ++r)
         EXPECT_EQ(page.Grid()->model()->index(r, RecoverySolutionGridModel::kSize).data().toInt(), imposed);
     Click(page, "apply");
-    EXPECT_EQ(plate->ALTEFF, 1);
+    EXPECT_TRUE(plate->GetImposedSizes()[1].fixed);   // the side imposed (ALTEFF 1)
     EXPECT_EQ(plate->GetWinterResult().rALTEZZA, imposed);
     EXPECT_DOUBLE_EQ(plate->GetInputs().TEMPESTE, 34.0);
     EXPECT_GT(plate->GetWinterResult().SummerOutdoorPressureDrop, 0);
@@ -501,7 +501,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
         const RecoveryChoice before = wheel->ChosenSummary();
-        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE;
+        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).ChosenIndex();
         const UnitPartPrices partPrices(m_unit);   // the damper grids, as the unit's costing hands them out
         m_unit.SetPartPrices(&partPrices);
         const Currency priceBefore = wheel->CalcPrice();
@@ -512,7 +512,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         EXPECT_LT(wheel->GetPressureDrop(), 0.0);
         EXPECT_EQ(wheel->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
         // The stored position stays the index of the last chosen wheel, never the value chosen.
-        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE, position) << accessory;
+        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).ChosenIndex(), position) << accessory;
 
         Click(page, "calculate");
         Click(page, "apply");
