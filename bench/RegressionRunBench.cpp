@@ -2,22 +2,25 @@
 // until the test archive holds 50 unit rows), each recomputed at its own size: on 8 worker
 // threads ("ours") against the same run on one thread ("plain") in the same round; each side
 // times a few runs in a row, so that a round lasts long enough to measure. "speedup" is one
-// thread's time over eight threads' (the goal: at least 6 on a machine with 8 free cores);
-// "units" the recomputations of one run.
+// thread's time over eight threads' over all rounds (the goal: at least 6 on a machine with 8
+// free cores), "speedup_median" and "speedup_min" the middle and the lowest of the rounds' own
+// speedups (the sides take turns to go first); "units" the recomputations of one run.
 // On a machine shared with other work the threads may not get a core each: the same run on 2
 // and 4 threads gives "speedup2" and "speedup4", "cores" the cores the program may use and
 // "load" the machine's load average (runnable tasks) when the benchmark started.
 // "busy8" is the process's CPU time over the wall time of the eight-thread runs: the cores the
 // threads actually got (the speedup cannot exceed it), and "cpu8_over_cpu1" the CPU time of the
 // eight-thread runs over the one-thread runs' (above 1 by what the threads cost each other:
-// spinning, contended memory); both tell a loaded machine from contention in the program.
+// spinning, contended memory; "_median" and "_min" over the rounds); both tell a loaded machine
+// from contention in the program.
 // "wanting8" adds to busy8 the time the threads stood ready in a run queue, waiting for a core
 // the machine did not give them: the cores the eight-thread runs would have kept busy on a free
 // machine. What it lacks of 8 is the time the threads slept: the program's own waits (a lock, the
 // serial start and end of each run) and, on a loaded machine, the threads that finished waiting
 // at the end of a run for one the machine held back.
 // The runs compute on kept workers, as the auto-test dialog's runs do: a first, untimed run
-// opens their sessions and copies the catalogue, the timed runs find them open.
+// opens their sessions and copies the catalogue, and an untimed round of both sides warms the
+// caches; the timed runs find them open.
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -31,16 +34,19 @@
 #include <QFile>
 #include <QTextStream>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int kUnits = 50;          // unit rows of the test archive, each recomputed once a run
 constexpr int kRunsPerSide = 4;     // runs in a row per timed side and round
+constexpr int kRounds = 41;         // timed rounds, after an untimed warm-up round
 
 struct RegressionFixture
 {
@@ -86,7 +92,10 @@ struct RegressionFixture
             error = run.Error();
             return 0;
         }
-        return static_cast<int>(run.Results().size());
+        // A run that ends Done has computed every job, each unit once at its own size; the
+        // program then writes the results straight from the run, without the copy Results()
+        // makes, so the timed runs make none either.
+        return static_cast<int>(run.Jobs().size());
     }
     // The runs of one timed side: the units of one run, 0 when a run failed or gave another count.
     int Runs(int threads)
@@ -148,6 +157,23 @@ double ProcessCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// What one round measured of each side: its elapsed time and the process's CPU time, s.
+struct Side
+{
+    double elapsed = 0.0;
+    double cpu = 0.0;
+};
+
+// The middle of `values` (the mean of the two middle ones for an even count); 0 for none.
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2.0;
+}
+
 void BM_RegressionRunOnEightThreads(benchmark::State& state)
 {
     state.counters["load"] = LoadAverage();
@@ -157,33 +183,51 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
         state.SkipWithError(("demo archive not available " + f.error).toStdString().c_str());
         return;
     }
-    if (f.Run(8) == 0) {
+    // The warm-up: the first run opens the sessions, a round of both sides brings the caches,
+    // the allocator's pools and the machine's clocks to their working state.
+    if (f.Run(8) == 0 || f.Runs(8) == 0 || f.Runs(1) == 0) {
         state.SkipWithError(("the run failed: " + f.error).toStdString().c_str());
         return;
     }
     SideBySide sides;
     int units = 0;
+    int round = 0;
     double onTwo = 0.0;
     double onFour = 0.0;
-    double onOne = 0.0;
-    double onEight = 0.0;
-    double cpuOne = 0.0;
-    double cpuEight = 0.0;
+    Side oneTotal;
+    Side eightTotal;
     double wantedEight = 0.0;   // thread time of the eight-thread runs on a core or ready for one
+    std::vector<double> speedups;
+    std::vector<double> cpuRatios;
     for (auto _ : state) {
         int parallel = 0;
         int serial = 0;
+        Side one;
+        Side eight;
+        const auto eightThreads = [&] {
+            const double cpu = ProcessCpuSeconds();
+            const SchedulerTimes before = ProcessSchedulerTimes();
+            sides.Ours([&] { eight.elapsed = Seconds([&] { parallel = f.Runs(8); }); });
+            eight.cpu = ProcessCpuSeconds() - cpu;
+            const SchedulerTimes after = ProcessSchedulerTimes();
+            wantedEight += (after.running - before.running) + (after.ready - before.ready);
+        };
+        const auto oneThread = [&] {
+            const double cpu = ProcessCpuSeconds();
+            sides.Plain([&] { one.elapsed = Seconds([&] { serial = f.Runs(1); }); });
+            one.cpu = ProcessCpuSeconds() - cpu;
+        };
+        // Each side goes first in every other round, so that neither always finds the caches
+        // and the clocks as the other left them.
+        if (round++ % 2 == 0) {
+            eightThreads();
+            oneThread();
+        } else {
+            oneThread();
+            eightThreads();
+        }
         int two = 0;
         int four = 0;
-        double cpu = ProcessCpuSeconds();
-        const SchedulerTimes before = ProcessSchedulerTimes();
-        sides.Ours([&] { onEight += Seconds([&] { parallel = f.Runs(8); }); });
-        cpuEight += ProcessCpuSeconds() - cpu;
-        const SchedulerTimes after = ProcessSchedulerTimes();
-        wantedEight += (after.running - before.running) + (after.ready - before.ready);
-        cpu = ProcessCpuSeconds();
-        sides.Plain([&] { onOne += Seconds([&] { serial = f.Runs(1); }); });
-        cpuOne += ProcessCpuSeconds() - cpu;
         onTwo += Seconds([&] { two = f.Runs(2); });
         onFour += Seconds([&] { four = f.Runs(4); });
         if (parallel == 0 || parallel != serial || two != serial || four != serial) {
@@ -191,17 +235,27 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
             break;
         }
         units = parallel;
+        speedups.push_back(eight.elapsed > 0.0 ? one.elapsed / eight.elapsed : 0.0);
+        cpuRatios.push_back(one.cpu > 0.0 ? eight.cpu / one.cpu : 0.0);
+        oneTotal.elapsed += one.elapsed;
+        oneTotal.cpu += one.cpu;
+        eightTotal.elapsed += eight.elapsed;
+        eightTotal.cpu += eight.cpu;
     }
     sides.Report(state);
     const double ratio = state.counters["ratio"];
     state.counters["speedup"] = ratio > 0.0 ? 1.0 / ratio : 0.0;
+    state.counters["speedup_min"] = speedups.empty() ? 0.0 : *std::min_element(speedups.begin(), speedups.end());
+    state.counters["speedup_median"] = Median(speedups);
     state.counters["units"] = units;
-    state.counters["speedup2"] = onTwo > 0.0 ? onOne / onTwo : 0.0;
-    state.counters["speedup4"] = onFour > 0.0 ? onOne / onFour : 0.0;
-    state.counters["busy8"] = onEight > 0.0 ? cpuEight / onEight : 0.0;
-    state.counters["wanting8"] = onEight > 0.0 ? wantedEight / onEight : 0.0;
-    state.counters["cpu8_over_cpu1"] = cpuOne > 0.0 ? cpuEight / cpuOne : 0.0;
+    state.counters["speedup2"] = onTwo > 0.0 ? oneTotal.elapsed / onTwo : 0.0;
+    state.counters["speedup4"] = onFour > 0.0 ? oneTotal.elapsed / onFour : 0.0;
+    state.counters["busy8"] = eightTotal.elapsed > 0.0 ? eightTotal.cpu / eightTotal.elapsed : 0.0;
+    state.counters["wanting8"] = eightTotal.elapsed > 0.0 ? wantedEight / eightTotal.elapsed : 0.0;
+    state.counters["cpu8_over_cpu1"] = oneTotal.cpu > 0.0 ? eightTotal.cpu / oneTotal.cpu : 0.0;
+    state.counters["cpu8_over_cpu1_min"] = cpuRatios.empty() ? 0.0 : *std::min_element(cpuRatios.begin(), cpuRatios.end());
+    state.counters["cpu8_over_cpu1_median"] = Median(cpuRatios);
 }
-BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 
 } // namespace

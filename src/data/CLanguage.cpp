@@ -2,11 +2,29 @@
 
 #include "platform/DiagLog.h"
 #include "platform/MessageSink.h"
+#include "platform/RevisionCounter.h"
+#include "platform/TextUtil.h"
 
 #include <QSqlDriver>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 CLanguage g_Language;
 CLanguage g_PrintLanguage;
+
+namespace {
+
+// The tables the calling thread reads from a private copy, each with its copy.
+thread_local std::vector<std::pair<const CLanguage*, const CLanguage*>> t_copies;
+
+void OwnEveryText(QHash<int, QString>& texts)
+{
+    for (QString& text : texts)
+        OwnText(text);
+}
+
+} // namespace
 
 bool CLanguage::Open(const QString& language, CDBCmdBase& session)
 {
@@ -29,7 +47,37 @@ bool CLanguage::Open(const QString& language, CDBCmdBase& session)
     m_untranslatedLogged.clear();
     m_strLanguage = language;
     m_bOpen = true;
+    m_revision = RevisionCounter::Next();
     return true;
+}
+
+void CLanguage::CopyFrom(const CLanguage& other)
+{
+    m_texts = other.m_texts;
+    OwnEveryText(m_texts);
+    m_base = other.m_base;
+    OwnEveryText(m_base);
+    m_strBase = other.m_strBase;
+    OwnText(m_strBase);
+    m_strLanguage = other.m_strLanguage;
+    OwnText(m_strLanguage);
+    m_bOpen = other.m_bOpen;
+    m_revision = other.m_revision;
+    m_logger = &other.Logger();
+}
+
+void CLanguage::UseCopyOnThisThread(const CLanguage* copy) const
+{
+    std::erase_if(t_copies, [this](const auto& entry) { return entry.first == this; });
+    if (copy)
+        t_copies.emplace_back(this, copy);
+}
+
+const CLanguage* CLanguage::ThreadCopy() const
+{
+    const auto found = std::find_if(t_copies.cbegin(), t_copies.cend(),
+                                    [this](const auto& entry) { return entry.first == this; });
+    return found == t_copies.cend() ? nullptr : found->second;
 }
 
 bool CLanguage::LoadBase(const QString& language, CDBCmdBase& session, QHash<int, QString>& base, QString& baseName)
@@ -46,6 +94,13 @@ bool CLanguage::LoadBase(const QString& language, CDBCmdBase& session, QHash<int
 
 QString CLanguage::GetText(int id) const
 {
+    const CLanguage* copy = ThreadCopy();
+    const CLanguage& table = copy ? *copy : *this;
+    return table.Lookup(id, table.Logger());
+}
+
+QString CLanguage::Lookup(int id, const CLanguage& logger) const
+{
     if (!m_bOpen)
         return QStringLiteral(" ");
     const auto own = m_texts.constFind(id);
@@ -54,9 +109,9 @@ QString CLanguage::GetText(int id) const
     const auto base = m_base.constFind(id);
     if (base == m_base.cend() || base->isEmpty())
         return own != m_texts.cend() ? *own : QString();
-    const std::lock_guard<std::mutex> hold(m_logLock);
-    if (!m_untranslatedLogged.contains(id)) {
-        m_untranslatedLogged.insert(id);
+    const std::lock_guard<std::mutex> hold(logger.m_logLock);
+    if (!logger.m_untranslatedLogged.contains(id)) {
+        logger.m_untranslatedLogged.insert(id);
         WriteDiagLog(QStringLiteral("Text %1 has no %2 translation: written in %3 (\"%4\")")
                          .arg(id)
                          .arg(m_strLanguage, m_strBase, *base));

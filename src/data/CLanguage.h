@@ -7,7 +7,10 @@
 // Texts may hold the placeholders "(V1)" to "(V4)"; callers fill them, CLanguage leaves them.
 // The program keeps two: g_Language for the interface and g_PrintLanguage for printed
 // documents, both closed until start-up opens them. Opened on the UI thread; GetText is also
-// called by worker threads (the regression run's) while no table is being opened.
+// called by worker threads (the regression run's) while no table is being opened. A worker
+// thread may read a private copy instead (CopyFrom, UseCopyOnThisThread): a text handed out
+// from the shared table counts its reference in the one buffer every thread reads, so threads
+// taking the same texts would take that counter's cache line from each other with every text.
 #include "platform/CDBCmdBase.h"
 
 #include <QHash>
@@ -37,6 +40,16 @@ public:
 
     bool IsOpen() const { return m_bOpen; }
 
+    // Makes this table a copy of `other`, every text with characters of its own; texts the
+    // copy hands out in the base language are logged once by `other`, as they would be there.
+    void CopyFrom(const CLanguage& other);
+    // GetText on this table, on the calling thread only, answers from `copy` (borrowed, a
+    // CopyFrom of this table); nullptr makes it answer from this table again.
+    void UseCopyOnThisThread(const CLanguage* copy) const;
+    // A number no other opening of a table had: a copy holds its source's, so it is the same
+    // table while the numbers agree.
+    quint64 Revision() const { return m_revision; }
+
     // The language names that LINGUAGGI lists, in IDLANG order. False (reported by the session)
     // when the query fails; `names` is then empty.
     static bool Listed(CDBCmdBase& session, QStringList& names);
@@ -46,6 +59,12 @@ private:
     static bool FindTable(const QString& language, CDBCmdBase& session, QString& table);
     static bool LoadTable(const QString& table, CDBCmdBase& session, QHash<int, QString>& texts);
     static QString CutToBuffer(const QString& text);
+    // The calling thread's copy of this table, null when it reads this one.
+    const CLanguage* ThreadCopy() const;
+    // The text of `id` in this table; an untranslated one is logged by `logger`.
+    QString Lookup(int id, const CLanguage& logger) const;
+    // The table whose log names the untranslated texts this one hands out.
+    const CLanguage& Logger() const { return m_logger ? *m_logger : *this; }
 
     // The base language's name and table, for a language that is not the base (false, told, when
     // it cannot be read).
@@ -58,6 +77,8 @@ private:
     mutable std::mutex m_logLock;              // guards m_untranslatedLogged across threads
     bool m_bOpen = false;
     QString m_strLanguage;
+    quint64 m_revision = 0;
+    const CLanguage* m_logger = nullptr;   // the table this one was copied from
 };
 
 // The interface texts (opened with Options Language) and the texts of printed documents.

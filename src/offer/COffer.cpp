@@ -670,11 +670,15 @@ bool COffer::UpdateAirStates()
 {
     if (m_bLoading)
         return false;
-    UpdateRecoveryOutlets();
+    // A box or recovery mixes the summer flows in winter too: a winter flow that moves is a
+    // change of the unit (the sections on those streams follow or turn stale).
     if (HasMixingOrRecovery(0)) {
-        m_row.portinvricir = m_row.portestricir;
-        m_row.portinvesterna = m_row.portestesterna;
+        EditRow([](COfferteRigheRowAccessor& row) {
+            row.portinvricir = row.portestricir;
+            row.portinvesterna = row.portestesterna;
+        });
     }
+    UpdateRecoveryOutlets();
     const bool takeRecovery = m_row.CALCOLOREC != 0;
     const auto [winterOutdoor, winterRoom] = TreatmentStates(TreatmentAir::Season::Winter);
     const auto [summerOutdoor, summerRoom] = TreatmentStates(TreatmentAir::Season::Summer);

@@ -47,7 +47,7 @@ bool Outside(double t) { return t < MixingBoxExchange::kLowerTempLimit || t > Mi
 void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, double ret)
 {
     switch (a.role) {
-    case 3:
+    case MixingBoxAir::kOutdoorRole:
         GiveStates(a, s.o1, s.o2);
         s.o2.dAirFlow = a.airFlow;
         s.r2.dAirFlow = supply - s.o2.dAirFlow;
@@ -57,7 +57,7 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
             a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
-    case 2:
+    case MixingBoxAir::kRecirculatedRole:
         GiveStates(a, s.r1, s.r2);
         s.r2.dAirFlow = a.airFlow;
         s.o2.dAirFlow = s.o1.dAirFlow = Trunc(supply - a.airFlow);
@@ -68,7 +68,7 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
             a.parent->SetAirFlow(ret - s.r2.dAirFlow);
         }
         break;
-    case 1:
+    case MixingBoxAir::kExhaustRole:
         s.r2.dAirFlow = ret - a.airFlow;
         s.o2.dAirFlow = supply - s.r2.dAirFlow;
         if (a.link1)
@@ -79,6 +79,15 @@ void StoreThreeDamperPart(const MixingBoxAir& a, Streams& s, double supply, doub
     default:
         break;
     }
+}
+
+// A unit that mixes its streams takes its winter flows from its summer ones
+// (COffer::UpdateAirStates): a split typed on a box's page is the split of both seasons, or the
+// next mixture would put the old one back.
+void TakeFlowsForBothSeasons(Streams& s)
+{
+    s.o1.dAirFlow = s.o2.dAirFlow;
+    s.r1.dAirFlow = s.r2.dAirFlow;
 }
 
 void StoreStream(CCamereMiscela& box, Streams& s, double supply)
@@ -118,8 +127,10 @@ bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
             s.o2.dAirFlow = supply;
         } else if (StreamOf(*box) != Stream::None && !junction) {
             StoreStream(*box, s, supply);
+            TakeFlowsForBothSeasons(s);
         } else if (IsThreeDamperPart(*box)) {
             StoreThreeDamperPart(box->Air(), s, supply, ret);
+            TakeFlowsForBothSeasons(s);
         }
         Write(unit, s);
     }

@@ -2,6 +2,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CLanguage.h"
 #include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
@@ -70,6 +71,8 @@ public:
         CDatabases::UseForThisThread(on ? &m_sessions.databases : nullptr);
         CCatalogue::UseForThisThread(on ? &m_sessions.catalogue : nullptr);
         MessageSink::InstallForThread(on ? &m_sink : nullptr);
+        g_Language.UseCopyOnThisThread(on ? &m_sessions.language : nullptr);
+        g_PrintLanguage.UseCopyOnThisThread(on ? &m_sessions.printLanguage : nullptr);
     }
 
     JobResult Compute(const Job& job)
@@ -334,6 +337,7 @@ RegressionRun::Outcome RegressionRun::ComputeHere(const Progress& progress)
     if (!TestSources::Open(sessions.databases, m_source.archiveFolder, m_source.testArchiveFile, openError))
         return Finish(false, {openError});
     sessions.catalogue.CopyFrom(CCatalogue::Instance());
+    sessions.FollowLanguages();
     Worker worker(*this, sessions);
     const int total = static_cast<int>(m_jobs.size());
     bool cancelled = false;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <thread>
 
 // One kept worker thread: it waits for work, runs it, and closes its sessions when it ends.
@@ -39,6 +40,7 @@ public:
     Sessions* Prepare(const QString& key, const QString& archiveFolder, const QString& testArchiveFile,
                       const CCatalogue& catalogue, QString& error)
     {
+        m_sessions.FollowLanguages();
         if (m_open && m_key == key)
             return &m_sessions;
         m_sessions.databases.CloseAll();
@@ -77,6 +79,13 @@ private:
     bool m_stop = false;
     std::thread m_thread;   // last: it starts once everything it uses is there
 };
+
+void RegressionWorkers::Sessions::FollowLanguages()
+{
+    for (auto [copy, table] : {std::pair{&language, &g_Language}, std::pair{&printLanguage, &g_PrintLanguage}})
+        if (copy->Revision() != table->Revision())
+            copy->CopyFrom(*table);
+}
 
 RegressionWorkers::RegressionWorkers() = default;
 

@@ -10,6 +10,7 @@
 // destructor closes every thread's sessions on that thread and ends the threads.
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CLanguage.h"
 
 #include <QString>
 #include <atomic>
@@ -22,11 +23,17 @@
 class RegressionWorkers
 {
 public:
-    // What a worker thread computes with: its sessions and its catalogue copy.
+    // What a worker thread computes with: its sessions, its catalogue copy and its copies of the
+    // interface and print texts.
     struct Sessions
     {
         CDatabases databases;
         CCatalogue catalogue;
+        CLanguage language;
+        CLanguage printLanguage;
+
+        // Copies the program's text tables again where one was opened since the last copy.
+        void FollowLanguages();
     };
     // The work of one thread in one run: `sessions` null when they could not be opened, the
     // reason then in `openError`.

@@ -1,6 +1,7 @@
 // Text tables of language.db: closed and missing answers, both demo languages with their
 // placeholders, the text buffer's cut, a failed open that keeps the old table, checked table
-// names, and a reopen of the same language that leaves the database alone.
+// names, a reopen of the same language that leaves the database alone, and a thread's private
+// copy of a table.
 #include "data/CLanguage.h"
 
 #include "support/RecordingSink.h"
@@ -15,6 +16,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -54,6 +56,35 @@ struct TextCase { const char* language; int id; const char* expected; };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.language << " " << c.id; }
 
 class CLanguageTextTest : public CLanguageTest, public ::testing::WithParamInterface<TextCase> {};
+
+// The diagnostic log, with the untranslated texts written to it, while one lives.
+class UntranslatedLog
+{
+public:
+    UntranslatedLog()
+    {
+        SetDiagLogFolder(m_dir.path());
+        Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    }
+    ~UntranslatedLog() { Stop(); }
+    // Ends the logging; the lines written, none when the log cannot be read.
+    QStringList Lines()
+    {
+        Stop();
+        QFile file(QDir(m_dir.path()).filePath(QStringLiteral("cdz.log")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void Stop()
+    {
+        Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
+        SetDiagLogFolder(QString());
+    }
+    QTemporaryDir m_dir;
+};
 
 } // namespace
 
@@ -160,9 +191,7 @@ TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
     AddText("Italiano", kItalianOnly, "Solo in italiano");
     AddText("Italiano", kEmptyInEnglish, "Vuoto in inglese");
     AddText("English", kEmptyInEnglish, "");
-    QTemporaryDir logs;
-    SetDiagLogFolder(logs.path());
-    Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), 1);
+    UntranslatedLog log;
     CLanguage texts;
     ASSERT_TRUE(texts.Open("English", m_session));
     for (int asked = 0; asked < 3; ++asked) {
@@ -170,11 +199,7 @@ TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
         EXPECT_EQ(texts.GetText(kEmptyInEnglish), QStringLiteral("Vuoto in inglese"));
         EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Section (V1) of (V2) mm"));
     }
-    Profile::App().Remove(QStringLiteral("Options"), QStringLiteral("KEYTEST"));
-    SetDiagLogFolder(QString());
-    QFile log(QDir(logs.path()).filePath(QStringLiteral("cdz.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = log.Lines();
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("990003"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("990004"))) << lines[1].toStdString();
@@ -182,4 +207,54 @@ TEST_F(CLanguageTest, AnUntranslatedTextComesInTheBaseLanguageAndIsLoggedOnce)
     CLanguage italian;
     ASSERT_TRUE(italian.Open("Italiano", m_session));
     EXPECT_EQ(italian.GetText(kMissingId), QString());
+}
+
+// A thread reading a private copy gets the table's texts in buffers of their own, the other
+// threads and the table itself keep the shared ones, and a text only the base language has is
+// still logged once for the table, whichever of them asked first.
+TEST_F(CLanguageTest, AThreadReadingACopyGetsTheSameTextsInBuffersOfItsOwn)
+{
+    constexpr int kItalianOnly = 990003;
+    AddText("Italiano", kItalianOnly, "Solo in italiano");
+    UntranslatedLog log;
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("English", m_session));
+    CLanguage copy;
+    copy.CopyFrom(texts);
+    EXPECT_EQ(copy.Revision(), texts.Revision());
+    EXPECT_EQ(copy.LanguageName(), QStringLiteral("English"));
+    const QString shared = texts.GetText(kPlaceholderText);
+    QString onCopy;
+    QString untranslated;
+    QString onTableAgain;
+    std::thread reader([&] {
+        texts.UseCopyOnThisThread(&copy);
+        onCopy = texts.GetText(kPlaceholderText);
+        untranslated = texts.GetText(kItalianOnly);
+        texts.UseCopyOnThisThread(nullptr);
+        onTableAgain = texts.GetText(kPlaceholderText);
+    });
+    reader.join();
+    EXPECT_EQ(onCopy, shared);
+    EXPECT_NE(onCopy.constData(), shared.constData());
+    EXPECT_EQ(onTableAgain.constData(), shared.constData());
+    EXPECT_EQ(untranslated, QStringLiteral("Solo in italiano"));
+    EXPECT_EQ(texts.GetText(kPlaceholderText).constData(), shared.constData());
+    EXPECT_EQ(texts.GetText(kItalianOnly), QStringLiteral("Solo in italiano"));
+    const QStringList lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("990003"))) << lines[0].toStdString();
+}
+
+TEST_F(CLanguageTest, EachOpeningGivesTheTableANewRevision)
+{
+    CLanguage texts;
+    const quint64 closed = texts.Revision();
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    const quint64 italian = texts.Revision();
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    EXPECT_EQ(texts.Revision(), italian);   // the same table, the database not read
+    ASSERT_TRUE(texts.Open("English", m_session));
+    EXPECT_NE(texts.Revision(), italian);
+    EXPECT_NE(italian, closed);
 }

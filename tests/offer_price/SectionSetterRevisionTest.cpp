@@ -13,6 +13,8 @@
 #include "sections/coils/CTwoPhaseCoilSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CMultizonaSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -147,6 +149,36 @@ const SetterCase kCases[] = {
     {"CCamereMiscela::SetSizingFlow", kMixingBox3,
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow + 500.0); },
      [](CBaseSect& s) { As<CCamereMiscela>(s).SetSizingFlow(As<CCamereMiscela>(s).Air().sizingFlow); }},
+    {"CUmidificatore::SetInletAir", kPackHumidifier,
+     [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp() + 2.0, As<CUmidificatore>(s).GetInletRh()); },
+     [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp(), As<CUmidificatore>(s).GetInletRh()); }},
+    {"CUmidifVapore::SetPageInputs", kSteamHumidifier,
+     [](CBaseSect& s) {
+         const auto& steam = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).SetPageInputs({steam.GetSteamFlow() + 10.0, steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
+     },
+     [](CBaseSect& s) {
+         const auto& steam = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).SetPageInputs({steam.GetSteamFlow(), steam.GetBrand(), steam.GetControl(), steam.GetVoltage()});
+     }},
+    {"CUmidifVapore::TakeAtomiserStates", kSteamHumidifier,
+     [](CBaseSect& s) {
+         const auto& a = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).TakeAtomiserStates({a.GetInletTemp(), a.GetInletRh(), a.GetRise(), a.GetWaterFlow() + 12.0,
+                                                  a.GetSafetyReduction(), a.GetOutletTemp(), a.GetOutletRh()});
+     },
+     [](CBaseSect& s) {
+         const auto& a = As<CUmidifVapore>(s);
+         As<CUmidifVapore>(s).TakeAtomiserStates({a.GetInletTemp(), a.GetInletRh(), a.GetRise(), a.GetWaterFlow(),
+                                                  a.GetSafetyReduction(), a.GetOutletTemp(), a.GetOutletRh()});
+     }},
+    {"CUmidifVapore::TakeHighPressureOptions", kSteamHumidifier,
+     [](CBaseSect& s) {
+         CUmidifVapore::HighPressureOptions options = As<CUmidifVapore>(s).GetHighPressureOptions();
+         options.ncircuiti -= 1;
+         As<CUmidifVapore>(s).TakeHighPressureOptions(options);
+     },
+     [](CBaseSect& s) { As<CUmidifVapore>(s).TakeHighPressureOptions(As<CUmidifVapore>(s).GetHighPressureOptions()); }},
     {"CRecuperatoreSect::SetInputs", kPlateRecovery,
      [](CBaseSect& s) {
          RecoveryInputs inputs = As<CRecuperatoreSect>(s).GetInputs();

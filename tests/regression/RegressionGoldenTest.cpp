@@ -3,11 +3,15 @@
 // change of one price row is found on exactly the rows it touches.
 #include "regression/RegressionArchive.h"
 
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -100,6 +104,35 @@ TEST_F(RegressionGolden, ACancelledRunEndsCancelledAndTheKeptWorkersRunTheNextWh
     const int jobs = static_cast<int>(next.Jobs().size());
     EXPECT_EQ(told, std::make_pair(jobs, jobs));
     EXPECT_EQ(static_cast<int>(next.Results().size()), jobs);
+}
+
+// Kept workers read the texts from copies of their own, which follow a table opened again
+// between two runs (Options Language): the second run's workers answer in the new language.
+TEST_F(RegressionGolden, KeptWorkersTakeTheTextsOfALanguageOpenedSinceTheirLastRun)
+{
+    constexpr int kThreads = 3;
+    constexpr int kCaptionText = 10240;   // the electric heater's name, in both demo languages
+    RegressionWorkers workers;
+    CDBCmdBase& language = world.Archive().Databases().m_dbLanguage;
+    const auto workerTexts = [&] {
+        std::mutex lock;
+        QStringList texts;
+        workers.Start(kThreads, world.Source().archiveFolder, world.Source().testArchiveFile, CCatalogue::Instance(),
+                      [&](RegressionWorkers::Sessions* sessions, const QString& error) {
+                          const std::lock_guard<std::mutex> hold(lock);
+                          texts << (sessions ? sessions->printLanguage.GetText(kCaptionText) : error);
+                      });
+        workers.Wait();
+        return texts;
+    };
+    const QString english = g_PrintLanguage.GetText(kCaptionText);
+    EXPECT_EQ(workerTexts(), QStringList(kThreads, english));
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), language));
+    const QString italian = g_PrintLanguage.GetText(kCaptionText);
+    const QStringList afterReopen = workerTexts();
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), language));
+    EXPECT_NE(italian, english);
+    EXPECT_EQ(afterReopen, QStringList(kThreads, italian));
 }
 
 // Kept workers keep the run's session on the test archive: a unit row deleted from it since the

@@ -647,3 +647,32 @@ TEST_F(RecoveryPairUnitTest, WithTheOuterDimensionsThePairFitsTheFreeFrame)
         EXPECT_TRUE(loaded->IsPairRated()) << i;
     }
 }
+
+// A rating dropped is a change of every coil it leaves unrated (the rows it stored are gone),
+// whether the coil itself was edited or not: its partner's revision and the unit's advance.
+TEST_F(RecoveryPairUnitTest, ARatingDroppedIsAChangeOfEachCoilItLeaves)
+{
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    quint64 exhaust = m_exhaust->GetRevision();
+    quint64 unit = m_unit.GetRevision();
+    CoilSectionRow row = m_supply->Row();
+    row.Tgin += 1.0;   // the supply coil's own inlet: the loop the partner shares stays
+    m_supply->SetPairInputs(row, m_supply->Pair());
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_EQ(m_exhaust->Row().Ranghi, 0);
+    EXPECT_GT(m_exhaust->GetRevision(), exhaust) << "the partner's rating is dropped";
+    EXPECT_GT(m_unit.GetRevision(), unit);
+
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    ScriptedRecoveryEngine failing(0, true);   // a run that gives no results
+    const quint64 supply = m_supply->GetRevision();
+    exhaust = m_exhaust->GetRevision();
+    unit = m_unit.GetRevision();
+    EXPECT_FALSE(m_supply->RatePair(failing).rated);
+    EXPECT_FALSE(m_supply->IsPairRated());
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_GT(m_supply->GetRevision(), supply) << "a failed run drops both ratings";
+    EXPECT_GT(m_exhaust->GetRevision(), exhaust);
+    EXPECT_GT(m_unit.GetRevision(), unit);
+}

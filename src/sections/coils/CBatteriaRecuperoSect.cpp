@@ -193,9 +193,8 @@ void CBatteriaRecuperoSect::DropPairRating()
         return;
     m_bCalcolata = false;
     m_summerResults.reset();
-    m_row.Ranghi = 0;
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    m_row.Ranghi = 0;   // stored: the coil is changed, and with it its unit's price
+    NoteChange();
 }
 
 CBatteriaRecuperoSect* CBatteriaRecuperoSect::FindPartner() const

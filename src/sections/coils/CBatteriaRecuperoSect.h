@@ -129,6 +129,8 @@ private:
     // Tubes of codes 2 and 3 need their frame: the coil's own frame and, alone, the other coil's.
     void ApplyFrameRule();
     RecoveryCoilLoadRules::Context LoadContext() const;
+    // Drops the pair rating (rows 0, no summer results): a change of this coil; nothing when
+    // not rated.
     void DropPairRating();
     RecoveryCoilKeptResult Kept() const;
     // The coil catalogue rows of this coil's construction and, alone, of the other coil.

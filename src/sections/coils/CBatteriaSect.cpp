@@ -180,9 +180,8 @@ void CBatteriaSect::InvalidateRating()
 {
     if (m_row.Ranghi == 0)
         return;
-    m_row.Ranghi = 0;
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    m_row.Ranghi = 0;   // stored: the coil is changed, and with it its unit's price
+    NoteChange();
 }
 
 double CBatteriaSect::PartAirFlow() const

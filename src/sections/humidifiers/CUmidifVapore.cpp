@@ -550,6 +550,8 @@ int CUmidifVapore::KindReloadMessage()
 {
     if (const int stale = StaleSelectionMessage())
         return stale;
+    if (GetStaleInput() && NeedsSelection())
+        return 0;   // the selection's own input changed: the section's message names it
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
 }
 
@@ -557,6 +559,7 @@ void CUmidifVapore::RecordSelectionBasis()
 {
     tipoSelezionato = Type();
     RecordResultInputs();
+    NoteChange();
 }
 
 int CUmidifVapore::StaleSelectionMessage() const
@@ -564,14 +567,56 @@ int CUmidifVapore::StaleSelectionMessage() const
     const std::optional<ResultInputs::Key>& stale = GetStaleInput();
     if (!stale || !NeedsSelection())
         return 0;
-    return stale->nameTextId == kAirFlowInput ? kTextFlowChanged : kTextPartSizeChanged;
+    switch (stale->nameTextId) {
+    case kAirFlowInput: return kTextFlowChanged;
+    case kTextSteamFlowInput:
+    case kTextBrandInput:
+    case kTextControlInput:
+    case kTextVoltageInput:
+    case kTextWaterFlowInput:
+    case kTextHighPressureInput: return 0;   // the section's message names the input (StaleResultText)
+    default: return kTextPartSizeChanged;
+    }
 }
 
 void CUmidifVapore::CollectResultInputs(ResultInputs& inputs) const
 {
     CUmidificatore::CollectResultInputs(inputs);
-    if (HasResult() && HasEngineLances())
+    if (!HasResult())
+        return;
+    AddSelectionInputs(inputs);
+    if (HasEngineLances())
         inputs.Add({kTextLancesInput}, PartTakesLances() ? 1.0 : 0.0);
+}
+
+void CUmidifVapore::AddSelectionInputs(ResultInputs& inputs) const
+{
+    switch (Type()) {
+    case kProducer:
+        inputs.Add({kTextBrandInput}, marca);
+        if (marca == kListBrand)
+            inputs.Add({kTextControlInput}, tipoControllo);   // the models kept by their control
+        else
+            inputs.Add({kTextVoltageInput}, voltaggio);       // a 230 V model where one is made
+        inputs.Add({kTextSteamFlowInput}, portataVapore);
+        break;
+    case kMainsSteam:
+        inputs.Add({kTextSteamFlowInput}, portataVapore);
+        break;
+    case kCompressedAir:
+        inputs.Add({kTextWaterFlowInput}, portata);
+        break;
+    case kHighPressure: {
+        // The options of its dialog; the air states reach it by the treatment pass as well, which
+        // computes its outlet for the air it gets and keeps the system it was sized for.
+        int index = 0;
+        for (double value : {sovrapposizioneCurve, double(ncircuiti), double(portataind), double(matpompa), double(smorzpompa)})
+            inputs.Add({kTextHighPressureInput, index++}, value);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void CUmidifVapore::CollectStoredResultInputs(ResultInputs& inputs) const
@@ -636,6 +681,8 @@ bool CUmidifVapore::CheckSection(bool firstPass)
 {
     if (const int stale = StaleSelectionMessage())
         SetMessageText(g_Language.GetText(stale));
+    else if (GetStaleInput() && NeedsSelection())
+        SetMessageText(StaleResultText());
     return CUmidificatore::CheckSection(firstPass);
 }
 

@@ -49,6 +49,15 @@ public:
     static constexpr int kTextFlowChanged = 30298;
     static constexpr int kTextPartSizeChanged = 14704;   // the part's dimensions changed after the choice
     static constexpr int kTextLancesInput = 210006;      // the chosen lances fit the part (a result input)
+    // The selection's own inputs, by the names its stale message gives them: the steam flow and
+    // the producer's brand, control and voltage (steam), the water flow (compressed air), the
+    // options the high-pressure system is sized by (its index the option's).
+    static constexpr int kTextSteamFlowInput = 245000;
+    static constexpr int kTextBrandInput = 245001;
+    static constexpr int kTextControlInput = 245002;
+    static constexpr int kTextVoltageInput = 245003;
+    static constexpr int kTextWaterFlowInput = 245004;
+    static constexpr int kTextHighPressureInput = 245005;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
@@ -194,9 +203,11 @@ public:
     bool CheckSection(bool firstPass) override;
     // A type that needs a selection holds one.
     bool HasResult() const override { return NeedsSelection() && selezioneValida; }
-    // The part a selection was made for (the base inputs) and, for lances this program's steam
-    // engine chose (mains steam, a listed producer's distributor), whether the part takes them
-    // still: they are among the distributors that carry the steam across the part as it is now.
+    // The part a selection was made for (the base inputs), the selection's own inputs (by type:
+    // the steam flow, the producer's brand and its control or voltage, the water flow, the
+    // high-pressure system's options) and, for lances this program's steam engine chose (mains steam, a
+    // listed producer's distributor), whether the part takes them still: they are among the
+    // distributors that carry the steam across the part as it is now.
     void CollectResultInputs(ResultInputs& inputs) const override;
     // The production drawing: the separator (as every humidifier) and the drain pan, unless the
     // coil before it forms one block with it and draws the block's pan; then the chosen lances
@@ -284,8 +295,11 @@ private:
     // A steam producer's water flow `portata` (kg/h): the part's air mass times the humidity
     // rise, whole kilograms; set where the rise or the part's air changes. Other types keep theirs.
     void FollowProducerWater();
-    // The selection just made stands on the type and on the section's result inputs as they are.
+    // The selection just made stands on the type and on the section's result inputs as they are;
+    // it is a change of the section (its price and the unit's no longer hold).
     void RecordSelectionBasis();
+    // The inputs of the type's selection that the section holds itself.
+    void AddSelectionInputs(ResultInputs& inputs) const;
     // The chosen lances are this program's steam engine's (mains steam, or a listed producer's).
     bool HasEngineLances() const;
     // The part as it is now takes the chosen lances (SteamHumidifierEngine::DistributorsFor).

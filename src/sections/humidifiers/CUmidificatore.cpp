@@ -236,7 +236,8 @@ int CUmidificatore::ReloadMessage()
         return kTextLampsRefused;
     }
     const int message = KindReloadMessage();
-    SetMessageText(message ? g_Language.GetText(message) : QString());
+    // Without a message of its own, a section whose result turned stale names the input.
+    SetMessageText(message ? g_Language.GetText(message) : StaleResultText());
     return message;
 }
 

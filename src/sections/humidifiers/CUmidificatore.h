@@ -78,7 +78,8 @@ public:
     // failure, the inlet then kept).
     virtual int TakeInletAndCompute();
     // The checks of a reloaded view: the section's message (0 for none) after lamps on a size
-    // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks.
+    // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks; without
+    // a message of the kind, a result turned stale shows the input that changed (StaleResultText).
     int ReloadMessage();
     // The message of a choice of `value` for `accessory` in the view's grid, once its coupled
     // choices are made: lamps on a size above 12 (kTextLampsRefused, which ends the list), then

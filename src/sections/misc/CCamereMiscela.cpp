@@ -91,6 +91,13 @@ CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind, bool createParts) :
     }
     m_air.link1 = m_pRipresa.get();
     m_air.link2 = m_pEspulsione.get();
+    // A three-damper box lets the return air out, its first link carries the recirculated air
+    // back and its second link takes the outdoor air in.
+    if (kind == kMixingBox3) {
+        m_air.role = MixingBoxAir::kExhaustRole;
+        m_pRipresa->m_air.role = MixingBoxAir::kRecirculatedRole;
+        m_pEspulsione->m_air.role = MixingBoxAir::kOutdoorRole;
+    }
 }
 
 CCamereMiscela::~CCamereMiscela() = default;
@@ -385,9 +392,11 @@ void CCamereMiscela::SetAir(const MixingBoxAir& air)
     taken.link1 = m_air.link1;
     taken.link2 = m_air.link2;
     taken.parent = m_air.parent;
+    taken.role = m_air.role;
     taken.stored = m_air.stored;
     // The box stores its flows; its design states mirror the unit's mixing conditions, which
-    // the unit stores, and its role and damper option follow its place and accessories.
+    // the unit stores, its role is its place in the box, and its damper option follows its
+    // accessories.
     const bool flowsChanged = taken.airFlow != m_air.airFlow || taken.sizingFlow != m_air.sizingFlow;
     m_air = taken;
     if (flowsChanged)
@@ -426,7 +435,7 @@ MixingBoxAir CCamereMiscela::UnitAir() const
 {
     using namespace MixingBoxStreams;
     MixingBoxAir a = m_air;
-    if (!m_pUnit || !m_pUnit->IsSizeChosen() || !InSupplyPart(*this, *m_pUnit))
+    if (!TakesUnitAir())
         return a;
     const ISectionUnit::MixingConditions mix = m_pUnit->GetMixingConditions();
     const bool junction = JunctionNumber(*m_pUnit) >= 0;
@@ -439,18 +448,39 @@ MixingBoxAir CCamereMiscela::UnitAir() const
         TakeStream(a, recirculated ? mix.recirculatedSummer : mix.outdoorSummer,
                    recirculated ? mix.recirculatedWinter : mix.outdoorWinter);
     } else if (IsThreeDamperPart(*this)) {
-        if (a.role == 3)
-            TakeStream(a, mix.outdoorSummer, mix.outdoorWinter);
-        else if (a.role == 2)
-            TakeStream(a, mix.recirculatedSummer, mix.recirculatedWinter);
-        else if (a.role == 1)
-            TakeFlow(a, PartFlow(PartValue::kReturnPart) - mix.recirculatedWinter.flow);
+        TakeRoleAir(a, mix);
     }
     return a;
 }
 
+bool CCamereMiscela::TakesUnitAir() const
+{
+    using namespace MixingBoxStreams;
+    if (!m_pUnit || !m_pUnit->IsSizeChosen() || !InSupplyPart(*this, *m_pUnit))
+        return false;
+    const bool junction = JunctionNumber(*m_pUnit) >= 0;
+    return ((IsSingle(*this) || StreamOf(*this) != Stream::None) && !junction) || IsThreeDamperPart(*this);
+}
+
+// The parts of a three-damper box share the unit's streams by their roles. A sizing flow not
+// given yet is the one each damper is sized for from the start: the return air for the box and
+// its recirculation damper, the air of its part for the outdoor-air damper.
+void CCamereMiscela::TakeRoleAir(MixingBoxAir& a, const ISectionUnit::MixingConditions& mix) const
+{
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    if (a.sizingFlow <= 0.0)
+        a.sizingFlow = a.role == MixingBoxAir::kOutdoorRole ? PartFlow(m_nPosition) : returnFlow;
+    if (a.role == MixingBoxAir::kOutdoorRole)
+        TakeStream(a, mix.outdoorSummer, mix.outdoorWinter);
+    else if (a.role == MixingBoxAir::kRecirculatedRole)
+        TakeStream(a, mix.recirculatedSummer, mix.recirculatedWinter);
+    else if (a.role == MixingBoxAir::kExhaustRole)
+        a.airFlow = returnFlow - mix.recirculatedWinter.flow;
+}
+
 void CCamereMiscela::FollowUnitAir()
 {
+    SyncParts();   // a part measures its flows in the box's place
     for (CCamereMiscela* object : {this, m_pRipresa.get(), m_pEspulsione.get()})
         if (object)
             object->SetAir(object->UnitAir());
@@ -516,7 +546,7 @@ bool CCamereMiscela::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     if (previousMachine != m_nCatalogMachineId) {
-        m_air.airFlow = m_air.sizingFlow = 0.0;
+        TakeFlows(0.0, 0.0);
         m_air.stored = false;
         // Another size has other openings: a damper set by hand is sized again.
         if (previousMachine > 0)
@@ -548,22 +578,32 @@ void CCamereMiscela::TakeDefaultFlows()
     const double own = PartFlow(m_nPosition);
     const double returnFlow = PartFlow(PartValue::kReturnPart);
     const bool threeDampers = m_nKind == kMixingBox3 && m_pEspulsione;
+    // A three-damper box that takes its air from the unit has the flows its roles give, none
+    // included (outdoor air only: no recirculated air).
+    if (threeDampers && TakesUnitAir())
+        return;
     // A two-damper box mixes the unit's recirculated air into its part's flow: its recirculation
     // part carries that (0 m³/h in a unit of outdoor air only), its outdoor damper the rest. The
     // dampers stay sized for the part's flow.
     const double recirculated = m_nKind == kMixingBox2 ? RecirculatedFlow(own) : 0.0;
-    if (m_air.airFlow <= 0.0) {
-        m_air.sizingFlow = threeDampers ? returnFlow : own;
-        m_air.airFlow = threeDampers ? returnFlow : own - recirculated;
-    }
+    // The flows are stored: each one taken is a change of its object (and so of the box).
+    if (m_air.airFlow <= 0.0)
+        TakeFlows(threeDampers ? returnFlow : own - recirculated, threeDampers ? returnFlow : own);
     if (m_pEspulsione && m_pEspulsione->m_air.airFlow <= 0.0)
-        m_pEspulsione->m_air.airFlow = m_pEspulsione->m_air.sizingFlow = own;
+        m_pEspulsione->TakeFlows(own, own);
     // A stored recirculation part keeps its flow, 0 m³/h (outdoor air only) included.
     const bool keptRecirculation = m_nKind == kMixingBox2 && m_pRipresa && m_pRipresa->m_air.stored;
-    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0 && !keptRecirculation) {
-        m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
-        m_pRipresa->m_air.airFlow = m_nKind == kMixingBox3 ? returnFlow : m_nKind == kMixingBox2 ? recirculated : own;
-    }
+    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0 && !keptRecirculation)
+        m_pRipresa->TakeFlows(m_nKind == kMixingBox3 ? returnFlow : m_nKind == kMixingBox2 ? recirculated : own,
+                              m_nKind == kMixingBox3 ? returnFlow : own);
+}
+
+void CCamereMiscela::TakeFlows(double airFlow, double sizingFlow)
+{
+    MixingBoxAir air = m_air;
+    air.airFlow = airFlow;
+    air.sizingFlow = sizingFlow;
+    SetAir(air);
 }
 
 double CCamereMiscela::RecirculatedFlow(double partFlow) const
@@ -618,7 +658,14 @@ bool CCamereMiscela::CheckSection(bool firstPass)
     if (firstPass || !CBaseSect::IsValid() || !m_pUnitGeometry)
         return IsValid();
     SyncParts();
+    ResultInputs before;
+    CollectResultInputs(before);
     TakeDefaultFlows();
+    // A box (or part) that takes no air of the unit stands on its own flows: those it took now.
+    ResultInputs after;
+    CollectResultInputs(after);
+    if (!(after == before))
+        RecordResultInputs();
     SizeDampers();
     FindTableRow(m_nKind, false);   // the dampers' and grilles' choices as they stand now
     return IsValid();

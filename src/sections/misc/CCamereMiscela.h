@@ -3,7 +3,9 @@
 // (the section's damper record), sized at the unit's damper face velocity for its sizing air
 // flow. A box with more dampers owns one inner part per further damper: a two-damper box its
 // return-air damper (a kind-8 part), a three-damper box its return-air damper (kind 28) and its
-// exhaust-air damper (kind 8). The parts are not sections of the unit: the box sizes, weighs,
+// exhaust-air damper (kind 8). In the air a three-damper box takes from its unit, the box carries
+// the exhaust air, the return-air part the recirculated air and the kind-8 part the outdoor air
+// (MixingBoxAir's roles). The parts are not sections of the unit: the box sizes, weighs,
 // stores and deletes them, and they mirror its position. The box adds the dampers' weight and
 // its fixed pressure drop, and answers the damper variables of the catalogue formulas.
 // Owned by its unit (a part by its box); UI thread only.
@@ -164,6 +166,10 @@ public:
     // A sizing flow not given yet is that flow. The box's own air where it takes none: before
     // the unit's size is chosen, in the return part, a box of no stream.
     MixingBoxAir UnitAir() const;
+    // True when UnitAir gives the box (or part) air of the unit's streams: the unit's size is
+    // chosen, the box lies in the supply part and mixes one of the streams or is a part of a
+    // three-damper box.
+    bool TakesUnitAir() const;
     // The box and its parts take their UnitAir(); a change of the box (or part) only where a
     // stored flow moves. The unit's change path runs it whenever what the box takes changed
     // (a flow, a part's flow, the mixing conditions, the size: DropStaleResult), and the box's
@@ -225,6 +231,9 @@ private:
     void SyncParts();
     void LoadPartsCatalogData();
     void TakeDefaultFlows();
+    void TakeRoleAir(MixingBoxAir& a, const ISectionUnit::MixingConditions& mix) const;
+    // Both stored flows at once, a change of this object when one moves (SetAir).
+    void TakeFlows(double airFlow, double sizingFlow);
     // m³/h: the unit's recirculated air, at most `partFlow`.
     double RecirculatedFlow(double partFlow) const;
     double SplitPart() const;

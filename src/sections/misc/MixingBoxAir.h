@@ -7,13 +7,19 @@ class CCamereMiscela;
 
 struct MixingBoxAir
 {
+    // The parts of a three-damper box: the box itself lets the exhaust air out, its first link
+    // carries the recirculated air, its second link takes the outdoor air in.
+    static constexpr int kExhaustRole = 1;
+    static constexpr int kRecirculatedRole = 2;
+    static constexpr int kOutdoorRole = 3;
+
     double airFlow = 0.0;        // m³/h
     double sizingFlow = 0.0;     // m³/h
     double temp1 = 0.0;          // first design state, °C
     double humidity1 = 0.0;      // %
     double temp2 = 0.0;          // second design state, °C
     double humidity2 = 0.0;      // %
-    int role = 0;                // in a three-damper box: 3 outdoor air, 2 recirculated air, 1 exhaust
+    int role = 0;                // in a three-damper box, one of the roles above; 0 elsewhere
     CCamereMiscela* link1 = nullptr;
     CCamereMiscela* link2 = nullptr;
     CCamereMiscela* parent = nullptr;

@@ -238,10 +238,9 @@ double CRecuperatoreSect::PartFlow(int position) const
 
 bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_or(0.0) != 0.0; }
 
-void CRecuperatoreSect::TakeEcodesignMinEfficiency()
+double CRecuperatoreSect::StartMinEfficiency() const
 {
-    if (IsEcodesignUnit() && !m_bCalculated)
-        m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+    return IsEcodesignUnit() && !m_bCalculated ? EcodesignMinEfficiency() : m_inputs.RENDIMENTO;
 }
 
 double CRecuperatoreSect::GridPriceMultiplier() const

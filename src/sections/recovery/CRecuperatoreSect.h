@@ -124,10 +124,11 @@ public:
     bool IsEcodesignUnit() const;
     // The smallest efficiency an Ecodesign unit starts its selection with, %.
     virtual double EcodesignMinEfficiency() const = 0;
-    // For an Ecodesign unit the smallest efficiency of an exchanger not calculated yet becomes
-    // EcodesignMinEfficiency; other units, and calculated exchangers (a reopened unit), keep
-    // theirs. Called each time the selection page opens.
-    void TakeEcodesignMinEfficiency();
+    // The smallest efficiency the selection page starts from: EcodesignMinEfficiency for an
+    // Ecodesign unit's exchanger not calculated yet; the stored one otherwise (other units, and
+    // calculated exchangers: a reopened unit keeps its own). Shown, not stored: the page
+    // calculates with what its field holds, and the choice applied stores it.
+    double StartMinEfficiency() const;
     // The supply part's air flow, m³/h, whole number.
     double SupplyFlow() const;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.

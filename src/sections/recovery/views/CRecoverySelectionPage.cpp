@@ -44,7 +44,6 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     : QWidget(parent), m_pDoc(doc), m_section(section), m_pPlate(dynamic_cast<CRecupStaticoSect*>(&section))
 {
     setObjectName(QStringLiteral("recoverySelectionPage"));
-    m_section.TakeEcodesignMinEfficiency();
     auto* form = new QFormLayout;
     m_pOutdoorFlow = AddField(form, RecoveryTextIds::kTextOutdoorFlow, "outdoorFlow", 0.0, kLargestFlow, 0);
     m_pExhaustFlow = AddField(form, RecoveryTextIds::kTextExhaustFlow, "exhaustFlow", 0.0, kLargestFlow, 0);
@@ -290,7 +289,7 @@ void CRecoverySelectionPage::Reload()
     const RecoveryInputs& in = m_section.GetInputs();
     ShowFields(in);
     m_pMaxDrop->setValue(in.DPIMPOSTATA);
-    m_pMinEfficiency->setValue(in.RENDIMENTO);
+    m_pMinEfficiency->setValue(m_section.StartMinEfficiency());
     m_pMaker->setCurrentIndex(m_pMaker->findData(in.MARCA));
     m_pEfficiencyType->setCurrentIndex(m_pEfficiencyType->findData(in.TIPOREND));
     EnableMinEfficiency();

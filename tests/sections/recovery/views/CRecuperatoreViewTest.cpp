@@ -394,6 +394,8 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
     EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 55.0);
 }
 
+// The page starts from the Ecodesign minimum on each opening; opening it stores nothing (the
+// wheel, its revision and its unit's stay as they were) until a choice is applied.
 TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
 {
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
@@ -403,12 +405,16 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
         RecoveryInputs in = wheel->GetInputs();
         in.RENDIMENTO = 60.0;
         wheel->SetInputs(in);
+        const quint64 wheelRevision = wheel->GetRevision();
+        const quint64 unitRevision = m_unit.GetRevision();
         auto* grid = new CBaseView;
         grid->SetSection(wheel);
         CRecuperatoreView view(nullptr, *wheel, grid);
         view.show();
         EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 73.0);
-        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 73.0);
+        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 60.0) << "shown, not stored";
+        EXPECT_EQ(wheel->GetRevision(), wheelRevision);
+        EXPECT_EQ(m_unit.GetRevision(), unitRevision);
         EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
     }
 }
@@ -428,10 +434,13 @@ TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhen
         CRecuperatoreView view(nullptr, *plate, grid);
         view.show();
         CRecoverySelectionPage& page = *view.Selection();
-        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency);
+        EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(),
+                         CRecupStaticoSect::kEcodesignPlateMinEfficiency);
         Click(page, "calculate");
         Click(page, "apply");
         ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency)
+            << "the choice applied stores the minimum it was calculated with";
     }
     RecoveryInputs in = plate->GetInputs();
     in.RENDIMENTO = 50.0;   // as the stored row holds it

@@ -1,0 +1,184 @@
+// A steam humidifier's selection stands on the inputs it was made for: besides its part, the
+// steam flow and the producer's brand, control (listed brand) or voltage (single brand), the
+// compressed-air atomiser's water flow, the high-pressure system's options.
+// Changed through the section's own setter, one at a time, each turns the selection stale when
+// the unit checks its sections: the section is not valid, its message names that input, and it
+// has advanced its revision (the price no longer holds). Choosing again is a change as well: a
+// producer picked from the list advances the section's revision. Size 12 at 10000 m³/h.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Steam = CUmidifVapore;
+
+struct InputCase
+{
+    const char* name;
+    std::function<bool(Steam&)> choose;   // a selection of its type that holds
+    std::function<void(Steam&)> change;   // one input of it changed through its setter
+    int input;                            // the name of the input the stale message gives
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+// 60 kg/h of steam into 20 °C / 30 % air by a producer of `brand` (a 230 V single-brand model).
+bool ChooseProducer(Steam& s, int brand)
+{
+    QString message;
+    s.SetAccessoryValue(Steam::kTypeAccessory, Steam::kProducer);
+    s.SetInletAir(20.0, 30.0);
+    s.SetPageInputs({brand == Steam::kListBrand ? 60.0 : 9.0, brand, s.GetControl(), Steam::k230Volt});
+    return s.Calculate(message);
+}
+
+bool ChooseMainsSteam(Steam& s)
+{
+    QString message;
+    s.SetAccessoryValue(Steam::kTypeAccessory, Steam::kMainsSteam);
+    s.SetInletAir(20.0, 30.0);
+    s.SetPageInputs({60.0, s.GetBrand(), s.GetControl(), s.GetVoltage()});
+    return s.Calculate(message);
+}
+
+// The compressed-air atomiser for a 1 g/kg rise of 25 °C / 30 % air, as its dialog commits it.
+bool ChooseCompressedAir(Steam& s)
+{
+    QString message;
+    s.SetAccessoryValue(Steam::kTypeAccessory, Steam::kCompressedAir);
+    s.TakeAtomiserStates({25.0, 30.0, 1.0, s.GetWaterFlow(), s.GetSafetyReduction(), s.GetOutletTemp(), s.GetOutletRh()});
+    CompressedAirForm form(s);
+    form.FlowFromRise();
+    if (!form.Commit(s, message))
+        return false;
+    s.SizeAtomisingHeads();
+    return s.IsSelectionValid();
+}
+
+// The high-pressure atomiser for dry 30 °C air at 20 % and a 1 g/kg rise.
+bool ChooseHighPressure(Steam& s)
+{
+    s.SetAccessoryValue(Steam::kTypeAccessory, Steam::kHighPressure);
+    s.TakeAtomiserStates({30.0, 20.0, 1.0, s.GetWaterFlow(), s.GetSafetyReduction(), s.GetOutletTemp(), s.GetOutletRh()});
+    return s.CalcOutletState(true) && s.SizeHumiFog();
+}
+
+void TakeSteamFlow(Steam& s, double flow) { s.SetPageInputs({flow, s.GetBrand(), s.GetControl(), s.GetVoltage()}); }
+
+Steam::AtomiserStates StatesOf(const Steam& s)
+{
+    return {s.GetInletTemp(), s.GetInletRh(), s.GetRise(), s.GetWaterFlow(), s.GetSafetyReduction(), s.GetOutletTemp(), s.GetOutletRh()};
+}
+
+const InputCase kCases[] = {
+    {"ListedProducerSteamFlow", [](Steam& s) { return ChooseProducer(s, Steam::kListBrand); },
+     [](Steam& s) { TakeSteamFlow(s, 50.0); }, Steam::kTextSteamFlowInput},
+    {"ListedProducerControl", [](Steam& s) { return ChooseProducer(s, Steam::kListBrand); },
+     [](Steam& s) { s.SetPageInputs({s.GetSteamFlow(), s.GetBrand(), s.GetControl() == 1 ? 2 : 1, s.GetVoltage()}); },
+     Steam::kTextControlInput},
+    {"ListedProducerBrand", [](Steam& s) { return ChooseProducer(s, Steam::kListBrand); },
+     [](Steam& s) { s.SetPageInputs({s.GetSteamFlow(), Steam::kSingleBrand, s.GetControl(), s.GetVoltage()}); },
+     Steam::kTextBrandInput},
+    {"SingleBrandProducerVoltage", [](Steam& s) { return ChooseProducer(s, Steam::kSingleBrand); },
+     [](Steam& s) { s.SetPageInputs({s.GetSteamFlow(), s.GetBrand(), s.GetControl(), Steam::k400Volt}); },
+     Steam::kTextVoltageInput},
+    {"MainsSteamFlow", ChooseMainsSteam, [](Steam& s) { TakeSteamFlow(s, 40.0); }, Steam::kTextSteamFlowInput},
+    {"CompressedAirWaterFlow", ChooseCompressedAir,
+     [](Steam& s) {
+         Steam::AtomiserStates states = StatesOf(s);
+         states.portata += 12.0;
+         s.TakeAtomiserStates(states);
+     },
+     Steam::kTextWaterFlowInput},
+    {"HighPressureOptions", ChooseHighPressure,
+     [](Steam& s) {
+         Steam::HighPressureOptions options = s.GetHighPressureOptions();
+         options.ncircuiti -= 1;
+         s.TakeHighPressureOptions(options);
+     },
+     Steam::kTextHighPressureInput},
+};
+
+class SteamSelectionInputsTest : public ::testing::TestWithParam<InputCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 10000));
+        m_steam = dynamic_cast<Steam*>(m_unit.AddSection(kSteamHumidifier, -1));
+        ASSERT_NE(m_steam, nullptr);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    Steam* m_steam = nullptr;
+};
+
+} // namespace
+
+TEST_P(SteamSelectionInputsTest, AChangedInputTurnsTheSelectionStaleNamingTheInput)
+{
+    ASSERT_TRUE(GetParam().choose(*m_steam)) << m_steam->GetMessageText().toStdString();
+    ASSERT_TRUE(m_unit.CheckSectionResults());
+    ASSERT_TRUE(m_steam->IsValid()) << m_steam->GetMessageText().toStdString();
+    const quint64 revision = m_steam->GetRevision();
+
+    GetParam().change(*m_steam);
+    m_unit.CheckSectionResults();
+    EXPECT_GT(m_steam->GetRevision(), revision);
+    EXPECT_FALSE(m_steam->IsValid());
+    ASSERT_TRUE(m_steam->GetStaleInput().has_value());
+    EXPECT_EQ(m_steam->GetStaleInput()->nameTextId, GetParam().input);
+    const QString name = g_Language.GetText(GetParam().input);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(m_steam->StaleResultText().contains(name)) << m_steam->StaleResultText().toStdString();
+    m_steam->CheckSection(false);
+    EXPECT_EQ(m_steam->GetMessageText(), m_steam->StaleResultText());
+    EXPECT_EQ(m_steam->ReloadMessage(), 0);
+    EXPECT_EQ(m_steam->GetMessageText(), m_steam->StaleResultText()) << "the reloaded page names the input too";
+
+    ASSERT_TRUE(GetParam().choose(*m_steam)) << "chosen again for the new input";
+    EXPECT_TRUE(m_unit.CheckSectionResults());
+    EXPECT_TRUE(m_steam->IsValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SteamSelectionInputsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+// Picking another producer from the list the calculation offered is a new selection: the section's
+// revision and the unit's advance, so that a price kept for the first producer no longer holds.
+TEST(SteamProducerPickTest, AnotherProducerIsAChangeOfTheSection)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 12, 10000));
+    auto* steam = dynamic_cast<Steam*>(unit.AddSection(kSteamHumidifier, -1));
+    ASSERT_NE(steam, nullptr);
+    ASSERT_TRUE(ChooseProducer(*steam, Steam::kListBrand));
+    ASSERT_GE(steam->GetProducers().size(), 2u);
+    const quint64 section = steam->GetRevision();
+    const quint64 own = unit.GetRevision();
+    QString message;
+    ASSERT_TRUE(steam->TakeProducer(1, message)) << message.toStdString();
+    EXPECT_EQ(steam->GetProducerCode(), steam->GetProducers()[1].codice);
+    EXPECT_GT(steam->GetRevision(), section);
+    EXPECT_GT(unit.GetRevision(), own);
+}
