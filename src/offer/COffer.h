@@ -301,10 +301,10 @@ public:
     void SetInnerHeight2(double outer);
 
     // Overall length, mm, kept in m_dLength: while the unit's modules were divided from it as it
-    // stands, its casing's (the longer line of modules with their frame profiles, what the
-    // price, the production drawing and the 3D model measure); before that the estimate from
-    // its sections: the part lengths (side by side, the longer when stacked), the end
-    // allowances, at least 1220 mm with a technical compartment, plus the panel profile at
+    // stands, its casing's (the extent of its placed lines of modules with their frame profiles,
+    // what the price, the production drawing and the 3D model measure); before that the
+    // estimate from its sections: the part lengths (side by side, the longer when stacked), the
+    // end allowances, at least 1220 mm with a technical compartment, plus the panel profile at
     // both ends (always the estimate with `skipModules`). 0 without sections, while loading or
     // while a section length is not known.
     double CalcLength(bool skipModules = false);

@@ -27,9 +27,9 @@ public:
     virtual void SectionsChanged() = 0;
     // Whether the unit was panelised since it was built, loaded or changed.
     virtual bool IsPanelised() const = 0;
-    // The outer length of the unit's casing, mm: the longer of its two lines of modules, each
-    // module with its start and end profile (the technical compartment beside the unit left
-    // out); empty while the modules were not divided from `unit` as it stands.
+    // The outer length of the unit's casing, mm: how far its placed lines of modules reach, with
+    // their frame profiles, from where the drawings start them (the technical compartment beside
+    // the unit left out); empty while the modules were not divided from `unit` as it stands.
     virtual std::optional<double> CasingLength(const COffer& unit) const = 0;
     // The panel variables of the catalogue formulas (NPANNELLI, NTOTPANNELLI, LPANN, HPANN,
     // LENBAC, PROFBAC, NUMBAC) for the section at 1-based `position`; empty for another name and

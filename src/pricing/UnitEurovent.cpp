@@ -55,12 +55,12 @@ std::optional<double> UnitEurovent::RatedTemperatureOf(const CBaseSect& s)
     if (const auto* recovery = IsPlateOrWheel(s) ? dynamic_cast<const CRecuperatoreSect*>(&s) : nullptr)
         return recovery->GetInputs().TEMPESTERNA;
     if (const auto* box = IsMixingBox(s) ? dynamic_cast<const CCamereMiscela*>(&s) : nullptr) {
-        // The winter air the box mixes, and that of its damper parts; a part without a flow
-        // has no air of its own.
+        // The winter air the box mixes (its second design state; the first is the summer one),
+        // and that of its damper parts; a part without a flow has no air of its own.
         std::optional<double> least;
         for (const CCamereMiscela* part : std::initializer_list<const CCamereMiscela*>{box, box->GetReturnDamper(), box->GetExhaustDamper()})
             if (part && part->Air().airFlow > 0.0)
-                KeepLeast(least, part->Air().temp1);
+                KeepLeast(least, part->Air().temp2);
         return least;
     }
     return std::nullopt;

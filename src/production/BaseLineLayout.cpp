@@ -1,7 +1,6 @@
 #include "production/BaseLineLayout.h"
 
 #include "offer/COffer.h"
-#include "production/ModulePlacement.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 
@@ -19,37 +18,23 @@ BaseLineLayout::Unit BaseLineLayout::Of(const COffer& unit, double profileWidth,
     return u;
 }
 
-bool BaseLineLayout::JoinsInLine(const Unit& unit)
+bool BaseLineLayout::HasJunction(const Unit& unit)
 {
-    if (unit.stacked || !unit.junction)
+    if (!unit.junction)
         return false;
     const int kind = unit.junction->GetKind();
-    return kind == kPlateRecovery || kind == kRotaryRecovery;
-}
-
-std::optional<BaseLineLayout::Reach> BaseLineLayout::ReachOf(const std::vector<infoPannelliSezione>& modules,
-                                                             bool upper, double seriesProfile)
-{
-    // the lines of a unit joined in line share their origin, as the sheet draws them
-    const double origin = ModulePlacement::LineOrigins(modules, true).first;
-    std::optional<Reach> reach;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.upperLine != upper || m.name == infoPannelliSezione::kTechCompartmentName)
-            continue;
-        const double from = m.startX - origin;
-        const double to = from + ModulePlacement::OuterLength(m, seriesProfile);
-        reach = reach ? Reach{std::min(reach->from, from), std::max(reach->to, to)} : Reach{from, to};
-    }
-    return reach;
+    return kind == kPlateRecovery || kind == kRotaryRecovery || (unit.stacked && kind == kMixingBox3);
 }
 
 std::vector<BaseLineSegment> BaseLineLayout::Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules)
 {
-    if (JoinsInLine(unit)) {
-        const std::optional<Reach> lower = ReachOf(modules, false, unit.profileWidth);
-        const std::optional<Reach> upper = ReachOf(modules, true, unit.profileWidth);
+    if (HasJunction(unit)) {
+        // the lines of a unit joined in line share their origin, as the sheet draws them
+        const bool shared = !unit.stacked;
+        const std::optional<Reach> lower = ModulePlacement::LineReach(modules, false, unit.profileWidth, shared);
+        const std::optional<Reach> upper = ModulePlacement::LineReach(modules, true, unit.profileWidth, shared);
         if (lower && upper)
-            return InLineSegments(unit, *lower, *upper);
+            return unit.stacked ? StackedSegments(unit, modules, *lower, *upper) : InLineSegments(unit, *lower, *upper);
     }
     return {{0.0, unit.length, std::nullopt, kOpenBoth}};
 }
@@ -64,5 +49,25 @@ std::vector<BaseLineSegment> BaseLineLayout::InLineSegments(const Unit& unit, co
     segments.push_back({upper.from, upper.to - upper.from, unit.junction->GetDimensionByUnitKind(), kOpenBoth});
     if (lower.to > upper.to)
         segments.push_back({upper.to, lower.to - upper.to, std::nullopt, kOpenEnd});
+    return segments;
+}
+
+// From the start, under the upper line and the lower line's module that holds the junction, at
+// the junction's height; then the rest of the lower line, open at its end.
+std::vector<BaseLineSegment> BaseLineLayout::StackedSegments(const Unit& unit,
+                                                             const std::vector<infoPannelliSezione>& modules,
+                                                             const Reach& lower, const Reach& upper)
+{
+    const double lowerOrigin = ModulePlacement::LineOrigins(modules, false).first;
+    double junctionEnd = upper.to;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine || m.name == infoPannelliSezione::kTechCompartmentName ||
+            std::find(m.sections.begin(), m.sections.end(), unit.junction) == m.sections.end())
+            continue;
+        junctionEnd = std::max(junctionEnd, m.startX - lowerOrigin + ModulePlacement::OuterLength(m, unit.profileWidth));
+    }
+    std::vector<BaseLineSegment> segments{{0.0, junctionEnd, unit.junction->GetDimensionByUnitKind(), kOpenBoth}};
+    if (lower.to > junctionEnd)
+        segments.push_back({junctionEnd, lower.to - junctionEnd, std::nullopt, kOpenEnd});
     return segments;
 }

@@ -24,15 +24,30 @@ double ModulePlacement::OuterLength(const infoPannelliSezione& module, double se
     return ProfileOr(module.startProfile, seriesProfile) + module.length + ProfileOr(module.endProfile, seriesProfile);
 }
 
-double ModulePlacement::LongestLine(const std::vector<infoPannelliSezione>& modules, double seriesProfile,
-                                    bool techCompartment)
+std::optional<ModulePlacement::Reach> ModulePlacement::LineReach(const std::vector<infoPannelliSezione>& modules,
+                                                                 bool upper, double seriesProfile, bool sharedOrigin)
 {
-    const size_t count = techCompartment && !modules.empty() ? modules.size() - 1 : modules.size();
-    double lower = 0.0;
-    double upper = 0.0;
-    for (size_t m = 0; m < count; ++m)
-        (modules[m].upperLine ? upper : lower) += OuterLength(modules[m], seriesProfile);
-    return std::max(lower, upper);
+    const std::pair<double, double> origins = LineOrigins(modules, sharedOrigin);
+    const double origin = upper ? origins.second : origins.first;
+    std::optional<Reach> reach;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine != upper || m.name == infoPannelliSezione::kTechCompartmentName)
+            continue;
+        const double from = m.startX - origin;
+        const double to = from + OuterLength(m, seriesProfile);
+        reach = reach ? Reach{std::min(reach->from, from), std::max(reach->to, to)} : Reach{from, to};
+    }
+    return reach;
+}
+
+double ModulePlacement::Extent(const std::vector<infoPannelliSezione>& modules, double seriesProfile, bool sharedOrigin)
+{
+    double extent = 0.0;
+    for (const bool upper : {false, true}) {
+        if (const std::optional<Reach> reach = LineReach(modules, upper, seriesProfile, sharedOrigin))
+            extent = std::max(extent, reach->to);
+    }
+    return extent;
 }
 
 double ModulePlacement::CrossOffset(const infoPannelliSezione& module, double innerWidth)

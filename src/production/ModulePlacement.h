@@ -30,8 +30,20 @@ public:
 
     // Start profile + length + end profile, mm.
     static double OuterLength(const infoPannelliSezione& module, double seriesProfile);
-    // The larger of the two lines' outer lengths (the technical compartment left out), mm.
-    static double LongestLine(const std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment);
+    // From where to where one line's modules reach along the unit, mm from their line's origin
+    // (LineOrigins with `sharedOrigin`); none for a line without modules. The technical
+    // compartment, beside the unit, counts for neither line.
+    struct Reach
+    {
+        double from = 0.0;
+        double to = 0.0;
+    };
+    static std::optional<Reach> LineReach(const std::vector<infoPannelliSezione>& modules, bool upper,
+                                          double seriesProfile, bool sharedOrigin);
+    // The unit's outer length as its modules stand: the farthest either line reaches from its
+    // origin, mm. In a unit joined in line both lines measure from their shared origin, so an
+    // upper line that starts before the lower one lengthens the unit.
+    static double Extent(const std::vector<infoPannelliSezione>& modules, double seriesProfile, bool sharedOrigin);
     // Where the drawings and the 3D model start the lower and the upper line, mm: at the smallest
     // start of each line's modules (0 for a line without modules), so that a stacked unit's
     // return line lines up at its junction; with `sharedOrigin` both lines at the smallest

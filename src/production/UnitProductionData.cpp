@@ -63,7 +63,7 @@ std::optional<double> UnitProductionData::CasingLength(const COffer& unit) const
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
     if (!casing || !IsDividedFrom(unit))
         return std::nullopt;
-    return ModulePlacement::LongestLine(modules, casing->profileWidth, unit.HasTechnicalCompartment());
+    return ModulePlacement::Extent(modules, casing->profileWidth, ModulePlacement::SharesOrigin(unit));
 }
 
 void UnitProductionData::FixModuleLayout()

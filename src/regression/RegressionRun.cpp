@@ -374,11 +374,24 @@ RegressionRun::Outcome RegressionRun::Finish(bool cancelled, const QStringList& 
     return Outcome::Done;
 }
 
+bool RegressionRun::TakeCurrentCatalogue()
+{
+    CDatabases& sessions = CDatabases::App();
+    const CatalogueSnapshot snapshot(sessions);   // the check and the read see one state
+    QStringList problems;
+    if (CCatalogue::Instance().ReloadIfChanged(sessions.m_dbMacchine, sessions.m_dbPrezzi, problems))
+        return true;
+    m_error = QStringLiteral("The catalogue changed and could not be read again: ") + problems.join(QStringLiteral("; "));
+    return false;
+}
+
 RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
 {
     m_results.assign(m_jobs.size(), JobResult{});
     m_messages.clear();
     m_error.clear();
+    if (!TakeCurrentCatalogue())
+        return Outcome::Failed;
     if (m_documents)
         return ComputeHere(progress);
     const int total = static_cast<int>(m_jobs.size());

@@ -85,7 +85,8 @@ public:
     // together, not with one of them still on a large unit taken last while the others wait.
     static std::vector<int> StartOrder(const std::vector<Job>& jobs);
     // Recomputes every job; the figures in Results(), in job order (a job gives one result per
-    // velocity step). Failed: Error() names the unit that could not be computed.
+    // velocity step). Failed: Error() names the unit that could not be computed, or the
+    // catalogue that changed and could not be read again.
     Outcome Compute(const Progress& progress);
     // Every result, in job order.
     std::vector<TestUnitResult> Results() const;
@@ -102,6 +103,11 @@ private:
     class Worker;
 
     bool ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue);
+    // Reads the process's catalogue again (on the program's sessions) when another program
+    // changed the catalogue or the price list since it was read: the run's sessions copy its
+    // rows, and a copy checked on sessions of its own cannot see a change made before it was
+    // taken. False with Error() when the read fails.
+    bool TakeCurrentCatalogue();
     // Every job on the caller's thread (with the documents), on sessions of its own.
     Outcome ComputeHere(const Progress& progress);
     Outcome Finish(bool cancelled, const QStringList& openErrors);

@@ -5,11 +5,28 @@
 
 bool MachineSizeReader::Read(CDBCmdBase& catalogue, std::vector<MachineSizeRow>& sizes, QString& error)
 {
+    return Select(catalogue, QString(), {}, sizes, error);
+}
+
+bool MachineSizeReader::ReadOne(CDBCmdBase& catalogue, int idMacchina, std::optional<MachineSizeRow>& size,
+                                QString& error)
+{
+    std::vector<MachineSizeRow> rows;
+    if (!Select(catalogue, QStringLiteral(" WHERE IDMACCHINA = ?"), {idMacchina}, rows, error))
+        return false;
+    size = rows.empty() ? std::nullopt : std::optional<MachineSizeRow>(rows.front());
+    return true;
+}
+
+bool MachineSizeReader::Select(CDBCmdBase& catalogue, const QString& where, const QVariantList& values,
+                               std::vector<MachineSizeRow>& sizes, QString& error)
+{
     DbQuery query;
     const QString sql = QStringLiteral(
         "SELECT IDMACCHINA, NUMEROMACCHINA, SIGLA, HMACCHINA, BMACCHINA, H1, B1, NMODULIB, NMODULIH, "
-        "TEMPOIMBALLO, PESOMETRO, AREAFRONTALE, CODBATT1, CODBATT2, CODBATT3 FROM MACCHINE ORDER BY IDMACCHINA");
-    if (!catalogue.OpenQuery(query, sql)) {
+        "TEMPOIMBALLO, PESOMETRO, AREAFRONTALE, CODBATT1, CODBATT2, CODBATT3 FROM MACCHINE") + where +
+        QStringLiteral(" ORDER BY IDMACCHINA");
+    if (!catalogue.OpenQuery(query, sql, values)) {
         error = catalogue.LastError();
         return false;
     }

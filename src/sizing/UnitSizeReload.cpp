@@ -4,7 +4,7 @@
 #include "sizing/CasingClassReader.h"
 #include "sizing/MachineSizeReader.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace UnitSizeReload {
 
@@ -12,12 +12,10 @@ namespace {
 
 bool ReadSizeRow(CDBCmdBase& catalogue, int idMacchina, UnitSizeData& size, QString& error)
 {
-    std::vector<MachineSizeRow> sizes;
-    if (!MachineSizeReader::Read(catalogue, sizes, error))
+    std::optional<MachineSizeRow> row;
+    if (!MachineSizeReader::ReadOne(catalogue, idMacchina, row, error))
         return false;
-    const auto row = std::find_if(sizes.begin(), sizes.end(),
-                                  [idMacchina](const MachineSizeRow& s) { return s.idMacchina == idMacchina; });
-    if (row == sizes.end()) {
+    if (!row) {
         error = QStringLiteral("The catalogue table MACCHINE has no row for unit size %1.").arg(idMacchina);
         return false;
     }

@@ -32,14 +32,20 @@ protected:
     CCamereMiscela* m_box = nullptr;
 };
 
-// A box's air with `flow` m³/h at `temp` °C in its first design state.
-MixingBoxAir WinterAir(MixingBoxAir air, double flow, double temp)
+// A box's air with `flow` m³/h at `winter` °C in its second design state (the winter one) and
+// 32 °C in its first (the summer one).
+MixingBoxAir WinterAir(MixingBoxAir air, double flow, double winter)
 {
     air.airFlow = flow;
-    air.temp1 = temp;
+    air.temp1 = 32.0;
+    air.temp2 = winter;
     return air;
 }
 
+// The temperature t of the evaluation is a winter one (the design-climate evaluation takes the
+// winter design dry-bulb TEMPWDry): by hand, the least of the box's winter -5 °C and, once its
+// damper carries 1800 m³/h, of the damper's -8 °C; the boxes' summer 32 °C is never a candidate
+// (taken, t would be 32 °C and the criterion type 2, "t above 9", in place of 1).
 TEST_F(UnitEuroventTest, AMixingBoxGivesItsWinterAirAndThatOfItsDamper)
 {
     m_box->SetAirFlow(0.0);

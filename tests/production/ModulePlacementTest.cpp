@@ -43,7 +43,7 @@ TEST_F(ModulePlacementTest, ModulesOfALineStandAgainstEachOther)
     std::vector<infoPannelliSezione> modules{Module(0.0, 3220.0, 50.0, 36.0), Module(3320.0, 3660.0, 36.0, 50.0)};
     ModulePlacement(modules, 50.0, false, false).Place();
     EXPECT_DOUBLE_EQ(modules[1].startX, 3306.0);
-    EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 50.0, false), 7052.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::Extent(modules, 50.0, false), 7052.0);
 }
 
 // hand calculation: the lower module holds sections of 310, 1430 and 1480 mm (3220) from x 0
@@ -104,8 +104,28 @@ TEST_F(ModulePlacementTest, TheTechnicalCompartmentStaysBesideTheUnit)
     std::vector<infoPannelliSezione> modules{Module(0.0, 2300.0, 40.0, 40.0), compartment};
     ModulePlacement(modules, 40.0, true, false).Place();
     EXPECT_DOUBLE_EQ(modules[1].startX, 400.0);
-    EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 40.0, true), 2380.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::Extent(modules, 40.0, false), 2380.0);
     EXPECT_EQ(ModulePlacement::LineOrigins(modules, false), std::make_pair(0.0, 0.0));
+}
+
+// A lower line of 40 + 2600 + 40 from 0 and an upper one of 40 + 1000 + 40 from -480, then 40 +
+// 2600 + 40 from 600: from their shared origin, -480, the lower line reaches 480 + 2680 = 3160,
+// the upper one 480 + 600 + 2680 = 3760, so the unit is 3760 long (the longer line alone, 2680,
+// would leave out the 480 mm the upper line starts before the lower one). Each line from its own
+// start (a stacked unit): the upper one reaches 1080 + 2680 = 3760 from -480, the lower 2680.
+TEST_F(ModulePlacementTest, TheUnitIsAsLongAsItsLinesReachFromTheirOrigin)
+{
+    const std::vector<infoPannelliSezione> modules{Module(0.0, 2600.0, 40.0, 40.0),
+                                                   Module(-480.0, 1000.0, 40.0, 40.0, true),
+                                                   Module(600.0, 2600.0, 40.0, 40.0, true)};
+    const std::optional<ModulePlacement::Reach> lower = ModulePlacement::LineReach(modules, false, 40.0, true);
+    ASSERT_TRUE(lower);
+    EXPECT_DOUBLE_EQ(lower->from, 480.0);
+    EXPECT_DOUBLE_EQ(lower->to, 3160.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::Extent(modules, 40.0, true), 3760.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::LineReach(modules, false, 40.0, false)->to, 2680.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::Extent(modules, 40.0, false), 3760.0);
+    EXPECT_FALSE(ModulePlacement::LineReach({modules[0]}, true, 40.0, true)) << "no upper line";
 }
 
 struct OriginCase

@@ -10,7 +10,9 @@
 // - upper line in the unit's order: the recovery's inside starts at 0 + 40 + 600 = 640 in the
 //   lower module, so the joined module [recovery, filter] (2000 + 600) stands from 640 - 40 = 600
 //   and the fan's module (40 + 1000 + 40 = 1080) ends there, from -480.
-// The STEP model starts both lines at the smallest start, -480: every x 480 further on.
+// The STEP model starts both lines at the smallest start, -480: every x 480 further on. The unit
+// is as long as its lines reach from there: the lower one to 480 + 2680 + 1780 = 4940 (the upper
+// one to 480 + 600 + 2680 = 3760), not the longer line's 4460 alone.
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadEntity.h"
@@ -100,6 +102,7 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
         EXPECT_DOUBLE_EQ(modules[m].length, expected[m].length);
         EXPECT_DOUBLE_EQ(modules[m].startX, expected[m].startX);
     }
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 4940.0) << "the length the price, the drawing and the regression read";
     ASSERT_EQ(modules[2].sections.size(), 2u);
     EXPECT_EQ(modules[2].sections[0], m_unit.GetSectionAt(2)) << "the recovery's piece first, then the filter after it";
 
@@ -131,6 +134,8 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
     const ReadModel model = ReadStepModel(path);
     ASSERT_TRUE(model.ok);
     ASSERT_EQ(model.modules.size(), 4u);
+    EXPECT_NEAR(model.box.min[0], 0.0, kTolerance);
+    EXPECT_NEAR(model.box.Size(0), 4940.0, kTolerance) << "the unit's length";
     // outer x from start + 480 over 40 + length + 40; the upper line from 1070
     const std::vector<std::pair<double, double>> along{{0.0, 1080.0}, {480.0, 3160.0}, {1080.0, 3760.0}, {3160.0, 4940.0}};
     for (size_t m = 0; m < along.size(); ++m) {
@@ -183,6 +188,13 @@ TEST_P(JunctionUpperDecksTest, TheBaseLinesStandWhereTheModulesStand)
     }
     EXPECT_DOUBLE_EQ(upperRowStart, 0.0);
     EXPECT_DOUBLE_EQ(lowerRowEnd, 4940.0);
+    // the overall dimension below the module chains spans the whole unit, 0 to 4940
+    double longest = 0.0;
+    for (const auto& e : side->Entities()) {
+        if (e->Kind() == CadEntityKind::Dimension)
+            longest = std::max(longest, std::abs(e->Points()[1].x() - e->Points()[0].x()));
+    }
+    EXPECT_DOUBLE_EQ(longest, 4940.0) << "the overall dimension";
     const auto has = [&baseLines](QPointF a, QPointF b) {
         return std::find(baseLines.begin(), baseLines.end(), std::make_pair(a, b)) != baseLines.end();
     };

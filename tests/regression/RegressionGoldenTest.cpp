@@ -1,6 +1,8 @@
 // The regression run over the committed test offers (the sample offers of the demo archive):
 // every figure equals its golden result, a serial and a parallel run agree, and a deliberate
 // change of one price row is found on exactly the rows it touches.
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
 #include "regression/RegressionArchive.h"
 
 #include "data/CCatalogue.h"
@@ -195,6 +197,41 @@ TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
     EXPECT_EQ(differences[0].idRow, 2);
     EXPECT_GT(differences[0].compared.price, differences[0].reference.price);
     EXPECT_EQ(differences[0].compared.weight, differences[0].reference.weight);
+}
+
+// Another program doubles the price row of the electric heaters after the catalogue was read: the
+// next run, on workers that never read it, prices at the row as it is now. The golden results
+// are those of the unchanged row; the change touches exactly unit 1-2 (see above).
+TEST_F(RegressionGolden, APriceRowChangedByAnotherProgramBeforeARunIsPricedAsItIsNow)
+{
+    // The catalogue read on the program's sessions, as its start-up reads it.
+    CDatabases& app = CDatabases::App();
+    QStringList problems;
+    ASSERT_TRUE(CCatalogue::Instance().Load(app.m_dbMacchine, app.m_dbPrezzi, [](int) { return QString(); }, problems))
+        << problems.join("; ").toStdString();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(world.Archive().File(QStringLiteral("prezzi")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery change(other);
+        ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'BATTELKW'")));
+        ASSERT_EQ(change.numRowsAffected(), 1);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+    QString error;
+    const int golden = world.LoadGolden(error);
+    ASSERT_GE(golden, 0) << error.toStdString();
+    const int run = world.RunTest({}, error);
+    ASSERT_GE(run, 0) << error.toStdString();
+
+    bool ok = false;
+    const std::vector<TestResultsDb::Difference> differences = world.Results().Compare(golden, run, true, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].idOffer, 1);
+    EXPECT_EQ(differences[0].idRow, 2);
+    EXPECT_GT(differences[0].compared.price, differences[0].reference.price);
 }
 
 } // namespace

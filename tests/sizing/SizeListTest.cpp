@@ -5,7 +5,9 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -144,6 +146,28 @@ TEST(SizeListTest, AFailingReadLeavesTheSizesAsTheyWere)
     EXPECT_FALSE(error.isEmpty());
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_EQ(sizes[0].idMacchina, 7);
+}
+
+// One size read alone is the row the whole list holds for it; a size the table lacks is none.
+TEST(SizeListTest, OneSizeReadAloneIsItsRowOfTheList)
+{
+    TestArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    CDBCmdBase& db = archive.Databases().m_dbMacchine;
+    std::vector<MachineSizeRow> sizes;
+    QString error;
+    ASSERT_TRUE(MachineSizeReader::Read(db, sizes, error)) << error.toStdString();
+    const MachineSizeRow& demo12 = sizes[11];
+    ASSERT_EQ(demo12.sigla, QStringLiteral("DEMO 12"));
+    std::optional<MachineSizeRow> one;
+    ASSERT_TRUE(MachineSizeReader::ReadOne(db, demo12.idMacchina, one, error)) << error.toStdString();
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(one->sigla, demo12.sigla);
+    EXPECT_EQ(std::tie(one->idMacchina, one->h1, one->b1, one->codBatt1, one->codBatt2, one->codBatt3),
+              std::tie(demo12.idMacchina, demo12.h1, demo12.b1, demo12.codBatt1, demo12.codBatt2, demo12.codBatt3));
+    EXPECT_DOUBLE_EQ(one->tempoImballo, demo12.tempoImballo);
+    EXPECT_TRUE(MachineSizeReader::ReadOne(db, 999999, one, error));
+    EXPECT_FALSE(one.has_value());
 }
 
 } // namespace

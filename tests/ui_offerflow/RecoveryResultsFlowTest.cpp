@@ -19,10 +19,12 @@
 #include "offer/wizard/views/CDlgStart.h"
 #include "offer/wizard/views/CDlgStartPage2.h"
 #include "offer/wizard/views/CDlgStartPage3.h"
+#include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionPictureNames.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -32,12 +34,17 @@
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "sizing/views/CSizeGrid.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/COvuView.h"
 #include "ui/views/IPaneView.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -311,4 +318,93 @@ TEST_F(RecoveryResultsFlowTest, APlateUnderTheDefaultRecirculationDamperIsChosen
     ASSERT_FALSE(frames.empty()) << "the damper's frame in the side view";
     for (const infoOggettiCad& f : frames)
         EXPECT_LE(std::max(f.Coord3, f.Coord4), packBottom) << "the damper under the pack";
+}
+
+// A unit joined in line at a plate with sections on the upper deck on both sides of it, as a
+// user builds it in the program window: File New on DEMO 10 (supply and return air), from the
+// palette a filter, a filter, the plate, a filter and an inspection section; the second filter
+// and the one after the plate clicked in the unit drawing and moved up with "Move on top"; the
+// plate chosen on its page. The production panelisation (as the production drawing runs it)
+// puts the filter before the plate in a module of its own and joins the plate's upper piece
+// with the filter after it. By hand (the new unit's series 2: clearance C 20, corner K 30): the
+// piece's offset L + C + K, whatever stands before it; its joint with the filter after it at
+// offset − K = L + 20 on both side walls, the roof and the floor, once: each side wall two panels,
+// the first L + 20 − 3 long, all as high as the other. Before, the filter before the plate
+// added C + K to the offset (the joint 50 mm further into the filter after it), and the side
+// wall of the plate's joint profiles had a second, shorter joint beside the ring it shares with
+// that filter, and two sets of panels over each other.
+TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTopInTheUnitDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(NewUnit());
+    const int before = Unit().GetSectionCount();
+    for (int kind : {kCellFilter, kCellFilter})
+        ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)), kPaletteAppend), 1);
+    QWidget* page = AddRecovery(kPlateRecovery);
+    ASSERT_NE(page, nullptr);
+    for (int kind : {kCellFilter, kInspection})
+        ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)), kPaletteAppend), 1);
+    ASSERT_EQ(Unit().GetSectionCount(), before + 5);
+
+    auto* view = new COvuView(m_doc.get(), SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR)));
+    m_frame->SetUnitView(view);
+    m_frame->resize(1400, 700);
+    m_frame->show();
+    const auto moveOnTop = [&](int index) {
+        const QPoint at = view->Drawing().sections[static_cast<size_t>(index)].picture.center().toPoint();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(view->SelectedSection(), index);
+        m_frame->UpdateCommandStates();
+        ASSERT_TRUE(m_frame->Commands().Execute(COvuView::ID_MOVE_ON_TOP));
+        ASSERT_TRUE(Unit().GetSectionAt(index)->IsOnTop());
+    };
+    ASSERT_NO_FATAL_FAILURE(moveOnTop(before + 1));
+    ASSERT_NO_FATAL_FAILURE(moveOnTop(before + 3));
+    ASSERT_NO_FATAL_FAILURE(CalculateAndApply(*page));
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(m_recovery);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    ASSERT_EQ(Unit().GetPosRipresa(), plate->GetPosition() - 1) << "the plate joins the two parts";
+
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(Unit(), error)) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(Unit()).modules;
+    const CBaseSect* filterBefore = Unit().GetSectionAt(before + 1);
+    const CBaseSect* filterAfter = Unit().GetSectionAt(before + 3);
+    const auto holding = [&modules](const CBaseSect* section, bool upper) -> const infoPannelliSezione* {
+        for (const infoPannelliSezione& m : modules) {
+            if (m.upperLine == upper && std::find(m.sections.begin(), m.sections.end(), section) != m.sections.end())
+                return &m;
+        }
+        return nullptr;
+    };
+    const infoPannelliSezione* own = holding(filterBefore, true);
+    const infoPannelliSezione* joined = holding(plate, true);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(own->sections.size(), 1u) << "the filter before the plate is a module of its own";
+    ASSERT_EQ(joined->sections.size(), 2u);
+    EXPECT_EQ(joined->sections[1], filterAfter) << "the plate's piece joined with the filter after it";
+
+    ASSERT_EQ(Unit().Row().Serie, 2);
+    const double L = plate->GetLength();
+    const double C = 20.0;
+    const double K = 30.0;
+    EXPECT_DOUBLE_EQ(plate->SplitOffset(), L + C + K);
+    const auto joints = [joined](int wall) {
+        std::vector<double> x;
+        for (const infoOmega& omega : joined->Wall(wall).Omega) {
+            if (!omega.ORIZZONTALE)
+                x.push_back(omega.POSXOMEGA);
+        }
+        return x;
+    };
+    for (const int wall : {2, 4, 5, 6})
+        EXPECT_EQ(joints(wall), std::vector<double>{L + C}) << "wall " << wall;
+    const double panelHeight = joined->Wall(2).Sviluppi.front().y;
+    for (const int wall : {2, 4}) {
+        ASSERT_EQ(joined->Wall(wall).Sviluppi.size(), 2u) << "wall " << wall;
+        EXPECT_DOUBLE_EQ(joined->Wall(wall).Sviluppi.front().x, L + C - 3.0) << "wall " << wall;
+        for (const svilPann& panel : joined->Wall(wall).Sviluppi)
+            EXPECT_DOUBLE_EQ(panel.y, panelHeight) << "wall " << wall;
+    }
 }

@@ -397,15 +397,19 @@ bool PlatePanelRules::AddUpperPieceProfiles()
     const double reference = m_module.GetHeightOverride() - 2.0 * m_casing.F();
     const CBaseSect* n1 = N1();
     const bool hasN1 = RecoveryCasing::IsPlain(n1);
+    // Where the neighbour shares its ring with the piece, the ring is the joint across both
+    // side walls, as high as they are; a second, shorter joint in its place would panel the
+    // wall twice over.
+    const bool sharedRing = n1 && n1->GetStoredLength() > m_casing.C() && RecoveryCasing::IsPlain(m_casing.OnDeck(1));
     if (hasN1 && n1->GetLength() > kShortN1) {
-        if (HasFilter(outdoor) == HasFilter(exhaust))
+        if (!sharedRing && HasFilter(outdoor) == HasFilter(exhaust))
             AddOmega(OmegaWall(), SectionOffset() - m_casing.K(), 0.0, reference, false);
         AddOmega(kBottomWall, SectionOffset() - m_casing.K(), 0.0, m_unit.GetInnerWidth(PartValue::kSupplyPart), false);
     }
     const bool filterPanel = HasFilter(outdoor) || HasFilter(exhaust);
     if (filterPanel)
         AddFilterProfiles(hasN1);
-    if (n1 && n1->GetStoredLength() > m_casing.C() && RecoveryCasing::IsPlain(m_casing.OnDeck(1)))
+    if (sharedRing)
         m_plate.AddNeighbourOmega(m_module, kNeighbourRingEnd);
     return filterPanel;
 }
