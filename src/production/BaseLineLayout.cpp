@@ -4,6 +4,8 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 
+#include <algorithm>
+
 BaseLineLayout::Unit BaseLineLayout::Of(const COffer& unit, double profileWidth, double length)
 {
     Unit u;
@@ -16,22 +18,23 @@ BaseLineLayout::Unit BaseLineLayout::Of(const COffer& unit, double profileWidth,
     return u;
 }
 
-bool BaseLineLayout::JoinsInLine(const Unit& unit)
+bool BaseLineLayout::HasJunction(const Unit& unit)
 {
-    if (unit.stacked || !unit.junction)
+    if (!unit.junction)
         return false;
     const int kind = unit.junction->GetKind();
-    return kind == kPlateRecovery || kind == kRotaryRecovery;
+    return kind == kPlateRecovery || kind == kRotaryRecovery || (unit.stacked && kind == kMixingBox3);
 }
 
 std::vector<BaseLineSegment> BaseLineLayout::Segments(const Unit& unit, const std::vector<infoPannelliSezione>& modules)
 {
-    if (JoinsInLine(unit)) {
+    if (HasJunction(unit)) {
         // the lines of a unit joined in line share their origin, as the sheet draws them
-        const std::optional<Reach> lower = ModulePlacement::LineReach(modules, false, unit.profileWidth, true);
-        const std::optional<Reach> upper = ModulePlacement::LineReach(modules, true, unit.profileWidth, true);
+        const bool shared = !unit.stacked;
+        const std::optional<Reach> lower = ModulePlacement::LineReach(modules, false, unit.profileWidth, shared);
+        const std::optional<Reach> upper = ModulePlacement::LineReach(modules, true, unit.profileWidth, shared);
         if (lower && upper)
-            return InLineSegments(unit, *lower, *upper);
+            return unit.stacked ? StackedSegments(unit, modules, *lower, *upper) : InLineSegments(unit, *lower, *upper);
     }
     return {{0.0, unit.length, std::nullopt, kOpenBoth}};
 }
@@ -46,5 +49,25 @@ std::vector<BaseLineSegment> BaseLineLayout::InLineSegments(const Unit& unit, co
     segments.push_back({upper.from, upper.to - upper.from, unit.junction->GetDimensionByUnitKind(), kOpenBoth});
     if (lower.to > upper.to)
         segments.push_back({upper.to, lower.to - upper.to, std::nullopt, kOpenEnd});
+    return segments;
+}
+
+// From the start, under the upper line and the lower line's module that holds the junction, at
+// the junction's height; then the rest of the lower line, open at its end.
+std::vector<BaseLineSegment> BaseLineLayout::StackedSegments(const Unit& unit,
+                                                             const std::vector<infoPannelliSezione>& modules,
+                                                             const Reach& lower, const Reach& upper)
+{
+    const double lowerOrigin = ModulePlacement::LineOrigins(modules, false).first;
+    double junctionEnd = upper.to;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine || m.name == infoPannelliSezione::kTechCompartmentName ||
+            std::find(m.sections.begin(), m.sections.end(), unit.junction) == m.sections.end())
+            continue;
+        junctionEnd = std::max(junctionEnd, m.startX - lowerOrigin + ModulePlacement::OuterLength(m, unit.profileWidth));
+    }
+    std::vector<BaseLineSegment> segments{{0.0, junctionEnd, unit.junction->GetDimensionByUnitKind(), kOpenBoth}};
+    if (lower.to > junctionEnd)
+        segments.push_back({junctionEnd, lower.to - junctionEnd, std::nullopt, kOpenEnd});
     return segments;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The base lines under the side views of the production drawing. A unit whose return part
-// joins the supply part in line at a heat recovery stands on several lines, taken from where
-// its modules are placed: the lower line where it reaches before the upper one, the junction
-// under the whole upper line (at the junction section's height), and the lower line where it
-// reaches past the upper one. Any other unit, a stacked one too, stands on one line as long as
-// the unit. Each segment runs 50 mm past an open end, which carries a tick. Plain values; any
-// thread.
+// meets the supply part at a junction (a heat recovery, or in a stacked unit a three-damper
+// mixing box) stands on several lines, taken from where its modules are placed. Joined in line:
+// the lower line where it reaches before the upper one, the junction under the whole upper line
+// (at the junction section's height), and the lower line where it reaches past the upper one.
+// Stacked: the junction's segment under the upper line and the lower line's module that holds
+// the junction, each line from its own start, then the rest of the lower line. Any other unit
+// stands on one line as long as the unit. Each segment runs 50 mm past an open end, which
+// carries a tick. Plain values; any thread.
 #include "production/ModulePlacement.h"
 #include "production/infoPannelliSezione.h"
 
@@ -49,7 +51,10 @@ public:
 private:
     using Reach = ModulePlacement::Reach;
 
-    // Whether the junction is a heat recovery joining the two lines in line.
-    static bool JoinsInLine(const Unit& unit);
+    // Whether the unit's lines meet at a junction that its base lines follow: a heat recovery,
+    // or in a stacked unit a three-damper mixing box too.
+    static bool HasJunction(const Unit& unit);
     static std::vector<BaseLineSegment> InLineSegments(const Unit& unit, const Reach& lower, const Reach& upper);
+    static std::vector<BaseLineSegment> StackedSegments(const Unit& unit, const std::vector<infoPannelliSezione>& modules,
+                                                        const Reach& lower, const Reach& upper);
 };

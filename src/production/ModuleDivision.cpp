@@ -258,7 +258,8 @@ bool ModuleDivision::DrawsInLaterPieces(const CBaseSect& section)
 }
 
 // Every piece notes the deck's running length and takes the section; a piece above 0 is
-// active only while the section keeps it so.
+// active only while the section keeps it so. A section adds its divisions to the pieces above 0
+// that it divides only: the others it would leave open and untouched.
 void ModuleDivision::AddToPieces(Deck& deck, CBaseSect& section, int position)
 {
     for (int p = 0; p < kPieceCount; ++p) {
@@ -271,7 +272,8 @@ void ModuleDivision::AddToPieces(Deck& deck, CBaseSect& section, int position)
         piece.spans.push_back(section.GetLength());
         if (m_unit.GetPosRipresa() >= 0 && position == m_unit.GetPosRipresa() + 2)
             piece.supplyStart = true;
-        AddSectionDivisions(section, piece, deck.run, position, m_data.modules.size() + static_cast<size_t>(p));
+        if (p == 0 || section.DividesPiece(p))
+            AddSectionDivisions(section, piece, deck.run, position, m_data.modules.size() + static_cast<size_t>(p));
         deck.ownLength[static_cast<size_t>(p)] = p > 0 && piece.length != deck.run;
     }
 }

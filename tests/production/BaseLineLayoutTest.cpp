@@ -1,7 +1,8 @@
 // The base lines under the side views: one as long as the unit for a unit without a heat
-// recovery at its junction (and for a stacked unit), else the segments of the in-line parts,
-// taken from where the modules stand: the lower line before the upper one, the junction under
-// the whole upper line at the junction's height, and the lower line past the upper one.
+// recovery (or, stacked, a three-damper box) at its junction, else segments taken from where the
+// modules stand. In line: the lower line before the upper one, the junction under the whole
+// upper line at the junction's height, and the lower line past the upper one. Stacked: the
+// junction's under the upper line and the junction's lower module, then the rest of the lower line.
 #include "production/BaseLineLayout.h"
 #include "production/PanelisationUnits.h"
 #include "sections/core/SectionKind.h"
@@ -34,6 +35,7 @@ struct PlacedModule
     double startProfile = kSeries;
     double endProfile = kSeries;
     bool compartment = false;
+    bool holdsJunction = false;
 };
 
 struct BaseLineCase
@@ -52,8 +54,27 @@ const BaseLineCase kCases[] = {
     {"WithoutReturnPart", false, kNoJunction, 40.0, {{false, 0.0, 1800.0}}, {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
     {"PlainJunction", false, kJunction, 40.0, {{false, 0.0, 600.0}, {false, 680.0, 1200.0}},
      {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
-    {"StackedOverARecovery", true, kPlateRecovery, 40.0, {{true, 0.0, 600.0}, {false, 0.0, 2700.0}},
+    {"InLineThreeDamperBox", false, kMixingBox3, 40.0, {{false, 0.0, 800.0}, {false, 880.0, 1200.0}},
      {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
+    {"StackedPlainJunction", true, kJunction, 40.0, {{true, 0.0, 1000.0}, {false, 0.0, 1800.0}},
+     {{0.0, kUnitLength, std::nullopt, kOpenBoth}}},
+    // hand calculation (profile 40), each line of a stacked unit from its own start: the upper
+    // line [return filter and fan, 1000] from 250, so 0 to 1080; the lower line [the recovery's
+    // lower piece, 1500] 0 to 1580, holding the junction, and [coil, fan 1200] 1580 to 2860. Under
+    // the upper line and the junction's module: 0 to max(1080, 1580) = 1580 at the junction's
+    // height; the rest of the lower line 1580 to 2860, 1280 long, open at its end.
+    {"StackedOverARecovery", true, kPlateRecovery, 40.0,
+     {{true, 250.0, 1000.0}, {false, 0.0, 1500.0, kSeries, kSeries, false, true}, {false, 1580.0, 1200.0}},
+     {{0.0, 1580.0, kJunctionHeight, kOpenBoth}, {1580.0, 1280.0, std::nullopt, kOpenEnd}}},
+    // hand calculation: a three-damper box on the upper line only, [fan 1200, box 800] 0 to
+    // 40 + 2000 + 40 = 2080, over the lower line's [filter 1200] 0 to 1280 and [fan 1500] 1280
+    // to 2860: the junction's segment 0 to 2080, then 2080 to 2860, 780 long, open at its end.
+    {"StackedThreeDamperBox", true, kMixingBox3, 40.0,
+     {{true, 0.0, 2000.0}, {false, 0.0, 1200.0}, {false, 1280.0, 1500.0}},
+     {{0.0, 2080.0, kJunctionHeight, kOpenBoth}, {2080.0, 780.0, std::nullopt, kOpenEnd}}},
+    // hand calculation: both lines 40 + 1800 + 40 = 1880 from 0: the junction's segment alone.
+    {"StackedLinesOfOneLength", true, kMixingBox3, 40.0, {{true, 0.0, 1800.0}, {false, 0.0, 1800.0}},
+     {{0.0, 1880.0, kJunctionHeight, kOpenBoth}}},
     // hand calculation (profile 40): the lower line [filter 1000, recovery 1500] from 0 to
     // 40 + 2500 + 40 = 2580 and [fan 1200, coil 800] on to 2580 + 2080 = 4660; the upper line
     // [recovery's piece, filter 500] over the recovery, 2000 long from 1000 to 3080. Before it:
@@ -97,8 +118,8 @@ class BaseLineLayoutTest : public ::testing::TestWithParam<BaseLineCase>
 TEST_P(BaseLineLayoutTest, SegmentsOfTheSideView)
 {
     const BaseLineCase& c = GetParam();
-    const PanelSection junction(c.junctionKind == kNoJunction ? kCellFilter : c.junctionKind, 1500.0, kJunctionHeight,
-                                false);
+    PanelSection junction(c.junctionKind == kNoJunction ? kCellFilter : c.junctionKind, 1500.0, kJunctionHeight,
+                          false);
     std::vector<infoPannelliSezione> modules;
     for (const PlacedModule& p : c.modules) {
         infoPannelliSezione& m = modules.emplace_back();
@@ -109,6 +130,8 @@ TEST_P(BaseLineLayoutTest, SegmentsOfTheSideView)
         m.endProfile = p.endProfile;
         if (p.compartment)
             m.name = infoPannelliSezione::kTechCompartmentName;
+        if (p.holdsJunction)
+            m.sections.push_back(&junction);
     }
     BaseLineLayout::Unit unit;
     unit.profileWidth = c.profileWidth;

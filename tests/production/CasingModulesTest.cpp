@@ -24,6 +24,7 @@ class TwoLineSection : public PanelSection
 {
 public:
     TwoLineSection(int kind, bool onTop) : PanelSection(kind, 2000.0, kSectionHeight, onTop) {}
+    bool DividesPiece(int piece) const override { return piece == 1; }
     void CalcPanelDivisions(IPanelModule& module) override
     {
         const int casing = module.GetVariantCode();
@@ -195,6 +196,7 @@ class ZoneSection : public PanelSection
 {
 public:
     ZoneSection() : PanelSection(kMultizone, 1500.0, kSectionHeight, false) {}
+    bool DividesPiece(int piece) const override { return piece == 1; }
     void CalcPanelDivisions(IPanelModule& module) override
     {
         const int casing = module.GetVariantCode();

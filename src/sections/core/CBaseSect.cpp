@@ -1503,6 +1503,8 @@ void CBaseSect::CalcPanelDivisions(IPanelModule& module)
         KeepDoorPanel();
 }
 
+bool CBaseSect::DividesPiece(int) const { return false; }
+
 void CBaseSect::KeepDoorPanel()
 {
     m_dPanelLength = GetPanelLength();

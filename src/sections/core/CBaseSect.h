@@ -605,6 +605,11 @@ public:
     // only has its completion flag cleared. A section with a door keeps its panel length and the
     // inner height for the door profiles.
     virtual void CalcPanelDivisions(IPanelModule& module);
+    // Whether CalcPanelDivisions can add to or complete casing piece `piece` (1 to 3: the piece
+    // over the section and the pieces after a split inside it). A section that answers false
+    // leaves such a piece open and writes nothing to it or to itself, so the module division
+    // does not hand it the piece. The base and the kinds without pieces of their own: false.
+    virtual bool DividesPiece(int piece) const;
     // Whether the full recalculation puts a junction behind the section while module
     // `moduleLength` (mm) is too long for transport, in split pass `pass` (1, 2, ...): the
     // module is longer than `maxModuleLength` (the unit's transport limit, mm) and the next

@@ -1039,12 +1039,18 @@ bool LeavesNoDoorProfile(const CBaseSect* neighbour, const IUnitGeometry& unit)
 
 } // namespace
 
-bool CCamereMiscela::TakesDivisions(const IPanelModule& module) const
+bool CCamereMiscela::TakesDivisions(int piece) const
 {
-    const int split = module.GetVariantCode();
-    if (split <= 0)
+    if (piece <= 0)
         return true;
-    return split == 1 && m_nKind == kMixingBox3 && (GetLength() >= kLongBox || m_pUnitGeometry->IsStacked());
+    return piece == 1 && m_nKind == kMixingBox3 && (GetLength() >= kLongBox || m_pUnitGeometry->IsStacked());
+}
+
+// A part of a box or a box that is not valid divides nothing; the box itself only the pieces it
+// takes divisions in.
+bool CCamereMiscela::DividesPiece(int piece) const
+{
+    return !m_pOwner && IsValid() && m_pUnitGeometry && TakesDivisions(piece);
 }
 
 void CCamereMiscela::SetLevelMarks(IPanelModule& module) const
@@ -1078,7 +1084,7 @@ void CCamereMiscela::CalcPanelDivisions(IPanelModule& module)
 {
     if (m_pOwner || !IsValid() || !m_pUnitGeometry)
         return;
-    if (!TakesDivisions(module)) {
+    if (!TakesDivisions(module.GetVariantCode())) {
         module.SetCompletionFlag(false);
         return;
     }

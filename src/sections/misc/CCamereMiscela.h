@@ -60,6 +60,7 @@ public:
     // special module of a split for a three-damper box at least 2400 mm long or in a stacked
     // unit; nothing while the box is not valid.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // Marks the wall panels that the openings of its dampers replace.
     void MarkModulePanels(IPanelModule& module) override;
     // The joints, grilles and recirculation damper beside its picture (MixingBoxPictureOverlays).
@@ -276,7 +277,9 @@ private:
     void SizeDampers();
     bool LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error);
     static constexpr const char* kKeptDampers = "dampers";   // the damper record in the kept result
-    bool TakesDivisions(const IPanelModule& module) const;
+    // The box adds divisions to casing piece `piece`: the ordinary module, and the piece over a
+    // long or stacked three-damper box.
+    bool TakesDivisions(int piece) const;
     void SetLevelMarks(IPanelModule& module) const;
     void AddFrontDoorProfiles(IPanelModule& module, double x) const;
     // A three-damper box with a door: the door profiles at its start and its end, each left out

@@ -49,7 +49,7 @@ bool CFiltriACella::HasInspectionAccess(int) const
 void CFiltriACella::CalcPanelDivisions(IPanelModule& module)
 {
     const int split = module.GetVariantCode();
-    if (IsAtModuleSplit() && split > 0) {
+    if (split > 0 && IsAtModuleSplit()) {
         module.SetCompletionFlag(false);
         return;
     }

@@ -421,3 +421,6 @@ void CMultizonaSect::CalcPanelDivisions(IPanelModule& module)
         module.SetModuleLength(GetDimensionByUnitKind() - GetSplitDimension());
     }
 }
+
+// The zone-damper box on top is the piece over the section.
+bool CMultizonaSect::DividesPiece(int piece) const { return piece == 1; }

@@ -59,6 +59,7 @@ public:
     // The module of the cold deck (split type 0) ends at the split dimension, the one of the hot
     // deck (1) takes the rest of the section's height; later special modules are left open.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // The two coils' drops (the cold one's alone without a hot-deck coil); -1 while not valid.
     double GetPressureDrop() override;
     // The coils, two rows of dampers and the sheet metal; 0 while not valid.

@@ -185,6 +185,12 @@ void CPlenum::CalcPanelDivisions(IPanelModule& module)
     module.SetHalfDimension(GetDimensionByUnitKind() / 2.0);
 }
 
+// The piece over the plenum is its upper part where the unit is split in it.
+bool CPlenum::DividesPiece(int piece) const
+{
+    return piece == 1 && GetAccessoryValue(kSplitAccessory) == kSplitHere;
+}
+
 void CPlenum::MarkModulePanels(IPanelModule& module)
 {
     const int split = module.GetVariantCode();

@@ -47,6 +47,7 @@ public:
     // 580 mm. A plenum where the unit splits (accessory 232 at 616) marks the module and closes
     // it across the top (ordinary module) or the bottom (the split's module) with one profile.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // At the split: the first unmarked top (bottom, in the split's module) panel of the
     // supply part's inner width by the plenum's length gets its mark.
     void MarkModulePanels(IPanelModule& module) override;

@@ -158,6 +158,9 @@ void CTunnelSect::CalcPanelDivisions(IPanelModule& module)
     CalcStandardDivisions(module, kReinforcementLength, false);
 }
 
+// The door reinforcements and the end profile go into every piece the section stands in.
+bool CTunnelSect::DividesPiece(int) const { return true; }
+
 void CTunnelSect::MarkModulePanels(IPanelModule& module)
 {
     if (!IsValid() || !GetUnitGeometry())

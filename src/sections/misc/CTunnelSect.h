@@ -42,6 +42,7 @@ public:
     // The base divisions; with its panel flag the division offset is the tunnel's 300 mm door
     // panel; then the door reinforcements of 580 mm, with no end profile.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // Every panel of the door-side wall as long as the door panel gets the door mark 2.
     void MarkModulePanels(IPanelModule& module) override;
     static constexpr double kDoorPanelLength = 300.0;       // mm

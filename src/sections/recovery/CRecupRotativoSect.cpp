@@ -575,6 +575,9 @@ void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
         CalcSideBySideDivisions(module, *wall, view);
 }
 
+// The wheel's casing has the piece over it on the other line, never a piece after a split.
+bool CRecupRotativoSect::DividesPiece(int piece) const { return piece == kUpperPiece; }
+
 void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view)
 {
     const RecoveryCasing casing(*this, *m_pUnitGeometry);

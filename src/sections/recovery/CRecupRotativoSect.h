@@ -92,6 +92,7 @@ public:
     // on a stacked unit, the four profiles where the section follows another; pieces 2 and 3
     // are not used. Nothing while the section is not valid.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // Marks the top or bottom wall panel that the exhaust damper's opening takes.
     void MarkModulePanels(IPanelModule& module) override;
     // The production drawing, on a unit whose parts stand in line: the fitted recirculation

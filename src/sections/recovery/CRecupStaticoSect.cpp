@@ -692,6 +692,9 @@ void CRecupStaticoSect::CalcPanelDivisions(IPanelModule& module)
         m_dPanelLength = PlatePanelRules::kFilterPanelLength;
 }
 
+// The plate's casing reaches over the other line and past a split inside it: every piece.
+bool CRecupStaticoSect::DividesPiece(int) const { return true; }
+
 void CRecupStaticoSect::MarkModulePanels(IPanelModule& module)
 {
     IPanelWallRecord* wall = IPanelWallRecord::Of(module);

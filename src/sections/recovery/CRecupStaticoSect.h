@@ -68,6 +68,7 @@ public:
     // filter in the upper piece, the filter panel length becomes its stored panel length.
     // Nothing while the section is not valid.
     void CalcPanelDivisions(IPanelModule& module) override;
+    bool DividesPiece(int piece) const override;
     // Marks the wall panels that the openings of the dampers replace.
     void MarkModulePanels(IPanelModule& module) override;
 
