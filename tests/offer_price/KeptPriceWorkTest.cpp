@@ -7,18 +7,14 @@
 // the bill of materials must be the same. The changes: a section made longer (its neighbours'
 // formulas read it), an accessory of a section chosen otherwise, the number of identical units
 // (every section's bill of materials reads it), a section taken out (every later section moves).
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/CoilEngine.h"
+#include "support/SampleOfferTest.h"
 
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
-#include "offer/storage/COfferStore.h"
 #include "platform/CDBCmdBase.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
-#include "sizing/UnitSizeReload.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -126,26 +122,9 @@ QStringList Figures(const COffer& unit)
     return lines;
 }
 
-class KeptPriceWorkTest : public ::testing::Test
+class KeptPriceWorkTest : public SampleOfferTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CoilEngine::Load());
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
-    }
-
-    // Unit `row` of the sample offer opened and recalculated as the price command does it.
-    void Open(COffer& unit, int row)
-    {
-        ASSERT_TRUE(COfferStore(m_archive.Databases()).LoadUnit(unit, 1, row, true));
-        QString error;
-        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, unit, error)) << error.toStdString();
-        unit.RemeasureUnit();
-    }
-
     static void Price(COffer& unit)
     {
         unit.ValidateSections(true);
@@ -153,9 +132,6 @@ protected:
         unit.UpdateAirStates();
         UnitCosting::PriceUnit(unit);
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
 };
 
 } // namespace

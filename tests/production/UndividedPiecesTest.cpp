@@ -3,18 +3,12 @@
 // so a section handed one anyway must leave it open and as it was. Checked on every valid section
 // of the four units of the sample offer, opened and priced as the program does it, with the
 // piece at the section's place in its module.
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/CoilEngine.h"
+#include "support/SampleOfferTest.h"
 
 #include "offer/COffer.h"
-#include "offer/UnitRecalculation.h"
-#include "offer/storage/COfferStore.h"
-#include "pricing/UnitCosting.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/core/CBaseSect.h"
-#include "sizing/UnitSizeReload.h"
 
 #include <gtest/gtest.h>
 
@@ -63,31 +57,8 @@ struct PieceState
     }
 };
 
-class UndividedPiecesTest : public ::testing::Test
+class UndividedPiecesTest : public SampleOfferTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CoilEngine::Load());
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
-    }
-
-    void OpenAndPrice(COffer& unit, int row)
-    {
-        ASSERT_TRUE(COfferStore(m_archive.Databases()).LoadUnit(unit, 1, row, true));
-        QString error;
-        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, unit, error)) << error.toStdString();
-        unit.RemeasureUnit();
-        unit.ValidateSections(true);
-        UnitRecalculation(unit).RecalculateUnit();
-        unit.UpdateAirStates();
-        ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-    }
-
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
 };
 
 TEST_F(UndividedPiecesTest, ASectionLeavesEveryPieceItDoesNotDivideOpenAndAsItWas)

@@ -13,29 +13,23 @@
 //   part's 890 + 100 less 152.5): 990 + 837.5 = 1827.5 mm; its upper piece stands on the lower
 //   line at y 990 and over the plate at x 50 + 310 + 1500 - 50 = 1810;
 // - the frame at a module end is as wide as its profile there (36 mm at the joint).
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/CoilEngine.h"
+#include "support/SampleOfferTest.h"
 
 #include "app/PrintedModules.h"
 #include "app/ProductionSheetSetup.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
-#include "offer/UnitRecalculation.h"
-#include "offer/storage/COfferStore.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadEntity.h"
 #include "pricing/ModuleReportCodes.h"
 #include "pricing/OfferReportValues.h"
-#include "pricing/UnitCosting.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
 #include "regression/UnitTestFigures.h"
-#include "sizing/UnitSizeReload.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,30 +57,9 @@ Panels PanelsOf(const COffer& unit)
     return p;
 }
 
-class SampleUnitFiguresTest : public ::testing::Test
+class SampleUnitFiguresTest : public SampleOfferTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CoilEngine::Load());
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_EQ(m_archive.StoreSampleOffer(), QString());
-    }
-
-    // Unit `row` of the sample offer opened, recalculated in full and priced.
-    void OpenAndPrice(COffer& unit, int row)
-    {
-        ASSERT_TRUE(COfferStore(m_archive.Databases()).LoadUnit(unit, 1, row, true));
-        QString error;
-        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, unit, error)) << error.toStdString();
-        unit.RemeasureUnit();
-        unit.ValidateSections(true);
-        UnitRecalculation(unit).RecalculateUnit();
-        unit.UpdateAirStates();
-        ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-    }
-
     // The side face (or `face`) of the unit's production drawing, without its title block.
     static std::unique_ptr<CadDrawing> Sheet(COffer& unit, int face)
     {
@@ -141,8 +114,6 @@ protected:
         return ReadStepModel(path);
     }
 
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
     QTemporaryDir m_dir;
 };
 

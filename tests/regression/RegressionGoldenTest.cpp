@@ -3,10 +3,8 @@
 // change of one price row is found on exactly the rows it touches.
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
-#include "regression/RegressionArchive.h"
-
-#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
+#include "regression/RegressionArchive.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
