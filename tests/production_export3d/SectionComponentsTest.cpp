@@ -111,14 +111,14 @@ TEST_F(SectionComponentsTest, ASprayHumidifiersRampsStandAcrossThePartsFace)
     auto* spray = dynamic_cast<CUmidifUgelli*>(m_unit.AddSection(kSprayHumidifier, -1));
     ASSERT_NE(spray, nullptr);
     spray->BuildPriceItems();   // the ramp set of its water flow
-    ASSERT_GT(spray->rampCount, 0);
+    ASSERT_GT(spray->GetRampCount(), 0);
     const double height = 800.0;
     const double width = 1100.0;
     const std::vector<ComponentPart> parts = SectionComponents::Of(*spray, height, width, false);
     std::vector<ComponentPart> ramps;
     std::copy_if(parts.begin(), parts.end(), std::back_inserter(ramps), [](const ComponentPart& p) { return p.code == QLatin1String("RAMPA"); });
-    ASSERT_EQ(ramps.size(), static_cast<size_t>(spray->rampCount));
-    const double pitch = 1020.0 / spray->rampCount;
+    ASSERT_EQ(ramps.size(), static_cast<size_t>(spray->GetRampCount()));
+    const double pitch = 1020.0 / spray->GetRampCount();
     for (size_t i = 0; i < ramps.size(); ++i) {
         EXPECT_EQ(ramps[i].size, (std::array<double, 3>{40.0, 630.0, 40.0}));
         EXPECT_EQ(ramps[i].shape, ComponentPart::Shape::RoundUp);

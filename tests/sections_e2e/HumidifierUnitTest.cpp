@@ -511,7 +511,7 @@ TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPric
         ASSERT_TRUE(h->CalcOutletState(false));
     }
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
-    ASSERT_EQ(spray.nozzleCount, 26);
+    ASSERT_EQ(spray.GetNozzleCount(), 26);
     const double packDropBefore = pack.GetPressureDrop();
 
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 12000; });

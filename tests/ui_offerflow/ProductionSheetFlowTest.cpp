@@ -580,7 +580,7 @@ TEST_F(ProductionSheetFlowTest, ThePacksPumpAndTheSprayHumidifiersNozzlesAndPump
     ASSERT_TRUE(pack->IsValid() && spray->IsValid());
     ASSERT_EQ(spray->GetAccessoryValue(CUmidifUgelli::kSprayAccessory), CUmidifUgelli::kDoubleSpray);
     ASSERT_EQ(spray->GetAccessoryValue(CUmidifUgelli::kPumpAccessory), CUmidifUgelli::kWithPump);
-    ASSERT_GT(spray->rampCount, 0);
+    ASSERT_GT(spray->GetRampCount(), 0);
     CCadDrawingWindow* window = OpenFace(1);
     ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     std::map<std::pair<QString, int>, int> placed;   // by block and wall, the section's blocks
@@ -588,11 +588,11 @@ TEST_F(ProductionSheetFlowTest, ThePacksPumpAndTheSprayHumidifiersNozzlesAndPump
         for (const infoDwg& record : module.drawRecords)
             if (record.Num2 == pack->GetPosition() || record.Num2 == spray->GetPosition())
                 ++placed[{record.Blocco, record.Num1}];
-    const int nozzles = spray->nozzleCount / spray->rampCount;
+    const int nozzles = spray->GetNozzleCount() / spray->GetRampCount();
     EXPECT_EQ((placed[{PackDrawing::kSidePumpBlock, PackDrawing::kSideWall}]), 1);
     EXPECT_EQ((placed[{PackDrawing::kPlanPumpBlock, PackDrawing::kPlanWall}]), 1);
     EXPECT_EQ((placed[{NozzleDrawing::kNozzleBlock, NozzleDrawing::kSideWall}]), 2 * nozzles);
-    EXPECT_EQ((placed[{NozzleDrawing::kNozzleBlock, NozzleDrawing::kPlanWall}]), 2 * spray->rampCount);
+    EXPECT_EQ((placed[{NozzleDrawing::kNozzleBlock, NozzleDrawing::kPlanWall}]), 2 * spray->GetRampCount());
     EXPECT_EQ((placed[{NozzleDrawing::kPumpBlock, NozzleDrawing::kSideWall}]), 1);
     EXPECT_EQ((placed[{NozzleDrawing::kPumpBlock, NozzleDrawing::kPlanWall}]), 1);
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();

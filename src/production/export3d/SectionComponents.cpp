@@ -373,14 +373,14 @@ bool AddSteam(const CUmidifVapore& steam, double height, double width, bool simp
 bool AddSpray(const CUmidifUgelli& spray, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
 {
     const auto [h, w] = PartFace(spray, height, width);
-    if (spray.rampCount <= 0 || h <= 0.0 || w <= 0.0)
+    if (spray.GetRampCount() <= 0 || h <= 0.0 || w <= 0.0)
         return false;
     const bool separated = HumidifierSeparator::ForKind(spray.GetKind()).IsPresent(spray);
     const double before = separated ? spray.GetSeparatorPosition() : spray.GetLength();
     const double d = kRampDiameter;
-    const double pitch = w / spray.rampCount;
+    const double pitch = w / spray.GetRampCount();
     const double x = Centred(before, d);
-    for (int i = 0; i < spray.rampCount; ++i)
+    for (int i = 0; i < spray.GetRampCount(); ++i)
         parts.push_back(Part("RAMPA", QStringLiteral("RAMPA_%1X%2").arg(Mm(h), Mm(d)), kSteel, simplified ? Shape::Box : Shape::RoundUp,
                              {d, h, d}, {x, Centred(height, h), Centred(width, w) + pitch * i + (pitch - d) / 2.0}));
     AddSeparator(spray, height, width, parts);

@@ -32,8 +32,8 @@ void AdiabaticQuotationRows::WriteNozzles(const CUmidifUgelli& section)
     section.GetAccessoryRows(m_grid);
     int row = NewRow(g_PrintLanguage.GetText(QuotationTexts::kWaterFlow).arg(section.WaterFlow(), 0, 'f', 0)
                          .arg(section.SprayEfficiency()));
-    QStringList texts{g_PrintLanguage.GetText(QuotationTexts::kNozzles).arg(section.nozzleCount),
-                      g_PrintLanguage.GetText(QuotationTexts::kNozzleRamps).arg(section.rampCount), g_PrintLanguage.GetText(QuotationTexts::kManifold)};
+    QStringList texts{g_PrintLanguage.GetText(QuotationTexts::kNozzles).arg(section.GetNozzleCount()),
+                      g_PrintLanguage.GetText(QuotationTexts::kNozzleRamps).arg(section.GetRampCount()), g_PrintLanguage.GetText(QuotationTexts::kManifold)};
     if (section.GetAccessoryValue(CUmidifUgelli::kPumpAccessory) == CUmidifUgelli::kWithPump)
         texts << g_PrintLanguage.GetText(QuotationTexts::kPump);
     int item = 0;

@@ -196,7 +196,7 @@ void CUmidifUgelli::BuildPriceItems()
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.clear();
     const double water = WaterFlow();
-    nozzleCount = NozzlesFor(water);
+    m_nNozzleCount = NozzlesFor(water);
     const int sprayType = GetAccessoryValue(kSprayAccessory) == kDoubleSpray ? 2 : 1;
     DbQuery q;
     if (!CDatabases::App().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT CODRAMPA, NRAMPE, CODCOLLETTORE FROM [RAMPE UGELLI] "
@@ -207,14 +207,14 @@ void CUmidifUgelli::BuildPriceItems()
         NotePriceProblem(QStringLiteral("no nozzle ramp serves %1 l/h of water").arg(std::round(water)));
         return;
     }
-    rampCount = q.GetInt(2);
+    m_nRampCount = q.GetInt(2);
     QStringList codes{QStringLiteral("UGELLOPNY1850"), QStringLiteral("RAMPAUGELLI%1").arg(q.GetInt(1)),
                       QStringLiteral("COLLUGELLI%1").arg(q.GetInt(3))};
     if (GetAccessoryValue(kPumpAccessory) == kWithPump)
         codes << QStringLiteral("POMPAUGELLI%1").arg(PumpSize(water));
     items.resize(static_cast<size_t>(codes.size()));
-    items[0].Qta = nozzleCount;
-    items[1].Qta = rampCount;
+    items[0].Qta = m_nNozzleCount;
+    items[1].Qta = m_nRampCount;
     PriceItemBuilder::Price(*this, codes, items);
     AddSeparatorAndTrayItems();
     AddStraightenerItem();
@@ -368,8 +368,8 @@ NozzleDrawing::Values CUmidifUgelli::NozzleDrawingValues(const IUnitGeometry& un
     const ISectionUnit::UnitSides sides = m_pUnit ? m_pUnit->GetSides() : ISectionUnit::UnitSides{};
     NozzleDrawing::Values v;
     v.twoRows = HasTwoRows();
-    v.ramps = rampCount;
-    v.nozzlesPerRamp = rampCount > 0 ? nozzleCount / rampCount : 0;
+    v.ramps = m_nRampCount;
+    v.nozzlesPerRamp = m_nRampCount > 0 ? m_nNozzleCount / m_nRampCount : 0;
     v.fieldHeight = separator ? separator->h - 2.0 * kSeparatorFrame : unit.GetPartValue(PartValue::kAlt1, m_nPosition);
     v.fieldBase = SeriesConstants::Clearance(serie) + D + kFieldAboveFloor;
     const double front = FrontSeparatorStart();
@@ -382,8 +382,8 @@ NozzleDrawing::Values CUmidifUgelli::NozzleDrawingValues(const IUnitGeometry& un
         v.firstRow = sectionStart + separatorAt - kRowFromSeparator;
     }
     v.secondRow = front + kFrontSeparatorDepth + kRowFromSeparator + sectionStart;
-    if (rampCount > 0)
-        v.rampShare = (v.twoRows ? W - NozzleDrawing::kCollectorWidth : W) / rampCount;
+    if (m_nRampCount > 0)
+        v.rampShare = (v.twoRows ? W - NozzleDrawing::kCollectorWidth : W) / m_nRampCount;
     v.rampStart = (Wi - ((separator ? separator->b : W) - 2.0 * kSeparatorFrame)) * 0.5 + P;
     if (v.rampStart == 0.0)
         v.rampStart = RampStartBesideCoils(unit, Wi, W, P);

@@ -25,8 +25,9 @@ public:
     // Below this size the water connections must not lie on the inspection side.
     static constexpr int kOppositeSidesBelowSize = 7;
 
-    int nozzleCount = 0;
-    int rampCount = 0;
+    // The nozzles and ramps of the spray's water flow, worked out with its price items.
+    int GetNozzleCount() const { return m_nNozzleCount; }
+    int GetRampCount() const { return m_nRampCount; }
 
     // The water factor of the spray type: 0.5 single, 0.9 double, 0.75 single with pump, else 1.
     double WaterFactor() const;
@@ -100,4 +101,6 @@ private:
     // the deepest coil of the unit, on the side of the connections.
     double RampStartBesideCoils(const IUnitGeometry& unit, double innerWidth, double width, double profile) const;
     int m_nStraightenerItem = -1;
+    int m_nNozzleCount = 0;
+    int m_nRampCount = 0;
 };
