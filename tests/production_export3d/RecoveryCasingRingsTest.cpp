@@ -1,31 +1,31 @@
 // The rings and joints (profiles across the side walls, the roof and the floor) of a heat
-// recovery's piece on the other line, where it meets its neighbours there, in units built
+// recovery's casing on the other line, where it meets its neighbours there, in units built
 // through the program's own methods: sections added, moved on top, the recoveries chosen, the
-// unit panelised as the production sheet does it. Each piece measures from its own start, where
+// unit panelised as the production sheet does it. Each casing measures from its own start, where
 // the recovery starts in it. By hand, series 1 (profile P 40, corner K 30, clearance C 15,
 // panels 1.5 mm in from each profile or joint; DEMO 10 inner height 780):
-// - stacked wheel, DEMO 10 (L 500): in the piece below the wheel, the ring at L − K = 470, its
+// - stacked wheel, DEMO 10 (L 500): in the casing below the wheel, the ring at L − K = 470, its
 //   side panel 470 − 3 = 467 long; it stood at −30 (the deck's start 0 + L − K, less the
-//   piece's L), outside the piece, where the panels ignored it;
+//   casing's L), outside the casing, where the panels ignored it;
 // - stacked plate, DEMO 10 (L 1420): at L − K = 1390, side panel 1387;
-// - stacked long plate, DEMO 18 (L 2870, split inside, the pieces after the split kept): the
-//   piece below stops at the split, holds no end of the plate and gets no ring (it stood at
-//   −30); its side panel the piece's 2160 less 3;
+// - stacked long plate, DEMO 18 (L 2870, split inside, the casings after the split kept): the
+//   casing below stops at the split, holds no end of the plate and gets no ring (it stood at
+//   −30); its side panel the casing's 2160 less 3;
 // - side by side, DEMO 10: a filter of 310 below and one on top before the recovery, a filter
 //   on top after it and an inspection section below. The upper line runs in the unit's order:
-//   the filter before in a module of its own, the recovery's piece joined by the filter after it.
+//   the filter before in a module of its own, the recovery's casing joined by the filter after it.
 //   Wheel: the ring it shares with the filter after it at L − K = 470, side panel 467; none at
 //   its start (the filter before it on its deck brings its own ring at its end). Plate: its
-//   upper piece's offset L + (C + K) = 1465 for the neighbour it is joined with; the joint with
+//   upper casing's offset L + (C + K) = 1465 for the neighbour it is joined with; the joint with
 //   it at 1465 − K = 1435 across the side walls, the roof and the floor, side panel 1432. The
-//   filter before it is a module of its own, against the piece's start frame: it adds nothing
+//   filter before it is a module of its own, against the casing's start frame: it adds nothing
 //   (before, a further C + K to the offset, 1510, the joint at 1480, 60 mm into the filter after,
-//   and a joint at the piece's start, 0, against its frame). With the filter after it only: the
+//   and a joint at the casing's start, 0, against its frame). With the filter after it only: the
 //   same. With the filter before it only: the wheel no ring, its side panel the whole 497; the
 //   plate no joint, side panel 1417. Before, the recoveries read the two neighbours the other
 //   way round: with one neighbour only, the wheel's ring stood at its end beside no neighbour
 //   (or at none beside one), the plate's joint at its start beside none or past the end of its
-//   piece.
+//   casing.
 #include "sections/geometry/DemoTenRecoveryUnit.h"
 
 #include "app/ProductionSheetSetup.h"
@@ -82,9 +82,9 @@ struct RingCase
     int recovery;
     double length;                 // the recovery's length, mm (checked)
     int recirculation;             // the recirculation damper's arrangement; 0 as the catalogue gives it
-    std::vector<double> side;      // profiles across the first side wall, mm from the piece's start
+    std::vector<double> side;      // profiles across the first side wall, mm from the casing's start
     std::vector<double> floor;     // across the floor
-    std::pair<double, double> sidePanel;   // the piece's first side panel, along and across, mm
+    std::pair<double, double> sidePanel;   // the casing's first side panel, along and across, mm
 };
 
 // The demo unit `c` names, with a filter, an inspection section, the recovery, an inspection
@@ -133,7 +133,7 @@ bool Build(COffer& unit, CatalogueArchive& archive, const RingCase& c)
 }
 
 // The module on the line other than the recovery's own module that holds the recovery.
-std::optional<size_t> PieceOver(const std::vector<infoPannelliSezione>& modules, int recovery)
+std::optional<size_t> CasingOver(const std::vector<infoPannelliSezione>& modules, int recovery)
 {
     std::optional<size_t> own;
     for (size_t m = 0; m < modules.size(); ++m) {
@@ -159,13 +159,13 @@ bool Listed(const UnitProductionData& data, int module, int wall, std::pair<doub
     });
 }
 
-// The unit of case `c` built and panelised, with the recovery's piece on the other line.
+// The unit of case `c` built and panelised, with the recovery's casing on the other line.
 struct PanelisedUnit
 {
     CatalogueArchive archive;
     AppSessions sessions{archive};
     COffer unit;
-    std::optional<size_t> piece;
+    std::optional<size_t> casing;
 
     // What went wrong, empty when nothing did.
     QString Open(const RingCase& c)
@@ -177,8 +177,8 @@ struct PanelisedUnit
         QString error;
         if (!ProductionSheet::EnsurePanelised(unit, error))
             return error;
-        piece = PieceOver(UnitProductionData::Of(unit).modules, c.recovery);
-        return piece ? QString() : QStringLiteral("no piece over the recovery");
+        casing = CasingOver(UnitProductionData::Of(unit).modules, c.recovery);
+        return casing ? QString() : QStringLiteral("no casing over the recovery");
     }
 
     // The unit exported as a STEP file and read back with OpenCASCADE; `error` says why not.
@@ -197,28 +197,28 @@ struct PanelisedUnit
     }
 };
 
-class RecoveryPieceRingsTest : public ::testing::TestWithParam<RingCase>
+class RecoveryCasingRingsTest : public ::testing::TestWithParam<RingCase>
 {
 };
 
 } // namespace
 
-TEST_P(RecoveryPieceRingsTest, ThePieceOnTheOtherLineSharesItsRingAtTheRecoverysEnd)
+TEST_P(RecoveryCasingRingsTest, TheCasingOnTheOtherLineSharesItsRingAtTheRecoverysEnd)
 {
     const RingCase& c = GetParam();
     PanelisedUnit u;
     const QString opened = u.Open(c);
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
     const UnitProductionData& data = UnitProductionData::Of(u.unit);
-    const std::optional<size_t> piece = u.piece;
-    const infoPannelliSezione& module = data.modules[*piece];
+    const std::optional<size_t> casing = u.casing;
+    const infoPannelliSezione& module = data.modules[*casing];
     ASSERT_DOUBLE_EQ(module.sections.front()->GetLength(), c.length);
-    ASSERT_EQ(module.sections.front()->GetKind(), c.recovery) << "the piece starts with the recovery";
+    ASSERT_EQ(module.sections.front()->GetKind(), c.recovery) << "the casing starts with the recovery";
 
     for (const int wall : kAlongWalls) {
         for (const infoOmega& omega : module.walls[static_cast<size_t>(wall)].Omega) {
-            EXPECT_GE(omega.POSXOMEGA, 0.0) << "wall " << wall << ": a profile before the piece's start";
-            EXPECT_LE(omega.POSXOMEGA, module.length) << "wall " << wall << ": a profile after the piece's end";
+            EXPECT_GE(omega.POSXOMEGA, 0.0) << "wall " << wall << ": a profile before the casing's start";
+            EXPECT_LE(omega.POSXOMEGA, module.length) << "wall " << wall << ": a profile after the casing's end";
         }
     }
     const auto across = [&module](int wall) {
@@ -231,15 +231,15 @@ TEST_P(RecoveryPieceRingsTest, ThePieceOnTheOtherLineSharesItsRingAtTheRecoverys
     };
     EXPECT_EQ(across(kSideWall), c.side);
     EXPECT_EQ(across(kFloorWall), c.floor);
-    // the panel list: the piece's side panels, one size each (the line's x along the wall)
+    // the panel list: the casing's side panels, one size each (the line's x along the wall)
     const svilPann& first = module.walls[kSideWall].Sviluppi.front();
     EXPECT_DOUBLE_EQ(first.x, c.sidePanel.first);
     EXPECT_DOUBLE_EQ(first.y, c.sidePanel.second);
-    EXPECT_TRUE(Listed(data, static_cast<int>(*piece), kSideWall, c.sidePanel));
+    EXPECT_TRUE(Listed(data, static_cast<int>(*casing), kSideWall, c.sidePanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Recoveries, RecoveryPieceRingsTest,
+    Recoveries, RecoveryCasingRingsTest,
     ::testing::Values(
         RingCase{"StackedWheel", 10, true, false, false, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}},
         RingCase{"StackedPlate", 10, true, false, false, kPlateRecovery, 1420.0, 0, {1390.0}, {1390.0}, {1387.0, 777.0}},
@@ -255,10 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"SideBySidePlateBefore", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The stacked wheel's piece below it in the STEP model (read back with OpenCASCADE) and in the
+// The stacked wheel's casing below it in the STEP model (read back with OpenCASCADE) and in the
 // side face of the production drawing: the ring's profile stands P + 470 = 510 mm from the
-// piece's outer start, 30 mm wide to 540, the piece's inside ending at P + 500 = 540.
-TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheModelAndTheSideFace)
+// casing's outer start, 30 mm wide to 540, the casing's inside ending at P + 500 = 540.
+TEST(RecoveryCasingRingsModelTest, TheStackedWheelsRingStandsInsideItsCasingInTheModelAndTheSideFace)
 {
     const RingCase c{"StackedWheel", 10, true, false, false, kRotaryRecovery, 500.0, 0, {470.0}, {470.0}, {467.0, 777.0}};
     PanelisedUnit u;
@@ -266,14 +266,14 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
     COffer& unit = u.unit;
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
-    const std::optional<size_t> piece = u.piece;
+    const std::optional<size_t> casing = u.casing;
     QString error;
 
     const ReadModel model = u.ExportedModel(error);
     ASSERT_TRUE(model.ok) << error.toStdString();
     ASSERT_EQ(model.modules.size(), modules.size());
-    const ReadModule& read = model.modules[*piece];
-    std::set<double> omegaStarts;   // mm from the piece's outer start
+    const ReadModule& read = model.modules[*casing];
+    std::set<double> omegaStarts;   // mm from the casing's outer start
     for (const ReadPart& part : read.parts) {
         if (!part.name.startsWith(QLatin1String("PANN")) && part.name.contains(QLatin1Char('_')))
             omegaStarts.insert(std::round(part.box.min[0] - read.box.min[0]));
@@ -285,13 +285,13 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     sources.viewFace = ProductionSheet::kSideViewFace;
     const std::unique_ptr<CadDrawing> side = ProductionSheet(unit, sources).Build(error);
     ASSERT_NE(side, nullptr) << error.toStdString();
-    // the piece's own panels and profiles on its side face, by their tags
+    // the casing's own panels and profiles on its side face, by their tags
     CadExtents panels;
     std::vector<CadExtents> rings;
     for (const auto& e : side->Entities()) {
         const CadProperties& tags = e->Properties();
         const QString moduleTag = QString::fromLatin1(PanelPlaceEdit::kModuleTag);
-        if (!tags.Has(moduleTag) || tags.Value(moduleTag).toInt() != static_cast<int>(*piece))
+        if (!tags.Has(moduleTag) || tags.Value(moduleTag).toInt() != static_cast<int>(*casing))
             continue;
         if (tags.Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)))
             rings.push_back(side->Extents(*e));
@@ -300,22 +300,22 @@ TEST(RecoveryPieceRingsModelTest, TheStackedWheelsRingStandsInsideItsPieceInTheM
     }
     ASSERT_FALSE(panels.IsEmpty());
     ASSERT_EQ(rings.size(), 1u);
-    // the panel 1.5 mm in from the piece's inner start, 467 long; the ring 30 wide after it
+    // the panel 1.5 mm in from the casing's inner start, 467 long; the ring 30 wide after it
     const double inner = panels.Min().x() - 1.5;
     EXPECT_NEAR(panels.Max().x() - inner, 470.0 - 1.5, kTolerance);
     EXPECT_NEAR(rings[0].Min().x() - inner, 470.0, kTolerance);
     EXPECT_NEAR(rings[0].Max().x() - inner, 500.0, kTolerance);
 }
-// The stacked long plate's four pieces and the parts' modules on their lines. By hand, DEMO
-// 18, series 1: the plate L 2870 keeps after its split a piece of 630, so that its first pieces
-// (0 on top, 1 below) run 2870 − 630 − 2P = 2160, outer 2240, and the pieces after the split (2 on
+// The stacked long plate's four casings and the parts' modules on their lines. By hand, DEMO
+// 18, series 1: the plate L 2870 keeps after its split a casing of 630, so that its first casings
+// (0 on top, 1 below) run 2870 − 630 − 2P = 2160, outer 2240, and the casings after the split (2 on
 // top, 3 below) are 630 + 2P = 710 long outside; the return part's module on top (filter 310 and
 // inspection section 500) and the supply part's module below (the same two) each 810, outer 890.
-// The plate stands across both lines as one box: piece 2 straight after piece 0 and over piece
+// The plate stands across both lines as one box: casing 2 straight after casing 0 and over casing
 // 3, the return part's module after it, over the supply part's module; each line 2240 + 710 +
-// 890 = 3840 long. Before, piece 2 started where the division started the return module and
-// came after it: 890 further on, with the return module over the plate's piece 3.
-TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStraightAfterItsFirstPiece)
+// 890 = 3840 long. Before, casing 2 started where the division started the return module and
+// came after it: 890 further on, with the return module over the plate's casing 3.
+TEST(RecoveryCasingPlacementTest, TheStackedLongPlatesCasingAfterItsSplitStandsStraightAfterItsFirstCasing)
 {
     const RingCase c{"StackedLongPlate", 18, true, false, false, kPlateRecovery, 2870.0,
                      RecoveryDamperCodes::kRecirculationAtEnd, {}, {}, {2157.0, 1417.0}};
@@ -323,12 +323,12 @@ TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStr
     const QString opened = u.Open(c);
     ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(u.unit).modules;
-    // the module on `upper` line that is piece `piece` of the plate, or the part's module there
-    const auto find = [&modules](bool upper, int piece, bool plate) -> std::optional<size_t> {
+    // the module on `upper` line that is casing `casing` of the plate, or the part's module there
+    const auto find = [&modules](bool upper, int casing, bool plate) -> std::optional<size_t> {
         for (size_t m = 0; m < modules.size(); ++m) {
             const infoPannelliSezione& module = modules[m];
             const bool holdsPlate = module.sections.front()->GetKind() == kPlateRecovery;
-            if (module.upperLine == upper && holdsPlate == plate && (!plate || module.piece == piece))
+            if (module.upperLine == upper && holdsPlate == plate && (!plate || module.piece == casing))
                 return m;
         }
         return std::nullopt;
@@ -339,14 +339,14 @@ TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStr
         ASSERT_TRUE(m.has_value());
     const auto x = [&modules](const std::optional<size_t>& m) { return modules[*m].startX; };
     const double origin = x(top0);
-    EXPECT_DOUBLE_EQ(x(top2) - origin, 2240.0) << "piece 2 straight after piece 0";
-    EXPECT_DOUBLE_EQ(x(returnModule) - origin, 2240.0 + 710.0) << "the return part's module after piece 2";
+    EXPECT_DOUBLE_EQ(x(top2) - origin, 2240.0) << "casing 2 straight after casing 0";
+    EXPECT_DOUBLE_EQ(x(returnModule) - origin, 2240.0 + 710.0) << "the return part's module after casing 2";
     EXPECT_DOUBLE_EQ(x(below1) - origin, 0.0);
     EXPECT_DOUBLE_EQ(x(below3) - origin, 2240.0);
     EXPECT_DOUBLE_EQ(x(supply) - origin, 2240.0 + 710.0);
     EXPECT_DOUBLE_EQ(UnitProductionData::Of(u.unit).returnLength, 3840.0);
 
-    // the STEP model read back: each module's box starts where its place says, mm from piece 0's
+    // the STEP model read back: each module's box starts where its place says, mm from casing 0's
     QString error;
     const ReadModel model = u.ExportedModel(error);
     ASSERT_TRUE(model.ok) << error.toStdString();
@@ -359,13 +359,14 @@ TEST(RecoveryPiecePlacementTest, TheStackedLongPlatesPieceAfterItsSplitStandsStr
     EXPECT_NEAR(boxX(supply) - boxOrigin, 2950.0, kTolerance);
 }
 
-// The figures of the upper piece that other steps read: the plate's offset (its joint with the
-// module it is joined with, the floor opening's length that the marking looks for) and, on a
-// piece that stands alone, its floor over the recovery marked as the damper's opening. A module
-// before the piece changes neither. By hand, DEMO 10, series 1 (C 15, K 30): the plate L 1420
-// with the filter after it: L + C + K = 1465, with or without the filter before; with the filter
-// before it only, L = 1420. Before, the filter before added C + K: 1510 and 1465.
-TEST(RecoveryUpperPieceTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWith)
+// The figures of the upper casing that the later stages of the panelisation read: the plate's
+// offset (its joint with the module it is joined with, the floor opening's length that the
+// marking looks for) and, on a casing that stands alone, its floor over the recovery marked as
+// the damper's opening. A module before the casing changes neither. By hand, DEMO 10, series 1
+// (C 15, K 30): the plate L 1420 with the filter after it: L + C + K = 1465, with or without the
+// filter before; with the filter before it only, L = 1420. Before, the filter before added C + K:
+// 1510 and 1465.
+TEST(RecoveryUpperCasingTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWith)
 {
     struct Case
     {
@@ -381,20 +382,20 @@ TEST(RecoveryUpperPieceTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWith
         PanelisedUnit u;
         const QString opened = u.Open(c.unit);
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
-        const infoPannelliSezione& piece = UnitProductionData::Of(u.unit).modules[*u.piece];
-        const auto* plate = dynamic_cast<const CRecupStaticoSect*>(piece.sections.front());
+        const infoPannelliSezione& casing = UnitProductionData::Of(u.unit).modules[*u.casing];
+        const auto* plate = dynamic_cast<const CRecupStaticoSect*>(casing.sections.front());
         ASSERT_NE(plate, nullptr);
         EXPECT_DOUBLE_EQ(plate->SplitOffset(), c.offset);
     }
 }
 
-// A piece alone on its line over the recovery (the filter before it a module of its own): its
+// A casing alone on its line over the recovery (the filter before it a module of its own): its
 // floor is one panel over the whole recovery, and that panel is the damper's opening. By hand:
 // the plate's floor place 1417 + 2 x 1.5 = 1420 = its offset; the wheel's 497 + 3 = 500 = L,
 // no neighbour sharing its casing on either side. Before, the module before took a joint of
 // K at the plate's start (place 1390, offset 1465) and K off the wheel's opening (470): neither
 // floor was opened.
-TEST(RecoveryUpperPieceTest, APieceAloneOnItsLineHasItsFloorOverTheRecoveryOpen)
+TEST(RecoveryUpperCasingTest, ACasingAloneOnItsLineHasItsFloorOverTheRecoveryOpen)
 {
     const std::vector<RingCase> cases{
         {"Plate", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}},
@@ -404,9 +405,9 @@ TEST(RecoveryUpperPieceTest, APieceAloneOnItsLineHasItsFloorOverTheRecoveryOpen)
         PanelisedUnit u;
         const QString opened = u.Open(c);
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
-        const infoPannelliSezione& piece = UnitProductionData::Of(u.unit).modules[*u.piece];
-        ASSERT_EQ(piece.sections.size(), 1u) << "the piece stands alone";
-        const std::vector<svilPann>& floor = piece.walls[kFloorWall].Sviluppi;
+        const infoPannelliSezione& casing = UnitProductionData::Of(u.unit).modules[*u.casing];
+        ASSERT_EQ(casing.sections.size(), 1u) << "the casing stands alone";
+        const std::vector<svilPann>& floor = casing.walls[kFloorWall].Sviluppi;
         ASSERT_EQ(floor.size(), 1u);
         EXPECT_DOUBLE_EQ(floor.front().x, c.sidePanel.first);
         EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);

@@ -1,8 +1,8 @@
-// The casing pieces above the first (the piece over a section on the other line, the pieces after
+// The casings above the first (the casing over a section on the other line, the casings after
 // a split inside it) that a section says it does not divide: the module division leaves them out,
 // so a section handed one anyway must leave it open and as it was. Checked on every valid section
 // of the four units of the sample offer, opened and priced as the program does it, with the
-// piece at the section's place in its module.
+// casing at the section's place in its module.
 #include "support/SampleOfferTest.h"
 
 #include "offer/COffer.h"
@@ -18,10 +18,10 @@
 namespace {
 
 constexpr int kSampleUnits = 4;
-constexpr int kLastPiece = 3;
+constexpr int kLastCasing = 3;
 
-// What a section can write into a piece: its profiles, panels, drawing records and marks.
-struct PieceState
+// What a section can write into a casing: its profiles, panels, drawing records and marks.
+struct CasingState
 {
     std::vector<std::vector<double>> omegas;   // per wall, the profiles' positions along and across
     std::vector<size_t> panels;
@@ -31,37 +31,37 @@ struct PieceState
     std::vector<double> measures;   // length, section start, height reference, half dimension, opening
     std::vector<bool> marks;        // completed, end marks, opening and damper flags, junction
 
-    static PieceState Of(const infoPannelliSezione& piece)
+    static CasingState Of(const infoPannelliSezione& casing)
     {
-        PieceState s;
-        for (const infoPareteSezione& wall : piece.walls) {
+        CasingState s;
+        for (const infoPareteSezione& wall : casing.walls) {
             std::vector<double> positions;
             for (const infoOmega& omega : wall.Omega)
                 positions.insert(positions.end(), {omega.POSXOMEGA, omega.POSYOMEGA, omega.LUNGHEZZA});
             s.omegas.push_back(positions);
             s.panels.push_back(wall.Sviluppi.size());
         }
-        s.drawRecords = piece.drawRecords.size();
-        s.cadObjects = piece.cadObjects.size();
-        s.missingPriceCodes = piece.missingPriceCodes;
-        s.measures = {piece.length, piece.sectionStart, piece.heightOverride, piece.halfDimension, piece.openingPosition};
-        s.marks = {piece.completed,          piece.endMark1,           piece.endMark2,
-                   piece.levelEndMark,       piece.openingFlags[0],    piece.openingFlags[1],
-                   piece.damperDivisions[0], piece.damperDivisions[1], piece.junctionFlag};
+        s.drawRecords = casing.drawRecords.size();
+        s.cadObjects = casing.cadObjects.size();
+        s.missingPriceCodes = casing.missingPriceCodes;
+        s.measures = {casing.length, casing.sectionStart, casing.heightOverride, casing.halfDimension, casing.openingPosition};
+        s.marks = {casing.completed,          casing.endMark1,           casing.endMark2,
+                   casing.levelEndMark,       casing.openingFlags[0],    casing.openingFlags[1],
+                   casing.damperDivisions[0], casing.damperDivisions[1], casing.junctionFlag};
         return s;
     }
-    bool operator==(const PieceState& o) const
+    bool operator==(const CasingState& o) const
     {
         return std::tie(omegas, panels, drawRecords, cadObjects, missingPriceCodes, measures, marks) ==
                std::tie(o.omegas, o.panels, o.drawRecords, o.cadObjects, o.missingPriceCodes, o.measures, o.marks);
     }
 };
 
-class UndividedPiecesTest : public SampleOfferTest
+class UndividedCasingsTest : public SampleOfferTest
 {
 };
 
-TEST_F(UndividedPiecesTest, ASectionLeavesEveryPieceItDoesNotDivideOpenAndAsItWas)
+TEST_F(UndividedCasingsTest, ASectionLeavesEveryCasingItDoesNotDivideOpenAndAsItWas)
 {
     int handed = 0;
     for (int row = 1; row <= kSampleUnits; ++row) {
@@ -70,26 +70,26 @@ TEST_F(UndividedPiecesTest, ASectionLeavesEveryPieceItDoesNotDivideOpenAndAsItWa
         double start = 0.0;   // the section's place along its deck, as the module division hands it
         for (int s = 0; s < unit.GetSectionCount(); ++s) {
             CBaseSect& section = *unit.GetSectionAt(s);
-            for (int p = 1; p <= kLastPiece; ++p) {
+            for (int p = 1; p <= kLastCasing; ++p) {
                 if (!section.IsValid() || section.DividesPiece(p))
                     continue;
-                infoPannelliSezione piece;
-                piece.piece = p;
-                piece.completed = false;
-                piece.sectionStart = piece.length = start;
-                const PieceState before = PieceState::Of(piece);
+                infoPannelliSezione casing;
+                casing.piece = p;
+                casing.completed = false;
+                casing.sectionStart = casing.length = start;
+                const CasingState before = CasingState::Of(casing);
                 int objects = 0;
-                PanelModuleAdapter divisions(piece, &objects);
+                PanelModuleAdapter divisions(casing, &objects);
                 section.CalcPanelDivisions(divisions);
-                EXPECT_TRUE(PieceState::Of(piece) == before)
-                    << "unit " << row << ", section " << s + 1 << " (kind " << section.GetKind() << "), piece " << p;
+                EXPECT_TRUE(CasingState::Of(casing) == before)
+                    << "unit " << row << ", section " << s + 1 << " (kind " << section.GetKind() << "), casing " << p;
                 EXPECT_EQ(objects, 0) << "unit " << row << ", section " << s + 1;
                 ++handed;
             }
             start += section.GetLength();
         }
     }
-    EXPECT_GT(handed, 3 * 20);   // the samples' ordinary sections, three pieces each
+    EXPECT_GT(handed, 3 * 20);   // the samples' ordinary sections, three casings each
 }
 
 } // namespace
