@@ -389,7 +389,7 @@ bool CUmidifVapore::AtomiserSizeAllowed() const
 
 CUmidifVapore::HighPressureSettings CUmidifVapore::HighPressure() const
 {
-    return {tempin, umrel, outletTemp, outletRelHum, sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa};
+    return {tempin, umrel, outletTemp, outletRelHum, m_highPressure};
 }
 
 std::optional<AtomiserResult> CUmidifVapore::SizeHumiFogFor(const HighPressureSettings& s) const
@@ -401,10 +401,10 @@ std::optional<AtomiserResult> CUmidifVapore::SizeHumiFogFor(const HighPressureSe
     r.outerHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
     r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
     r.length = GetLength();
-    r.curveOverlap = s.sovrapposizioneCurve;
-    r.nozzleChoice = s.portataind + 1;
-    r.circuits = s.ncircuiti;
-    r.pumpCode = 200 + 10 * s.smorzpompa + s.matpompa;
+    r.curveOverlap = s.options.sovrapposizioneCurve;
+    r.nozzleChoice = s.options.portataind + 1;
+    r.circuits = s.options.ncircuiti;
+    r.pumpCode = 200 + 10 * s.options.smorzpompa + s.options.matpompa;
     r.inletTemp = s.tempin;
     r.inletRh = s.umrel;
     r.outletTemp = s.outletTemp;
@@ -453,15 +453,9 @@ void CUmidifVapore::TakeAtomiserStates(const AtomiserStates& states)
 
 void CUmidifVapore::TakeHighPressureOptions(const HighPressureOptions& options)
 {
-    if (options == HighPressureOptions{sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit})
+    if (options == m_highPressure)
         return;
-    sovrapposizioneCurve = options.sovrapposizioneCurve;
-    ncircuiti = options.ncircuiti;
-    portataind = options.portataind;
-    matpompa = options.matpompa;
-    smorzpompa = options.smorzpompa;
-    tipoSonda = options.tipoSonda;
-    tipokit = options.tipokit;
+    m_highPressure = options;
     NoteChange();
 }
 
@@ -610,7 +604,8 @@ void CUmidifVapore::AddSelectionInputs(ResultInputs& inputs) const
         // The options of its dialog; the air states reach it by the treatment pass as well, which
         // computes its outlet for the air it gets and keeps the system it was sized for.
         int index = 0;
-        for (double value : {sovrapposizioneCurve, double(ncircuiti), double(portataind), double(matpompa), double(smorzpompa)})
+        const HighPressureOptions& o = m_highPressure;
+        for (double value : {o.sovrapposizioneCurve, double(o.ncircuiti), double(o.portataind), double(o.matpompa), double(o.smorzpompa)})
             inputs.Add({kTextHighPressureInput, index++}, value);
         break;
     }
@@ -854,8 +849,9 @@ std::optional<double> CUmidifVapore::GetFormulaVariable(const QString& name) con
 QVariantList CUmidifVapore::RowValues() const
 {
     return {IdProduttore, RoundTo(2, portataVapore), posComboProduttori, tipoControllo, tipoUmidif, RoundTo(2, umrel),
-            RoundTo(2, tempin), RoundTo(2, deltax), RoundTo(2, fattsic), ncircuiti, portataind, matpompa, smorzpompa,
-            RoundTo(2, sovrapposizioneCurve), tipoSonda, tipokit, RoundTo(2, portata), marca, voltaggio,
+            RoundTo(2, tempin), RoundTo(2, deltax), RoundTo(2, fattsic), m_highPressure.ncircuiti, m_highPressure.portataind,
+            m_highPressure.matpompa, m_highPressure.smorzpompa, RoundTo(2, m_highPressure.sovrapposizioneCurve),
+            m_highPressure.tipoSonda, m_highPressure.tipokit, RoundTo(2, portata), marca, voltaggio,
             SteamSelectionJson::Write(*this)};
 }
 
@@ -870,13 +866,13 @@ void CUmidifVapore::ReadRow(const DbQuery& row)
     tempin = row.GetDouble(QStringLiteral("tempin"));
     deltax = row.GetDouble(QStringLiteral("deltax"));
     fattsic = row.GetDouble(QStringLiteral("fattsic"));
-    ncircuiti = AsInt(row.Value(QStringLiteral("ncircuiti")), 4);
-    portataind = AsInt(row.Value(QStringLiteral("portataind")), 1);
-    matpompa = AsInt(row.Value(QStringLiteral("matpompa")), 0);
-    smorzpompa = AsInt(row.Value(QStringLiteral("smorzpompa")), 1);
-    sovrapposizioneCurve = row.GetDouble(QStringLiteral("sovrCurve"));
-    tipoSonda = AsInt(row.Value(QStringLiteral("tipoSonda")), 0);
-    tipokit = AsInt(row.Value(QStringLiteral("tipokit")), 1);
+    m_highPressure.ncircuiti = AsInt(row.Value(QStringLiteral("ncircuiti")), 4);
+    m_highPressure.portataind = AsInt(row.Value(QStringLiteral("portataind")), 1);
+    m_highPressure.matpompa = AsInt(row.Value(QStringLiteral("matpompa")), 0);
+    m_highPressure.smorzpompa = AsInt(row.Value(QStringLiteral("smorzpompa")), 1);
+    m_highPressure.sovrapposizioneCurve = row.GetDouble(QStringLiteral("sovrCurve"));
+    m_highPressure.tipoSonda = AsInt(row.Value(QStringLiteral("tipoSonda")), 0);
+    m_highPressure.tipokit = AsInt(row.Value(QStringLiteral("tipokit")), 1);
     portata = row.GetDouble(QStringLiteral("portata"));
     marca = AsInt(row.Value(QStringLiteral("marca")), kListBrand);
     voltaggio = AsInt(row.Value(QStringLiteral("voltaggio")), 0);

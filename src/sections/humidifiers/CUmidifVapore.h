@@ -142,10 +142,7 @@ public:
     double GetHeadFlow() const { return portataUgello; }
     const QString& GetHeadName() const { return nomeTesta; }
     // The high-pressure atomiser: the options of its dialog, its power supply and its result.
-    HighPressureOptions GetHighPressureOptions() const
-    {
-        return {sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit};
-    }
+    const HighPressureOptions& GetHighPressureOptions() const { return m_highPressure; }
     const QString& GetPowerSupply() const { return alimentazione; }
     const AtomiserResult& GetAtomiserResult() const { return risultatiHumifog; }
     // The high-pressure atomiser sized for its water flow: the steam flow becomes that flow.
@@ -181,11 +178,7 @@ public:
         double umrel = 0.0;
         double outletTemp = 0.0;
         double outletRelHum = 0.0;
-        double sovrapposizioneCurve = 0.0;
-        int ncircuiti = 4;
-        int portataind = 1;
-        int matpompa = 0;
-        int smorzpompa = 1;
+        HighPressureOptions options;
     };
     HighPressureSettings HighPressure() const;
     // The high-pressure system for `settings` in the section's part; empty without a unit or
@@ -368,13 +361,7 @@ private:
     double portataUgello = 0.0;        // l/h of one head
     QString nomeTesta;
     // High-pressure water atomiser.
-    int ncircuiti = 4;
-    int portataind = 1;
-    int matpompa = 0;
-    int smorzpompa = 1;
-    int tipoSonda = 0;
-    int tipokit = 1;
-    double sovrapposizioneCurve = 0.0;
+    HighPressureOptions m_highPressure;
     QString alimentazione = QStringLiteral("230V/1f/50Hz");
     int voltaggio = 0;
     AtomiserResult risultatiHumifog;

@@ -5,16 +5,8 @@
 
 #include <QHash>
 
-HighPressureForm::HighPressureForm(const CUmidifVapore& section) : AtomiserForm(section, true)
+HighPressureForm::HighPressureForm(const CUmidifVapore& section) : AtomiserForm(section, true), options(section.GetHighPressureOptions())
 {
-    const CUmidifVapore::HighPressureOptions options = section.GetHighPressureOptions();
-    sovrapposizioneCurve = options.sovrapposizioneCurve;
-    ncircuiti = options.ncircuiti;
-    portataind = options.portataind;
-    matpompa = options.matpompa;
-    smorzpompa = options.smorzpompa;
-    tipoSonda = options.tipoSonda;
-    tipokit = options.tipokit;
 }
 
 QString HighPressureForm::ResultText(double code)
@@ -42,11 +34,7 @@ bool HighPressureForm::Calculate(QString& message)
     settings.umrel = umrel;
     settings.outletTemp = outletTemp;
     settings.outletRelHum = outletRelHum;
-    settings.sovrapposizioneCurve = sovrapposizioneCurve;
-    settings.ncircuiti = ncircuiti;
-    settings.portataind = portataind;
-    settings.matpompa = matpompa;
-    settings.smorzpompa = smorzpompa;
+    settings.options = options;
     result = m_section.SizeHumiFogFor(settings);
     if (!result || result->code != HighPressureAtomiser::kOk) {
         message = result ? ResultText(result->code) : g_Language.GetText(kTextNoOutlet);
@@ -62,6 +50,6 @@ bool HighPressureForm::Commit(CUmidifVapore& section, QString& message)
         return false;
     }
     CommitStates(section);
-    section.TakeHighPressureOptions({sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa, tipoSonda, tipokit});
+    section.TakeHighPressureOptions(options);
     return true;
 }

@@ -6,6 +6,7 @@
 // copy is accepted when an adiabatic outlet exists. Headless; UI thread.
 #include "makers/humidifiers/HighPressureAtomiser.h"
 #include "sections/humidifiers/AtomiserForm.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 
 #include <optional>
 
@@ -14,13 +15,7 @@ class HighPressureForm : public AtomiserForm
 public:
     explicit HighPressureForm(const CUmidifVapore& section);
 
-    double sovrapposizioneCurve = 0.0;   // %, 0 automatic
-    int ncircuiti = 4;
-    int portataind = 1;
-    int matpompa = 0;
-    int smorzpompa = 1;
-    int tipoSonda = 0;
-    int tipokit = 1;
+    CUmidifVapore::HighPressureOptions options;   // the curve overlap (%, 0 automatic) and the system's codes
     std::optional<AtomiserResult> result;   // of the last Calculate that reached the sizing
 
     static constexpr int kTextNoOutlet = 30355;

@@ -49,15 +49,15 @@ CDlgUmH2OPress::CDlgUmH2OPress(CUmidifVapore& section, QWidget* parent)
     m_pLayout->addRow(note);
     m_pTempIn = AddNumber("tempin", kTextInletTemp, -40.0, 70.0, m_form.tempin);
     m_pRhIn = AddNumber("umrel", kTextInletRh, 0.0, 100.0, m_form.umrel);
-    m_pOverlap = AddNumber("sovrapposizioneCurve", kTextOverlap, 0.0, 100.0, m_form.sovrapposizioneCurve);
+    m_pOverlap = AddNumber("sovrapposizioneCurve", kTextOverlap, 0.0, 100.0, m_form.options.sovrapposizioneCurve);
     m_pRise = AddNumber("deltax", kTextRise, 0.0, 30.0, m_form.deltax);
     m_pFlow = AddNumber("portata", kTextFlow, 0.0, 100000.0, m_form.portata);
-    m_pCircuits = AddChoice("ncircuiti", kTextCircuits, kCircuitTexts, 4, 1, m_form.ncircuiti);
-    m_pNozzle = AddChoice("portataind", kTextNozzle, kNozzleTexts, 2, 0, m_form.portataind);
-    m_pPumpMaterial = AddChoice("matpompa", kTextPumpMaterial, kPumpMaterialTexts, 2, 0, m_form.matpompa);
-    m_pPumpDamper = AddChoice("smorzpompa", kTextPumpDamper, kPumpDamperTexts, 2, 0, m_form.smorzpompa);
-    m_pProbes = AddChoice("tipoSonda", kTextProbes, kProbeTexts, 2, 0, m_form.tipoSonda);
-    m_pKit = AddChoice("tipokit", kTextKit, kKitTexts, 2, 0, m_form.tipokit);
+    m_pCircuits = AddChoice("ncircuiti", kTextCircuits, kCircuitTexts, 4, 1, m_form.options.ncircuiti);
+    m_pNozzle = AddChoice("portataind", kTextNozzle, kNozzleTexts, 2, 0, m_form.options.portataind);
+    m_pPumpMaterial = AddChoice("matpompa", kTextPumpMaterial, kPumpMaterialTexts, 2, 0, m_form.options.matpompa);
+    m_pPumpDamper = AddChoice("smorzpompa", kTextPumpDamper, kPumpDamperTexts, 2, 0, m_form.options.smorzpompa);
+    m_pProbes = AddChoice("tipoSonda", kTextProbes, kProbeTexts, 2, 0, m_form.options.tipoSonda);
+    m_pKit = AddChoice("tipokit", kTextKit, kKitTexts, 2, 0, m_form.options.tipokit);
     m_pOutlet = new QLabel(this);
     m_pOutlet->setObjectName(QStringLiteral("outlet"));
     m_pLayout->addRow(g_Language.GetText(kTextOutlet), m_pOutlet);
@@ -109,15 +109,15 @@ void CDlgUmH2OPress::Store()
 {
     m_form.tempin = m_pTempIn->value();
     m_form.umrel = m_pRhIn->value();
-    m_form.sovrapposizioneCurve = m_pOverlap->value();
+    m_form.options.sovrapposizioneCurve = m_pOverlap->value();
     m_form.deltax = m_pRise->value();
     m_form.portata = m_pFlow->value();
-    m_form.ncircuiti = m_pCircuits->currentData().toInt();
-    m_form.portataind = m_pNozzle->currentData().toInt();
-    m_form.matpompa = m_pPumpMaterial->currentData().toInt();
-    m_form.smorzpompa = m_pPumpDamper->currentData().toInt();
-    m_form.tipoSonda = m_pProbes->currentData().toInt();
-    m_form.tipokit = m_pKit->currentData().toInt();
+    m_form.options.ncircuiti = m_pCircuits->currentData().toInt();
+    m_form.options.portataind = m_pNozzle->currentData().toInt();
+    m_form.options.matpompa = m_pPumpMaterial->currentData().toInt();
+    m_form.options.smorzpompa = m_pPumpDamper->currentData().toInt();
+    m_form.options.tipoSonda = m_pProbes->currentData().toInt();
+    m_form.options.tipokit = m_pKit->currentData().toInt();
 }
 
 void CDlgUmH2OPress::Show()
