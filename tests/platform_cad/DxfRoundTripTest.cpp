@@ -206,3 +206,38 @@ INSTANTIATE_TEST_SUITE_P(Files, DxfReaderBadFileTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A block that inserts itself, directly or through another block, is read without the inserts
+// that close the circle: two self-inserts nested as deep as blocks go would make 2^16 copies of
+// the block on every extents, drawing and copy. What the blocks draw themselves stays.
+TEST(DxfReaderCircularBlockTest, DropsTheInsertsThroughWhichABlockReachesItself)
+{
+    const std::string text = "0\nSECTION\n2\nBLOCKS\n"
+                             "0\nBLOCK\n2\nA\n10\n0\n20\n0\n"
+                             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n0\n"
+                             "0\nINSERT\n2\nA\n10\n5\n20\n0\n"
+                             "0\nINSERT\n2\nA\n10\n7\n20\n0\n"
+                             "0\nINSERT\n2\nB\n10\n0\n20\n0\n"
+                             "0\nENDBLK\n"
+                             "0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+                             "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n0\n21\n50\n"
+                             "0\nINSERT\n2\nA\n10\n0\n20\n0\n"
+                             "0\nENDBLK\n0\nENDSEC\n"
+                             "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    QString error;
+    QStringList warnings;
+    const auto drawing = DxfReader::FromText(text, error, &warnings);
+    ASSERT_NE(drawing, nullptr) << error.toStdString();
+    const CadBlock* a = drawing->Block(QStringLiteral("A"));
+    const CadBlock* b = drawing->Block(QStringLiteral("B"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // A keeps its line; its two self-inserts and its insert of B (which inserts A) go; B, no
+    // longer reached from A, keeps its line and its insert of A.
+    ASSERT_EQ(a->entities.size(), 1u);
+    EXPECT_EQ(a->entities.front()->Kind(), CadEntityKind::Line);
+    ASSERT_EQ(b->entities.size(), 2u);
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("3 oggetti INSERT non letti")});
+    const CadExtents box = drawing->Extents();
+    EXPECT_DOUBLE_EQ(box.Width(), 100.0);
+}

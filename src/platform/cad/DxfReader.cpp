@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -107,6 +108,8 @@ private:
     void Header(const Record& section);
     void Tables();
     void Blocks();
+    void DropCircularInserts();
+    bool Reaches(const QString& from, const QString& target) const;
     void Entities(std::vector<std::unique_ptr<CadEntity>>& out, std::string_view until);
     std::unique_ptr<CadEntity> Build(const Record& r);
     std::unique_ptr<CadEntity> BuildText(const Record& r);
@@ -162,11 +165,54 @@ std::unique_ptr<CadDrawing> Reader::Run(QString& error)
         error = QStringLiteral("Il file non è un disegno DXF");
         return nullptr;
     }
+    DropCircularInserts();
     if (m_warnings) {
         for (const auto& [type, count] : m_skipped)
             m_warnings->append(QStringLiteral("%1 oggetti %2 non letti").arg(count).arg(QString::fromStdString(type)));
     }
     return std::move(m_drawing);
+}
+
+// Every reader of a block expands its inserts; a block that inserts itself, directly or through
+// other blocks, would be expanded without end (a few such inserts nested make billions of
+// copies). Those inserts are dropped and counted with the objects not read.
+void Reader::DropCircularInserts()
+{
+    for (const auto& block : m_drawing->Blocks()) {
+        std::vector<bool> circular;
+        for (const auto& e : block->entities)
+            circular.push_back(e->Kind() == CadEntityKind::Insert && Reaches(e->BlockName(), block->name));
+        std::vector<std::unique_ptr<CadEntity>> kept;
+        for (size_t i = 0; i < circular.size(); ++i) {
+            if (circular[i])
+                ++m_skipped["INSERT"];
+            else
+                kept.push_back(std::move(block->entities[i]));
+        }
+        block->entities = std::move(kept);
+    }
+}
+
+// Whether block `from`, through its inserts at any depth, inserts block `target` (or is it).
+bool Reader::Reaches(const QString& from, const QString& target) const
+{
+    std::vector<QString> open{from};
+    std::set<QString> seen;
+    while (!open.empty()) {
+        const QString name = open.back();
+        open.pop_back();
+        if (name == target)
+            return true;
+        if (!seen.insert(name).second)
+            continue;
+        if (const CadBlock* block = m_drawing->Block(name)) {
+            for (const auto& e : block->entities) {
+                if (e->Kind() == CadEntityKind::Insert)
+                    open.push_back(e->BlockName());
+            }
+        }
+    }
+    return false;
 }
 
 void Reader::SkipSection()
