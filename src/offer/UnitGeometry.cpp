@@ -170,6 +170,8 @@ const CBaseSect* UnitGeometry::FindPrevSectionOfGroup(int position, int k) const
     return KeptDeckOrder().Walk(position, k, -1);
 }
 
+std::span<const int> UnitGeometry::GetJunctionIndices() const { return KeptDeckOrder().Junctions(); }
+
 bool UnitGeometry::IsReturnByDeck(int position) const
 {
     if (position == PartValue::kSupplyPart)

@@ -61,6 +61,7 @@ public:
     int GetLastUpperDeckSectionNo() const override;
     const CBaseSect* FindNextSectionOfGroup(int position, int k) const override;
     const CBaseSect* FindPrevSectionOfGroup(int position, int k) const override;
+    std::span<const int> GetJunctionIndices() const override;
     double GetPartValue(int kind, int position) const override;
     double GetInnerWidth(int position) const override;
     double GetInnerHeight(int position) const override;
@@ -80,8 +81,8 @@ private:
     bool IsReturnByIndex(int position) const;
     double PartBase(bool returnPart) const;
     // The deck order of the unit as it now is: kept while the unit's revision stands (every
-    // change of a section's deck flag, of the section list and so of the level split advances
-    // it), built again otherwise.
+    // change of a section's deck flag, of the section list and so of the level split and the
+    // junctions advances it), built again otherwise.
     const DeckOrder& KeptDeckOrder() const;
     // Finds the split section: the first fan asking for a split or user plenum with accessory
     // 232 at 616, then the rules that cancel a fan split or make it a plenum split.

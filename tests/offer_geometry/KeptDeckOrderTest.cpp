@@ -2,14 +2,16 @@
 // made through the unit's and the sections' own methods (a section put on the upper deck, one
 // removed, one inserted, one moved along the unit, a heat recovery that splits the unit into
 // two parts, and moved so that sections change part; a section the recalculation's layout pass
-// inserts and removes, which advances no revision), every k-th neighbour the
-// unit gives in either direction is the one a plain walk over the unit as it now is gives, and
-// the hand-read neighbours of the changed layout hold.
+// inserts and removes, which advances no revision; a junction inserted, moved and removed),
+// every k-th neighbour the unit gives in either direction is the one a plain walk over the unit
+// as it now is gives, the junctions it names are its kind-25 sections, and the hand-read
+// neighbours and junctions of the changed layout hold.
 #include "OfferGeometryFixture.h"
 
 #include "sections/core/CBaseSect.h"
 
-#include <functional>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr int kFilter = 10;
 constexpr int kFan = 21;
 constexpr int kPlate = 22;
 constexpr int kCurve = 7;
+constexpr int kJunction = 25;
 
 // The walk by its definition, over the unit's sections one by one: the `k`-th section after
 // (`step` 1) or before (-1) 1-based `position` with the deck flag of the section there, inside
@@ -35,6 +38,22 @@ const CBaseSect* PlainWalk(const COffer& unit, int position, int k, int step)
             return s;
     }
     return nullptr;
+}
+
+// The unit's junction sections by their kind, section by section.
+std::vector<int> PlainJunctions(const COffer& unit)
+{
+    std::vector<int> junctions;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (unit.GetSectionAt(i)->GetKind() == kJunction)
+            junctions.push_back(i);
+    return junctions;
+}
+
+std::vector<int> JunctionsOf(const IUnitGeometry& g)
+{
+    const std::span<const int> junctions = g.GetJunctionIndices();
+    return {junctions.begin(), junctions.end()};
 }
 
 class KeptDeckOrderTest : public ::testing::Test, protected OfferGeometryFixture
@@ -55,6 +74,7 @@ protected:
                 EXPECT_EQ(g.FindPrevSectionOfGroup(p, k), PlainWalk(m_unit, p, k, -1))
                     << change << ": before " << p << ", k = " << k;
             }
+        EXPECT_EQ(JunctionsOf(g), PlainJunctions(m_unit)) << change;
     }
 };
 
@@ -109,4 +129,15 @@ TEST_F(KeptDeckOrderTest, EachChangeOfWhatTheWalkReadsGivesTheFreshWalk)
     ASSERT_TRUE(m_unit.RemoveSection(1));
     ExpectFreshWalks("filter removed by the layout pass");
     m_unit.SetAutomaticLayoutPass(false);
+
+    // 1 plate, 2 filter, 3 mixing, 4 junction, 5 bend, 6 filter, 7 fan
+    ASSERT_NE(m_unit.AddSection(kJunction, 3), nullptr);
+    ExpectFreshWalks("junction inserted");
+    EXPECT_EQ(JunctionsOf(g), std::vector<int>{3});
+    ASSERT_TRUE(m_unit.MoveSection(3, 5));   // the junction between the filter and the fan
+    ExpectFreshWalks("junction moved");
+    EXPECT_EQ(JunctionsOf(g), std::vector<int>{5});
+    ASSERT_TRUE(m_unit.RemoveSection(5));
+    ExpectFreshWalks("junction removed");
+    EXPECT_TRUE(JunctionsOf(g).empty());
 }

@@ -2,6 +2,7 @@
 
 #include "sections/core/CBaseSect.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/SectionKind.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void DeckOrder::Build(const IUnitGeometry& unit)
     m_places.assign(static_cast<size_t>(count), Place{});
     for (std::vector<const CBaseSect*>& run : m_runs)
         run.clear();
+    m_junctions.clear();
     for (int i = 0; i < count; ++i) {
         const CBaseSect* s = unit.GetSectionAt(i);
         if (!s)
@@ -30,5 +32,7 @@ void DeckOrder::Build(const IUnitGeometry& unit)
         std::vector<const CBaseSect*>& sections = m_runs[static_cast<size_t>(run)];
         m_places[static_cast<size_t>(i)] = {run, static_cast<int>(sections.size())};
         sections.push_back(s);
+        if (s->GetKind() == kJunction)
+            m_junctions.push_back(i);
     }
 }

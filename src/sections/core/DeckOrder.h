@@ -3,10 +3,12 @@
 // before the level split, return from it on) and deck (the upper-deck flag), in unit order.
 // The unit's FindNextSectionOfGroup / FindPrevSectionOfGroup answer from it in one step, so
 // that the many neighbour questions of a recalculation and a price need not walk the unit each
-// time. Built from what the walk reads: the section order, each section's deck flag and the
-// level split; whoever keeps one builds it again when any of those changes.
+// time; and the junction sections (kind 25) that bound the modules on the decks. Built from what
+// the walk reads: the section order, each section's deck flag and kind, and the level split;
+// whoever keeps one builds it again when any of those changes.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class CBaseSect;
@@ -36,6 +38,9 @@ public:
         return at < run.size() ? run[at] : nullptr;
     }
 
+    // 0-based indices of the junction sections, in unit order.
+    std::span<const int> Junctions() const { return m_junctions; }
+
 private:
     static constexpr int kRunCount = 4;   // two unit parts by two decks
     static constexpr int kNoRun = -1;     // no section at that index
@@ -48,4 +53,5 @@ private:
 
     std::vector<Place> m_places;   // by 0-based section index
     std::array<std::vector<const CBaseSect*>, kRunCount> m_runs;
+    std::vector<int> m_junctions;
 };
