@@ -122,7 +122,8 @@ const InputCase kCases[] = {
      Steam::kTextHighPressureInput},
 };
 
-class SteamSelectionInputsTest : public ::testing::TestWithParam<InputCase>
+// A steam humidifier in a unit of size 12 at 10000 m³/h, the texts in English.
+class SteamUnitTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -140,6 +141,8 @@ protected:
     COffer m_unit;
     Steam* m_steam = nullptr;
 };
+
+class SteamSelectionInputsTest : public SteamUnitTest, public ::testing::WithParamInterface<InputCase> {};
 
 } // namespace
 
@@ -220,24 +223,7 @@ const FailureCase kFailures[] = {
      Steam::kTextNoProducer},
 };
 
-class SteamSelectionFailureTest : public ::testing::TestWithParam<FailureCase>
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 10000));
-        m_steam = dynamic_cast<Steam*>(m_unit.AddSection(kSteamHumidifier, -1));
-        ASSERT_NE(m_steam, nullptr);
-    }
-
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
-    COffer m_unit;
-    Steam* m_steam = nullptr;
-};
+class SteamSelectionFailureTest : public SteamUnitTest, public ::testing::WithParamInterface<FailureCase> {};
 
 } // namespace
 
