@@ -30,8 +30,8 @@ void GeometryUnit::Rescan()
         list.push_back(m_sections[i].get());
     }
     m_deck = ScanDeckIndices(list, m_layout.levelSplit);
-    const std::span<const int> junctions = DeckOrder(*this).Junctions();
-    m_junctions.assign(junctions.begin(), junctions.end());
+    const DeckOrder order(*this);
+    m_junctions.assign(order.Junctions().begin(), order.Junctions().end());
 }
 
 const CBaseSect* GeometryUnit::GetSectionAt(int index) const
