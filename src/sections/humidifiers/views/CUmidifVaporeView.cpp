@@ -2,7 +2,6 @@
 
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
-#include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/HighPressureForm.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -209,8 +208,6 @@ void CUmidifVaporeView::OnCalcola()
         m_section.Calculate(message);
         break;
     }
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
     if (m_pDoc)
@@ -243,8 +240,6 @@ void CUmidifVaporeView::OnInletState()
 {
     StoreControls();
     const int textId = m_section.TakeInletAndCompute();
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
     AskRecalculation(textId ? g_Language.GetText(textId) : QString());
 }

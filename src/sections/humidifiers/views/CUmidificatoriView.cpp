@@ -1,7 +1,6 @@
 #include "sections/humidifiers/views/CUmidificatoriView.h"
 
 #include "data/CLanguage.h"
-#include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
@@ -78,8 +77,6 @@ void CUmidificatoriView::OnCalcola()
 {
     StoreControls();
     m_pMessage->setText(m_section.CalcOutletState(false) ? QString() : g_Language.GetText(kTextNoOutlet));
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
 }
 
@@ -92,8 +89,6 @@ void CUmidificatoriView::OnInletState()
 {
     StoreControls();
     ShowMessage(m_section.TakeInletAndCompute());
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
 }
 
