@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kSupplyFlow = 4000;   // m³/h
@@ -208,4 +210,59 @@ TEST_F(ThreeDamperBoxAirTest, AnExhaustFlowTypedOnTheBoxsPageStaysThroughTheNext
     const DesignAirState& mix = m_unit.GetWinterMixture();
     EXPECT_NEAR(mix.dTemp, 7.56, 0.15);
     EXPECT_NEAR(mix.dHumidity, 72.5, 1.2);
+}
+
+// A three-damper box cannot carry a flow below 0 m³/h: with more recirculated air than return
+// air the exhaust would be negative, with more exhaust air typed than return air the
+// recirculated air, with more recirculated than supply air the outdoor air. The box is then not
+// valid and says why with the flows; the unit is not priced; flows that can be make it valid.
+TEST_F(ThreeDamperBoxAirTest, ABoxWhoseFlowWouldBeBelowZeroIsNotValidAndNamesTheFlows)
+{
+    struct Case
+    {
+        const char* what;
+        double returnFlow, outdoor, recirculated;
+        std::optional<double> typedExhaust;   // typed on the box's page
+        const char* message;
+    };
+    const Case cases[] = {
+        {"more recirculated than return air", 3500.0, 0.0, 4000.0, std::nullopt,
+         "The recirculated air (4000 m³/h) is more than the return air (3500 m³/h): the exhaust air would be -500 m³/h."},
+        {"more exhaust than return air", 3500.0, 3000.0, 1000.0, 3700.0,
+         "The exhaust air (3700 m³/h) is more than the return air (3500 m³/h): the recirculated air would be -200 m³/h."},
+        {"more recirculated than supply air", 5000.0, -500.0, 4500.0, std::nullopt,
+         "The recirculated air (4500 m³/h) is more than the supply air (4000 m³/h): the outdoor air would be -500 m³/h."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double returnFlow = c.returnFlow;
+        m_unit.EditRow([returnFlow](COfferteRigheRowAccessor& row) { row.portatarip = returnFlow; });
+        SetStreams(3000.0, 1000.0);
+        CCamereMiscela& box = AddBox();
+        ASSERT_TRUE(m_unit.UpdateAirStates());
+        m_unit.ValidateSections(true);
+        ASSERT_TRUE(box.IsValid());
+        ASSERT_TRUE(box.GetMessageText().isEmpty());
+        ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+
+        SetStreams(c.outdoor, c.recirculated);
+        if (c.typedExhaust) {
+            box.SetAirFlow(*c.typedExhaust);
+            ASSERT_TRUE(MixingBoxExchange::Store(&box, m_unit));
+        }
+        ASSERT_TRUE(m_unit.UpdateAirStates());
+        m_unit.ValidateSections(true);
+        EXPECT_FALSE(box.IsValid());
+        EXPECT_EQ(box.GetMessageText().toStdString(), c.message);
+        EXPECT_TRUE(m_unit.DescribeInvalidSections().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)));
+        EXPECT_FALSE(UnitCosting::PriceUnit(m_unit));
+        EXPECT_EQ(box.GetWeight(), 0.0);
+
+        SetStreams(3000.0, 1000.0);
+        ASSERT_TRUE(m_unit.UpdateAirStates());
+        m_unit.ValidateSections(true);
+        EXPECT_TRUE(box.IsValid());
+        EXPECT_TRUE(box.GetMessageText().isEmpty());
+        m_unit.RemoveSection(box.GetPosition() - 1);
+    }
 }

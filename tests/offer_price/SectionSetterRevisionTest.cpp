@@ -152,6 +152,19 @@ const SetterCase kCases[] = {
     {"CUmidificatore::SetInletAir", kPackHumidifier,
      [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp() + 2.0, As<CUmidificatore>(s).GetInletRh()); },
      [](CBaseSect& s) { As<CUmidificatore>(s).SetInletAir(As<CUmidificatore>(s).GetInletTemp(), As<CUmidificatore>(s).GetInletRh()); }},
+    // The page's "Calcola": the rise fixed by `deltax` gives 30 °C / 20 % air another outlet
+    // than the pack's saturation efficiency.
+    {"CUmidificatore::CalcOutletState", kPackHumidifier, [](CBaseSect& s) { As<CUmidificatore>(s).CalcOutletState(true); },
+     [](CBaseSect& s) { As<CUmidificatore>(s).CalcOutletState(false); },
+     [](CBaseSect& s) {
+         As<CUmidificatore>(s).SetInletAir(30.0, 20.0);
+         As<CUmidificatore>(s).CalcOutletState(false);
+     }},
+    // The committed winter pass.
+    {"CUmidificatore::TakeTreatedAir", kPackHumidifier,
+     [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({28.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); },
+     [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({30.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); },
+     [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({30.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); }},
     {"CUmidifVapore::SetPageInputs", kSteamHumidifier,
      [](CBaseSect& s) {
          const auto& steam = As<CUmidifVapore>(s);
@@ -331,4 +344,42 @@ TEST(RecoveryChoiceRevisionTest, ChoosingAnExchangerIsAChangeOfTheSectionThatAFl
         EXPECT_FALSE(recovery->IsCalculated()) << kind << ": the choice stands on the part flows";
         EXPECT_FALSE(recovery->IsValid()) << kind;
     }
+}
+
+// The "?" takes the air of the last committed winter pass: nothing changes while the humidifier
+// holds that air, a typed inlet taken back is a change; a preview of the pass writes nothing.
+TEST(HumidifierInletRevisionTest, TheInletButtonIsAChangeOnlyWhenItMovesTheAirAndAPreviewNever)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 5, 3000));
+    auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));
+    ASSERT_NE(pack, nullptr);
+    ASSERT_TRUE(pack->TakeTreatedAir({30.0, 20.0, 3000.0}, TreatmentAir::Season::Winter).treated);
+    const double outlet = pack->GetOutletTemp();
+
+    quint64 revision = pack->GetRevision();
+    EXPECT_EQ(pack->TakeInletAndCompute(), 0);
+    EXPECT_EQ(pack->GetRevision(), revision);
+
+    pack->SetInletAir(25.0, 40.0);
+    ASSERT_TRUE(pack->CalcOutletState(false));
+    revision = pack->GetRevision();
+    quint64 own = unit.GetRevision();
+    EXPECT_EQ(pack->TakeInletAndCompute(), 0);
+    EXPECT_GT(pack->GetRevision(), revision);
+    EXPECT_GT(unit.GetRevision(), own);
+    EXPECT_DOUBLE_EQ(pack->GetInletTemp(), 30.0);
+    EXPECT_DOUBLE_EQ(pack->GetOutletTemp(), outlet);
+
+    revision = pack->GetRevision();
+    own = unit.GetRevision();
+    EXPECT_TRUE(pack->TreatAir({10.0, 60.0, 3000.0}, TreatmentAir::Season::Winter).treated);
+    EXPECT_EQ(pack->GetRevision(), revision);
+    EXPECT_EQ(unit.GetRevision(), own);
+    EXPECT_DOUBLE_EQ(pack->GetInletTemp(), 30.0);
+    EXPECT_DOUBLE_EQ(pack->GetOutletTemp(), outlet);
 }

@@ -1,7 +1,9 @@
 // A steam humidifier's selection stands on the inputs it was made for: besides its part, the
 // steam flow and the producer's brand, control (listed brand) or voltage (single brand), the
-// compressed-air atomiser's water flow, the high-pressure system's options.
-// Changed through the section's own setter, one at a time, each turns the selection stale when
+// compressed-air atomiser's water flow, the high-pressure system's options; for steam also the
+// outlet humidity its lances' absorption length was worked out for (the committed winter pass
+// hands the section other air). Changed through the section's own methods, one at a time, each
+// turns the selection stale when
 // the unit checks its sections: the section is not valid, its message names that input, and it
 // has advanced its revision (the price no longer holds). Choosing again is a change as well: a
 // producer picked from the list advances the section's revision. Size 12 at 10000 m³/h.
@@ -14,6 +16,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/GivenPrice.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,10 @@ bool ChooseHighPressure(Steam& s)
 
 void TakeSteamFlow(Steam& s, double flow) { s.SetPageInputs({flow, s.GetBrand(), s.GetControl(), s.GetVoltage()}); }
 
+// The committed winter pass hands the humidifier 15 °C / 50 % air: steam at the same rise leaves
+// it far more humid than the 20 °C / 30 % air the lances were placed for.
+void TreatColderAir(Steam& s) { s.TakeTreatedAir({15.0, 50.0, 10000.0}, TreatmentAir::Season::Winter); }
+
 Steam::AtomiserStates StatesOf(const Steam& s)
 {
     return {s.GetInletTemp(), s.GetInletRh(), s.GetRise(), s.GetWaterFlow(), s.GetSafetyReduction(), s.GetOutletTemp(), s.GetOutletRh()};
@@ -94,6 +101,11 @@ const InputCase kCases[] = {
      [](Steam& s) { s.SetPageInputs({s.GetSteamFlow(), s.GetBrand(), s.GetControl(), Steam::k400Volt}); },
      Steam::kTextVoltageInput},
     {"MainsSteamFlow", ChooseMainsSteam, [](Steam& s) { TakeSteamFlow(s, 40.0); }, Steam::kTextSteamFlowInput},
+    {"MainsSteamOutletHumidity", ChooseMainsSteam, TreatColderAir, Steam::kTextOutletHumidityInput},
+    {"ListedProducerOutletHumidity", [](Steam& s) { return ChooseProducer(s, Steam::kListBrand); }, TreatColderAir,
+     Steam::kTextOutletHumidityInput},
+    {"SingleBrandProducerOutletHumidity", [](Steam& s) { return ChooseProducer(s, Steam::kSingleBrand); }, TreatColderAir,
+     Steam::kTextOutletHumidityInput},
     {"CompressedAirWaterFlow", ChooseCompressedAir,
      [](Steam& s) {
          Steam::AtomiserStates states = StatesOf(s);
@@ -110,7 +122,8 @@ const InputCase kCases[] = {
      Steam::kTextHighPressureInput},
 };
 
-class SteamSelectionInputsTest : public ::testing::TestWithParam<InputCase>
+// A steam humidifier in a unit of size 12 at 10000 m³/h, the texts in English.
+class SteamUnitTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -128,6 +141,8 @@ protected:
     COffer m_unit;
     Steam* m_steam = nullptr;
 };
+
+class SteamSelectionInputsTest : public SteamUnitTest, public ::testing::WithParamInterface<InputCase> {};
 
 } // namespace
 
@@ -182,3 +197,67 @@ TEST(SteamProducerPickTest, AnotherProducerIsAChangeOfTheSection)
     EXPECT_GT(steam->GetRevision(), section);
     EXPECT_GT(unit.GetRevision(), own);
 }
+
+// A calculation or a producer pick that finds nothing drops the selection the section held: that is
+// a change of the section (its revision and the unit's advance, a price kept from before is gone),
+// the section is not valid and its message says why, also after the unit checks it again. The same
+// failure once more moves nothing.
+namespace {
+
+struct FailureCase
+{
+    const char* name;
+    std::function<void(Steam&)> prepare;              // what the user does before the command
+    std::function<bool(Steam&, QString&)> command;    // the page's command that fails
+    int reason;                                       // the text the reason starts with
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const FailureCase kFailures[] = {
+    // 200 kg/h into 12,000 kg/h of air is 16.7 g/kg, above the producer's 6 g/kg.
+    {"CalculateWithTooMuchSteam", [](Steam& s) { TakeSteamFlow(s, 200.0); },
+     [](Steam& s, QString& message) { return s.Calculate(message); }, Steam::kTextRiseTooHigh},
+    {"PickOfAProducerNotListed", [](Steam&) {},
+     [](Steam& s, QString& message) { return s.TakeProducer(static_cast<int>(s.GetProducers().size()), message); },
+     Steam::kTextNoProducer},
+};
+
+class SteamSelectionFailureTest : public SteamUnitTest, public ::testing::WithParamInterface<FailureCase> {};
+
+} // namespace
+
+TEST_P(SteamSelectionFailureTest, AFailedCommandDropsTheSelectionAndThePriceAndSaysWhy)
+{
+    ASSERT_TRUE(ChooseProducer(*m_steam, Steam::kListBrand));
+    ASSERT_TRUE(m_unit.CheckSectionResults());
+    GetParam().prepare(*m_steam);
+    GivePrice(m_unit);   // a price the unit kept, as the costing left it
+    const quint64 section = m_steam->GetRevision();
+    const quint64 unit = m_unit.GetRevision();
+
+    QString message;
+    EXPECT_FALSE(GetParam().command(*m_steam, message));
+    const QString reason = g_Language.GetText(GetParam().reason);
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(message.startsWith(reason)) << message.toStdString();
+    EXPECT_GT(m_steam->GetRevision(), section);
+    EXPECT_GT(m_unit.GetRevision(), unit);
+    EXPECT_FALSE(m_unit.HasPrice());
+    EXPECT_FALSE(m_steam->IsSelectionValid());
+    EXPECT_FALSE(m_steam->IsValid());
+    m_unit.CheckSectionResults();
+    m_steam->CheckSection(false);
+    EXPECT_EQ(m_steam->GetMessageText(), message) << "the reason stays the section's message";
+
+    const quint64 again = m_steam->GetRevision();
+    const quint64 unitAgain = m_unit.GetRevision();
+    QString second;
+    EXPECT_FALSE(GetParam().command(*m_steam, second));
+    EXPECT_EQ(second, message);
+    EXPECT_EQ(m_steam->GetRevision(), again) << "the same failure again changes nothing";
+    EXPECT_EQ(m_unit.GetRevision(), unitAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SteamSelectionFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

@@ -11,6 +11,9 @@
 
 #include "app/COvuDoc.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CPrintCommands.h"
+#include "app/views/CProductionCommands.h"
+#include "app/views/CProductionSheetCommand.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -19,10 +22,15 @@
 #include "offer/wizard/views/CDlgStart.h"
 #include "offer/wizard/views/CDlgStartPage2.h"
 #include "offer/wizard/views/CDlgStartPage3.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
+#include "production/ModuleFace.h"
+#include "production/PanelPlaceEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -34,9 +42,12 @@
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "sizing/views/CSizeGrid.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CCadDrawingView.h"
+#include "ui/views/CCadDrawingWindow.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/IPaneView.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTableView>
@@ -332,7 +343,9 @@ TEST_F(RecoveryResultsFlowTest, APlateUnderTheDefaultRecirculationDamperIsChosen
 // the first L + 20 − 3 long, all as high as the other. Before, the filter before the plate
 // added C + K to the offset (the joint 50 mm further into the filter after it), and the side
 // wall of the plate's joint profiles had a second, shorter joint beside the ring it shares with
-// that filter, and two sets of panels over each other.
+// that filter, and two sets of panels over each other. The floor over the plate, from the
+// module's start to that joint (L + C, the panel L + C - 3), is the plate's opening; before, the
+// joined module lost the plate's opening flags and no floor panel was opened.
 TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTopInTheUnitDrawing)
 {
     ASSERT_NO_FATAL_FAILURE(NewUnit());
@@ -407,4 +420,34 @@ TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTop
         for (const svilPann& panel : joined->Wall(wall).Sviluppi)
             EXPECT_DOUBLE_EQ(panel.y, panelHeight) << "wall " << wall;
     }
+    // the floor over the plate, from the module's start to the joint, is the plate's opening
+    const std::vector<svilPann>& floor = joined->Wall(6).Sviluppi;
+    ASSERT_EQ(floor.size(), 2u);
+    EXPECT_DOUBLE_EQ(floor.front().x, L + C - 3.0);
+    EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_EQ(floor.back().mark, 0) << "the filter's floor";
+
+    // the production drawing's floor face, as the user opens it, draws that place once, as long
+    auto* print = new CPrintCommands(*m_frame, *m_doc, m_archive.Databases(), QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+    new CProductionSheetCommand(*m_frame, *m_doc, *print);
+    new CProductionCommands(*m_frame, *m_doc, *m_commands);
+    const int joinedIndex = static_cast<int>(joined - modules.data());
+    ASSERT_TRUE(m_commands->OnToggleProductionMode());
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_FALSE(windows.isEmpty());
+    auto* faces = windows.back()->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    ASSERT_NE(faces, nullptr);
+    faces->setCurrentIndex(faces->findData(ModuleFace::kBottom));
+    const CadDrawing& bottom = *windows.back()->View()->Drawing();
+    std::vector<double> drawn;
+    for (const auto& e : bottom.Entities()) {
+        const CadProperties& tags = e->Properties();
+        if (tags.Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag), -1).toInt() == joinedIndex &&
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag), -1).toInt() == 6 &&
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag), -1).toInt() == 0)
+            drawn.push_back(bottom.Extents(*e).Width());
+    }
+    EXPECT_EQ(drawn, std::vector<double>{L + C - 3.0});
 }

@@ -137,7 +137,7 @@ std::vector<std::pair<int, int>> CUmidifPacco::CoupledAccessories(int accessory,
 
 bool CUmidifPacco::ComputeTreatmentOutlet(QString& message)
 {
-    if (CalcOutletState(false))
+    if (ComputeOutletState(false))
         return true;
     message = QStringLiteral("no adiabatic outlet state exists for the inlet air");
     return false;

@@ -149,7 +149,7 @@ int CUmidifUgelli::KindReloadMessage()
 
 bool CUmidifUgelli::ComputeTreatmentOutlet(QString& message)
 {
-    if (CalcOutletState(false))
+    if (ComputeOutletState(false))
         return true;
     message = QStringLiteral("no adiabatic outlet state exists for the inlet air");
     return false;

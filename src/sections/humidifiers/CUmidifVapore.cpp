@@ -165,6 +165,25 @@ SteamRequest CUmidifVapore::MakeRequest() const
 
 bool CUmidifVapore::Calculate(QString& message)
 {
+    return Noting([&] {
+        m_selectionProblem.clear();
+        if (SelectForSteam(message))
+            return true;
+        DropSelection(message);
+        return false;
+    });
+}
+
+void CUmidifVapore::DropSelection(const QString& reason)
+{
+    selezioneValida = false;
+    m_selectionProblem = reason;
+    SetMessageText(reason);
+    RecordResultInputs();   // no result: nothing recorded, nothing stale
+}
+
+bool CUmidifVapore::SelectForSteam(QString& message)
+{
     selezioneValida = false;
     if (portataVapore <= 0.0) {
         message = QStringLiteral("Enter the steam flow to size the humidifier.");
@@ -182,6 +201,8 @@ bool CUmidifVapore::Calculate(QString& message)
     if (Type() == kMainsSteam) {
         tipoUmidif = 1;
         chosen = SelectDistributors();
+        if (!chosen)
+            message = g_Language.GetText(kTextNoDistributor);
     } else {
         tipoUmidif = 2;
         ResetSelection();
@@ -218,7 +239,7 @@ bool CUmidifVapore::SelectListBrand(QString& message)
     }
     if (posComboProduttori < 0 || posComboProduttori >= static_cast<int>(listaProduttori.size()))
         posComboProduttori = 0;
-    return TakeProducer(posComboProduttori, message);
+    return TakeListedProducer(posComboProduttori, message);
 }
 
 bool CUmidifVapore::SelectSingleBrand(QString& message)
@@ -245,11 +266,11 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
         ResetSelection();
         return false;
     }
-    TakeSingleBrand(*row, s);
+    TakeSingleBrand(*row, s, message);
     return true;
 }
 
-void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolution& s)
+void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolution& s, QString& notice)
 {
     const double velocity = SteamHumidifierEngine::DuctVelocity(m_request->airFlow, m_request->partWidth,
                                                                 m_request->partHeight);
@@ -269,7 +290,8 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     p.codiceDistributore = d.codice;
     p.codiceTubo = s.diameter == kThinLance ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
     p.lunghezzaTubo = kHoseDefaultLength;
-    ApplyVoltage(row, p.codice);
+    if (!ApplyVoltage(row, p.codice))
+        notice = g_Language.GetText(kTextNoLowVoltageMake).arg(row.code);
     listaProduttori.push_back(p);
     listaDistributori.push_back(d);
     pesoProduttore = row.weight;
@@ -285,17 +307,30 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     RecordSelectionBasis();
 }
 
-void CUmidifVapore::ApplyVoltage(const ProducerRow& row, QString& code)
+bool CUmidifVapore::ApplyVoltage(const ProducerRow& row, QString& code)
 {
     if (voltaggio != k230Volt)
-        return;
-    if (row.lowVoltageMake)
-        code += QStringLiteral("230");
-    else
+        return true;
+    if (!row.lowVoltageMake) {
         voltaggio = k400Volt;
+        return false;
+    }
+    code += QStringLiteral("230");
+    return true;
 }
 
 bool CUmidifVapore::TakeProducer(int index, QString& message)
+{
+    return Noting([&] {
+        m_selectionProblem.clear();
+        if (TakeListedProducer(index, message))
+            return true;
+        DropSelection(message);
+        return false;
+    });
+}
+
+bool CUmidifVapore::TakeListedProducer(int index, QString& message)
 {
     if (index < 0 || index >= static_cast<int>(listaProduttori.size())) {
         message = g_Language.GetText(kTextNoProducer);
@@ -349,6 +384,14 @@ void CUmidifVapore::TakeDistributor(const infodistributore& d)
 }
 
 void CUmidifVapore::SizeAtomisingHeads()
+{
+    Noting([this] {
+        SizeHeads();
+        return selezioneValida;
+    });
+}
+
+void CUmidifVapore::SizeHeads()
 {
     SetMark(false);
     selezioneValida = false;
@@ -415,6 +458,11 @@ std::optional<AtomiserResult> CUmidifVapore::SizeHumiFogFor(const HighPressureSe
 
 bool CUmidifVapore::SizeHumiFog()
 {
+    return Noting([this] { return SizeHighPressureSystem(); });
+}
+
+bool CUmidifVapore::SizeHighPressureSystem()
+{
     selezioneValida = false;
     const std::optional<AtomiserResult> result = SizeHumiFogFor(HighPressure());
     if (!result)
@@ -479,7 +527,7 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
         return true;
     case kCompressedAir:
     case kHighPressure:
-        if (CalcOutletState(true))
+        if (ComputeOutletState(true))
             return true;
         message = QStringLiteral("no adiabatic outlet state exists for the required humidity rise");
         return false;
@@ -501,6 +549,8 @@ void CUmidifVapore::OnAccessoryChanged(int accessory, int value)
         && GetAccessoryValue(kFoldAccessory) == kThreeFolds)
         SetAccessoryValue(kFoldAccessory, kTwoFolds);
     const bool loading = !m_pUnit || m_pUnit->IsLoading();
+    if (accessory == kTypeAccessory)
+        m_selectionProblem.clear();   // another type is calculated afresh
     if (accessory == kTypeAccessory && !loading && selezioneValida && tipoSelezionato >= 0 && value != tipoSelezionato) {
         selezioneValida = false;
         ResetSelection();
@@ -516,10 +566,8 @@ bool CUmidifVapore::NeedsSelection() const
     return type == kMainsSteam || type == kProducer || type == kCompressedAir || type == kHighPressure;
 }
 
-int CUmidifVapore::TakeInletAndCompute()
+int CUmidifVapore::OutletOfTakenInlet()
 {
-    if (!TakeInletState())
-        return kTextNoTreatedAir;
     switch (Type()) {
     case kPrepared:
         outletTemp = tempin;
@@ -527,7 +575,7 @@ int CUmidifVapore::TakeInletAndCompute()
         return 0;
     case kCompressedAir:
     case kHighPressure:
-        return CalcOutletState(true) ? 0 : kTextNoAdiabaticOutlet;
+        return ComputeOutletState(true) ? 0 : kTextNoAdiabaticOutlet;
     default:
         return ComputeSteamOutletState() ? 0 : kTextOutletOutOfRange;
     }
@@ -568,6 +616,7 @@ int CUmidifVapore::StaleSelectionMessage() const
     case kTextControlInput:
     case kTextVoltageInput:
     case kTextWaterFlowInput:
+    case kTextOutletHumidityInput:
     case kTextHighPressureInput: return 0;   // the section's message names the input (StaleResultText)
     default: return kTextPartSizeChanged;
     }
@@ -593,9 +642,11 @@ void CUmidifVapore::AddSelectionInputs(ResultInputs& inputs) const
         else
             inputs.Add({kTextVoltageInput}, voltaggio);       // a 230 V model where one is made
         inputs.Add({kTextSteamFlowInput}, portataVapore);
+        inputs.Add({kTextOutletHumidityInput}, outletRelHum);   // the lances' absorption length
         break;
     case kMainsSteam:
         inputs.Add({kTextSteamFlowInput}, portataVapore);
+        inputs.Add({kTextOutletHumidityInput}, outletRelHum);
         break;
     case kCompressedAir:
         inputs.Add({kTextWaterFlowInput}, portata);
@@ -678,7 +729,20 @@ bool CUmidifVapore::CheckSection(bool firstPass)
         SetMessageText(g_Language.GetText(stale));
     else if (GetStaleInput() && NeedsSelection())
         SetMessageText(StaleResultText());
+    else if (const QString problem = SelectionProblem(); !problem.isEmpty())
+        SetMessageText(problem);
     return CUmidificatore::CheckSection(firstPass);
+}
+
+QString CUmidifVapore::SelectionProblem() const
+{
+    return NeedsSelection() && !selezioneValida ? m_selectionProblem : QString();
+}
+
+QString CUmidifVapore::StandingMessage() const
+{
+    const QString stale = StaleResultText();
+    return stale.isEmpty() ? SelectionProblem() : stale;
 }
 
 double CUmidifVapore::GetLength() const
@@ -907,11 +971,11 @@ void CUmidifVapore::Reselect()
             qWarning().noquote() << QStringLiteral("Steam humidifier %1 reopened without a selection: %2").arg(m_nPosition).arg(message);
         break;
     case kCompressedAir:
-        if (CalcOutletState(true))
+        if (ComputeOutletState(true))
             SizeAtomisingHeads();
         break;
     case kHighPressure:
-        if (CalcOutletState(true))
+        if (ComputeOutletState(true))
             SizeHumiFog();
         break;
     default:

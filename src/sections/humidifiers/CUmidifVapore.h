@@ -58,6 +58,11 @@ public:
     static constexpr int kTextVoltageInput = 245003;
     static constexpr int kTextWaterFlowInput = 245004;
     static constexpr int kTextHighPressureInput = 245005;
+    static constexpr int kTextNoDistributor = 252002;   // mains steam: no lances carry the flow across the part
+    // "No 230 V make of %1: the producer is quoted at 400 V."
+    static constexpr int kTextNoLowVoltageMake = 252001;
+    // The outlet humidity a steam selection's lances were placed for (a result input).
+    static constexpr int kTextOutletHumidityInput = 252000;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
@@ -163,13 +168,17 @@ public:
     QString UnabsorbedMessage() const;
     void ResetSelection();
     // The steam calculation of types 306 and 210 for `portataVapore`: the rise, the outlet
-    // state, the producers and distributors. False with `message` when nothing can be chosen;
-    // `selezioneValida` is the selection's own result.
+    // state, the producers and distributors. False with `message` when nothing can be chosen:
+    // the selection is then dropped, the section's message says why; true with `message` a
+    // notice when the choice is not quite what was asked (a model not made for 230 V). Whatever
+    // it moves is a change of the section.
     bool Calculate(QString& message);
-    // Takes producer `index` of `listaProduttori` with the first distributor that carries it.
+    // Takes producer `index` of `listaProduttori` with the first distributor that carries it;
+    // a failure drops the selection as Calculate does.
     bool TakeProducer(int index, QString& message);
     bool SelectDistributors();
-    // Cabinets and heads of the compressed-air system for `portata`.
+    // Cabinets and heads of the compressed-air system for `portata`; a change of the section
+    // when it moves the sizing.
     void SizeAtomisingHeads();
     // What sizes the high-pressure system: the air states and the system's options.
     struct HighPressureSettings
@@ -184,7 +193,8 @@ public:
     // The high-pressure system for `settings` in the section's part; empty without a unit or
     // before any air state.
     std::optional<AtomiserResult> SizeHumiFogFor(const HighPressureSettings& settings) const;
-    // The high-pressure system for the section's states; false with the result code kept.
+    // The high-pressure system for the section's states; false with the result code kept. A
+    // change of the section when it moves the sizing.
     bool SizeHumiFog();
     // Whether the supply part's outer size admits the high-pressure atomiser.
     bool AtomiserSizeAllowed() const;
@@ -197,7 +207,8 @@ public:
     // A type that needs a selection holds one.
     bool HasResult() const override { return NeedsSelection() && selezioneValida; }
     // The part a selection was made for (the base inputs), the selection's own inputs (by type:
-    // the steam flow, the producer's brand and its control or voltage, the water flow, the
+    // the steam flow, the producer's brand and its control or voltage and, for steam, the
+    // outlet humidity the lances' absorption length was worked out for; the water flow; the
     // high-pressure system's options) and, for lances this program's steam engine chose (mains steam, a
     // listed producer's distributor), whether the part takes them still: they are among the
     // distributors that carry the steam across the part as it is now.
@@ -260,16 +271,18 @@ public:
     // An electric heater right after the humidifier takes the separator 214 in place of the PVC
     // separator 217; true when the separator changed.
     bool FitSeparatorToFollowingHeater();
-    // By type: the prepared humidifier passes the inlet on, the atomisers compute the outlet at
-    // their rise, steam its outlet from the steam flow (kTextOutletOutOfRange when out of range).
-    int TakeInletAndCompute() override;
 
 protected:
+    // By type: the prepared humidifier passes the inlet on, the atomisers compute the outlet at
+    // their rise, steam its outlet from the steam flow (kTextOutletOutOfRange when out of range).
+    int OutletOfTakenInlet() override;
     // Types 210, 306, 558 and 606 treat the air once their selection holds.
     bool IsSized() const override;
     // A selection whose part's air flow (30298) or size (14704) changed since says so; a steam
     // producer without the unit's technical compartment says so too (text 10520).
     int KindReloadMessage() override;
+    // A stale selection names its input; a failed one says why it failed.
+    QString StandingMessage() const override;
     // The selection was made for another part: it no longer holds and is to be made again (the
     // chosen producer, lances or heads stay shown until then); a steam producer's water follows
     // the part's air at the rise it was chosen for.
@@ -285,6 +298,17 @@ protected:
     void ReadRow(const DbQuery& row) override;
 
 private:
+    // The steps of Calculate and TakeProducer, and the end of a failed one: the selection no
+    // longer holds, `reason` is the section's message (and stays its message while the
+    // selection is missing), the record of its inputs is gone.
+    bool SelectForSteam(QString& message);
+    bool TakeListedProducer(int index, QString& message);
+    void DropSelection(const QString& reason);
+    // Why the last calculation failed, while the type needs a selection it does not hold.
+    QString SelectionProblem() const;
+    // The steps of SizeAtomisingHeads and SizeHumiFog.
+    void SizeHeads();
+    bool SizeHighPressureSystem();
     // A steam producer's water flow `portata` (kg/h): the part's air mass times the humidity
     // rise, whole kilograms; set where the rise or the part's air changes. Other types keep theirs.
     void FollowProducerWater();
@@ -313,10 +337,13 @@ private:
     double PartHeight() const;   // mm
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
-    void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution);
+    // Takes the single brand's producer `row` and its lances; `notice` tells the user of a
+    // voltage the model is not made for.
+    void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution, QString& notice);
     // The 230 V model code of `code`, the code of catalogue producer `row`, when the row is made
-    // for 230 V as well; other models fall back to 400 V.
-    void ApplyVoltage(const ProducerRow& row, QString& code);
+    // for 230 V as well; other models fall back to 400 V, and the result is false (the user is
+    // to be told: kTextNoLowVoltageMake).
+    bool ApplyVoltage(const ProducerRow& row, QString& code);
     void TakeDistributor(const infodistributore& d);
     SteamRequest MakeRequest() const;
     // Makes the choice again after loading a row that kept no selection (earlier archives).
@@ -369,6 +396,7 @@ private:
     std::optional<std::vector<ProducerRow>> m_producerRows;
     std::optional<SteamRequest> m_request;   // while a calculation runs
     QString m_storedSelection;               // SELEZIONE of the row being loaded
+    QString m_selectionProblem;              // why the last calculation found nothing
     double m_dFirstOmega = 0.0;          // mm from the module start, by the last panel division
     double m_dDistributorPanel = 0.0;    // mm between the two profiles
     double m_dKindOffset = 0.0;          // mm, kept by GetKindOffset

@@ -141,6 +141,11 @@ AdiabaticOutlet CUmidificatore::OutletFor(const AdiabaticFigures& figures, bool 
 
 bool CUmidificatore::CalcOutletState(bool fixedIncrease)
 {
+    return Noting([&] { return ComputeOutletState(fixedIncrease); });
+}
+
+bool CUmidificatore::ComputeOutletState(bool fixedIncrease)
+{
     const AdiabaticOutlet out = OutletFor(Figures(), fixedIncrease);
     if (out.temp)
         outletTemp = *out.temp;
@@ -174,7 +179,7 @@ TreatmentStep CUmidificatore::TakeTreatedAir(const TreatmentAir& inlet, Treatmen
 {
     if (season == TreatmentAir::Season::Winter)
         m_winterInlet = inlet;
-    return Humidify(inlet, season);
+    return Noting([&] { return Humidify(inlet, season); });
 }
 
 TreatmentStep CUmidificatore::Humidify(const TreatmentAir& inlet, TreatmentAir::Season season)
@@ -213,20 +218,27 @@ TreatmentStep CUmidificatore::Humidify(const TreatmentAir& inlet, TreatmentAir::
     return step;
 }
 
-bool CUmidificatore::TakeInletState()
-{
-    if (!m_winterInlet)
-        return false;
-    tempin = m_winterInlet->temp;
-    umrel = m_winterInlet->humidity;
-    return true;
-}
-
 int CUmidificatore::TakeInletAndCompute()
 {
-    if (!TakeInletState())
+    if (!m_winterInlet)
         return kTextNoTreatedAir;
-    return CalcOutletState(false) ? 0 : kTextNoAdiabaticOutlet;
+    return Noting([this] {
+        tempin = m_winterInlet->temp;
+        umrel = m_winterInlet->humidity;
+        return OutletOfTakenInlet();
+    });
+}
+
+int CUmidificatore::OutletOfTakenInlet()
+{
+    return ComputeOutletState(false) ? 0 : kTextNoAdiabaticOutlet;
+}
+
+QVariantList CUmidificatore::StoredImage() const
+{
+    QVariantList image = RowValues();
+    image << tempin << umrel << outletTemp << outletRelHum << deltax << fattsic << sovrCurve;
+    return image;
 }
 
 int CUmidificatore::ReloadMessage()
@@ -237,7 +249,7 @@ int CUmidificatore::ReloadMessage()
     }
     const int message = KindReloadMessage();
     // Without a message of its own, a section whose result turned stale names the input.
-    SetMessageText(message ? g_Language.GetText(message) : StaleResultText());
+    SetMessageText(message ? g_Language.GetText(message) : StandingMessage());
     return message;
 }
 

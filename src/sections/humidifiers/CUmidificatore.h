@@ -58,8 +58,9 @@ public:
     AdiabaticFigures Figures() const { return {tempin, umrel, deltax, fattsic, sovrCurve}; }
     // The adiabatic outlet of `figures` at the unit's upper temperature limit.
     AdiabaticOutlet OutletFor(const AdiabaticFigures& figures, bool fixedIncrease) const;
-    // The adiabatic outlet state (the rise fixed by `deltax`, or by `sovrCurve` to saturation);
-    // false, with the outlet as the calculation leaves it, when no outlet state exists.
+    // The page's calculation of the adiabatic outlet state (the rise fixed by `deltax`, or by
+    // `sovrCurve` to saturation); false, with the outlet as the calculation leaves it, when no
+    // outlet state exists. An outlet that moves is a change of the section.
     bool CalcOutletState(bool fixedIncrease);
     // Whether the inlet and outlet temperatures lie within the unit's design limits.
     bool WithinTemperatureLimits() const;
@@ -68,18 +69,16 @@ public:
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     // The committed winter treatment: the inlet is taken and the kind's outlet computed (an
     // outlet that cannot be computed keeps the last accepted states); the air that reached the
-    // section is kept for TakeInletState.
+    // section is kept for the "?" command. States that move are a change of the section.
     TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
-    // Takes the air that reached the humidifier at the last winter air treatment as its inlet
-    // state; false, the section unchanged, when no treatment reached it yet (kTextNoTreatedAir).
-    bool TakeInletState();
-    // The "?" command: takes the inlet state (TakeInletState) and computes the kind's outlet
-    // from it; 0, or the text id of what went wrong (kTextNoTreatedAir, or the kind's outlet
-    // failure, the inlet then kept).
-    virtual int TakeInletAndCompute();
+    // The "?" command: takes the air that reached the humidifier at the last winter air
+    // treatment as its inlet state and computes the kind's outlet from it; 0, or the text id of
+    // what went wrong (kTextNoTreatedAir, the section unchanged, or the kind's outlet failure,
+    // the inlet then kept). States that move are a change of the section.
+    int TakeInletAndCompute();
     // The checks of a reloaded view: the section's message (0 for none) after lamps on a size
     // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks; without
-    // a message of the kind, a result turned stale shows the input that changed (StaleResultText).
+    // a message of the kind, the kind's standing message (StandingMessage).
     int ReloadMessage();
     // The message of a choice of `value` for `accessory` in the view's grid, once its coupled
     // choices are made: lamps on a size above 12 (kTextLampsRefused, which ends the list), then
@@ -135,6 +134,23 @@ protected:
     // The lamps that fit the kind: the catalogue's lamp type and the kind's accessory and value
     // that choose them.
     void FitLamps(int type, int accessory, int value);
+    // The adiabatic outlet state as CalcOutletState computes it, without telling the unit: a step
+    // of a larger one that notes its own change (Noting), or of a preview that puts it back.
+    bool ComputeOutletState(bool fixedIncrease);
+    // Runs `step` and notes a change of the section when it moved a stored value (the stored row
+    // and the air states as they are held); a step that writes what the section holds changes
+    // nothing.
+    template <class Step>
+    auto Noting(Step&& step)
+    {
+        const QVariantList before = StoredImage();
+        auto result = step();
+        if (StoredImage() != before)
+            NoteChange();
+        return result;
+    }
+    // The kind's outlet for the inlet the "?" command just took: 0, or the text id of its failure.
+    virtual int OutletOfTakenInlet();
 
     // The air states (°C and %) and the figures the kinds compute them by.
     double tempin = 0.0;
@@ -150,6 +166,9 @@ protected:
     virtual bool IsSized() const { return true; }
     // The kind's checks of a reloaded view, after the lamps passed: the message, 0 for none.
     virtual int KindReloadMessage() { return 0; }
+    // The section's message without one of the kind's checks: a result turned stale names the
+    // input that changed (StaleResultText).
+    virtual QString StandingMessage() const { return StaleResultText(); }
     // The kind's messages of a choice in the grid (AccessoryChangeMessage), as text ids.
     virtual std::vector<int> KindAccessoryMessages(int /*accessory*/, int /*value*/) const { return {}; }
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
@@ -171,6 +190,8 @@ protected:
 private:
     // The treatment of `inlet`: the inlet taken, the kind's outlet computed into the section.
     TreatmentStep Humidify(const TreatmentAir& inlet, TreatmentAir::Season season);
+    // What the section stores (RowValues) with its air states at full precision.
+    QVariantList StoredImage() const;
     void LoadLamps();
     QString AirStateValue(int code) const;
     QString separatorText;

@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CDamperSizing.h"
@@ -65,6 +66,9 @@ constexpr int kUnsizedOpeningText = 212001;
 constexpr int kDamperSizesText = 212002;
 constexpr int kDamperTooLargeText = 212003;
 constexpr double kTwoDamperDrop = 75.0;    // Pa
+constexpr int kExhaustBelowZeroText = 253000;       // a three-damper box's flows below 0 m³/h
+constexpr int kRecirculatedBelowZeroText = 253001;
+constexpr int kOutdoorBelowZeroText = 253002;
 
 // Sets `field` to `value`; true when that changed it.
 template <class T>
@@ -186,7 +190,28 @@ bool CCamereMiscela::IsValid() const
 {
     if (!CBaseSect::IsValid() || PartFlow(PartValue::kSupplyPart) == 0.0)
         return false;
-    return m_nKind != kMixingBox3 || m_pOwner || PartFlow(PartValue::kReturnPart) != 0.0;
+    if (m_nKind != kMixingBox3 || m_pOwner)
+        return true;
+    return PartFlow(PartValue::kReturnPart) != 0.0 && FlowRefusal().isEmpty();
+}
+
+QString CCamereMiscela::FlowRefusal() const
+{
+    if (m_nKind != kMixingBox3 || m_pOwner || !m_pRipresa || !m_pEspulsione)
+        return {};
+    const double exhaust = m_air.airFlow;
+    const double recirculated = m_pRipresa->m_air.airFlow;
+    const double outdoor = m_pEspulsione->m_air.airFlow;
+    const auto text = [](int id, double a, double b, double c) {
+        return g_Language.GetText(id).arg(FormatMinDecimals(0, a), FormatMinDecimals(0, b), FormatMinDecimals(0, c));
+    };
+    if (exhaust < 0.0)
+        return text(kExhaustBelowZeroText, recirculated, PartFlow(PartValue::kReturnPart), exhaust);
+    if (recirculated < 0.0)
+        return text(kRecirculatedBelowZeroText, exhaust, PartFlow(PartValue::kReturnPart), recirculated);
+    if (outdoor < 0.0)
+        return text(kOutdoorBelowZeroText, recirculated, PartFlow(PartValue::kSupplyPart), outdoor);
+    return {};
 }
 
 double CCamereMiscela::DamperSizingFlow(int kind, double sizingFlow, double partFlow)
@@ -484,6 +509,7 @@ void CCamereMiscela::FollowUnitAir()
     for (CCamereMiscela* object : {this, m_pRipresa.get(), m_pEspulsione.get()})
         if (object)
             object->SetAir(object->UnitAir());
+    SetMessageText(FlowRefusal());
 }
 
 void CCamereMiscela::CollectResultInputs(ResultInputs& inputs) const
@@ -666,6 +692,7 @@ bool CCamereMiscela::CheckSection(bool firstPass)
     CollectResultInputs(after);
     if (!(after == before))
         RecordResultInputs();
+    SetMessageText(FlowRefusal());
     SizeDampers();
     FindTableRow(m_nKind, false);   // the dampers' and grilles' choices as they stand now
     return IsValid();

@@ -2,7 +2,6 @@
 
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
-#include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/HighPressureForm.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -10,6 +9,7 @@
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
+#include "sections/humidifiers/views/ShownValue.h"
 #include "ui/IFrameMessages.h"
 #include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
@@ -108,9 +108,10 @@ QDoubleSpinBox* CUmidifVaporeView::AddNumber(const char* name, const QString& la
 
 void CUmidifVaporeView::StoreControls()
 {
-    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
-    m_section.SetPageInputs({m_pSteam->value(), m_pBrand->currentData().toInt(), m_pControl->currentData().toInt(),
-                             m_pVoltage->currentData().toInt()});
+    m_section.SetInletAir(ShownValue::Of(*m_pTempIn, m_section.GetInletTemp()),
+                          ShownValue::Of(*m_pRhIn, m_section.GetInletRh()));
+    m_section.SetPageInputs({ShownValue::Of(*m_pSteam, m_section.GetSteamFlow()), m_pBrand->currentData().toInt(),
+                             m_pControl->currentData().toInt(), m_pVoltage->currentData().toInt()});
 }
 
 void CUmidifVaporeView::ShowSection()
@@ -209,8 +210,6 @@ void CUmidifVaporeView::OnCalcola()
         m_section.Calculate(message);
         break;
     }
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
     if (m_pDoc)
@@ -243,8 +242,6 @@ void CUmidifVaporeView::OnInletState()
 {
     StoreControls();
     const int textId = m_section.TakeInletAndCompute();
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
     AskRecalculation(textId ? g_Language.GetText(textId) : QString());
 }

@@ -1,11 +1,11 @@
 #include "sections/humidifiers/views/CUmidificatoriView.h"
 
 #include "data/CLanguage.h"
-#include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
+#include "sections/humidifiers/views/ShownValue.h"
 #include "ui/OvuMessages.h"
 
 #include <QDoubleSpinBox>
@@ -63,7 +63,8 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
 
 void CUmidificatoriView::StoreControls()
 {
-    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
+    m_section.SetInletAir(ShownValue::Of(*m_pTempIn, m_section.GetInletTemp()),
+                          ShownValue::Of(*m_pRhIn, m_section.GetInletRh()));
 }
 
 void CUmidificatoriView::ShowSection()
@@ -78,8 +79,6 @@ void CUmidificatoriView::OnCalcola()
 {
     StoreControls();
     m_pMessage->setText(m_section.CalcOutletState(false) ? QString() : g_Language.GetText(kTextNoOutlet));
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
 }
 
@@ -92,8 +91,6 @@ void CUmidificatoriView::OnInletState()
 {
     StoreControls();
     ShowMessage(m_section.TakeInletAndCompute());
-    if (ISectionUnit* unit = m_section.GetUnit())
-        unit->InvalidatePrice();
     ShowSection();
 }
 

@@ -139,6 +139,30 @@ TEST_F(SteamViewTest, TooMuchSteamIsRefusedAndTheSelectionStaysInvalid)
     EXPECT_TRUE(view.findChild<QLabel*>("message")->text().startsWith(g_Language.GetText(CUmidifVapore::kTextRiseTooHigh)));
 }
 
+// The single brand makes its two smallest demo models (5 and 10 kg/h) for 230 V as well: 45 kg/h
+// asked at 230 V take one DEMO ELMC 45 (the fewest kilograms within four units), made for 400 V
+// only. The page quotes it at 400 V and says so.
+TEST_F(SteamViewTest, A230VoltChoiceTheModelIsNotMadeForIsQuotedAt400AndThePageSaysSo)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 45.0);
+    auto* brand = view.findChild<QComboBox*>("marca");
+    brand->setCurrentIndex(brand->findData(CUmidifVapore::kSingleBrand));
+    auto* voltage = view.findChild<QComboBox*>("voltaggio");
+    voltage->setCurrentIndex(voltage->findData(CUmidifVapore::k230Volt));
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+
+    EXPECT_TRUE(m_steam->IsSelectionValid());
+    EXPECT_EQ(m_steam->GetProducerCode(), QStringLiteral("DEMO ELMC 45"));
+    EXPECT_EQ(m_steam->GetVoltage(), CUmidifVapore::k400Volt);
+    EXPECT_EQ(voltage->currentData().toInt(), CUmidifVapore::k400Volt);
+    EXPECT_EQ(view.findChild<QLabel*>("message")->text(),
+              g_Language.GetText(CUmidifVapore::kTextNoLowVoltageMake).arg(QStringLiteral("DEMO ELMC 45")));
+}
+
 TEST_F(SteamViewTest, TheCompressedAirDialogsCancelChangesNothing)
 {
     ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);

@@ -1,6 +1,7 @@
 // The evaporative-pack view on the offscreen platform: a value chosen in its accessory grid, as
 // a person chooses it, shows in the view's title what the choice means once the grid has made
-// its coupled choices; a later choice without a message clears it.
+// its coupled choices; a later choice without a message clears it. "Calcola" and "?" are a change
+// of the section only when they move its air.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionAccessoryGridModel.h"
@@ -10,11 +11,16 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/views/CUmidificatoriView.h"
+#include "offer/UnitTreatmentPass.h"
+#include "ui/OvuMessages.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/HintDocument.h"
 
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -138,4 +144,71 @@ TEST_F(PackViewTest, DepthAndSeparatorTellTheFansAndSetTheAttenuationAndThePage)
     EXPECT_TRUE(m_pack->GetExtraDataSheetLayouts().contains(QStringLiteral("separatore.ogl")));
     Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator);
     EXPECT_FALSE(m_pack->GetExtraDataSheetLayouts().contains(QStringLiteral("separatore.ogl")));
+}
+
+// "Calcola" of a typed inlet moves the outlet: a change of the section and of the unit (the price
+// no longer holds); clicked again it computes what the section holds and changes nothing. After a
+// winter pass "?" takes the air that reached the pack: nothing when the pack holds it, a change
+// once another inlet was typed over it.
+TEST_F(PackViewTest, CalcolaAndTheInletButtonAreAChangeOnlyWhenTheyMoveTheAir)
+{
+    CUmidificatoriView& view = OpenView(5, 3000);
+    const auto type = [&view](const char* name, double value) {
+        auto* box = view.findChild<QDoubleSpinBox*>(name);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        box->interpretText();
+    };
+    const auto click = [&view](const char* name) { QTest::mouseClick(view.findChild<QPushButton*>(name), Qt::LeftButton); };
+    type("tempin", 30.0);
+    type("umrel", 20.0);
+    quint64 section = m_pack->GetRevision();
+    quint64 unit = m_unit.GetRevision();
+    click("calcola");
+    EXPECT_GT(m_pack->GetRevision(), section);
+    EXPECT_GT(m_unit.GetRevision(), unit);
+    EXPECT_GT(m_pack->GetOutletRh(), 20.0);
+
+    section = m_pack->GetRevision();
+    unit = m_unit.GetRevision();
+    click("calcola");
+    EXPECT_EQ(m_pack->GetRevision(), section) << "the same outlet again";
+    EXPECT_EQ(m_unit.GetRevision(), unit);
+
+    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {25.0, 40.0, 3000});
+    view.OnUpdate(nullptr, HINT_TREATMENT_WINTER, nullptr);
+    ASSERT_DOUBLE_EQ(m_pack->GetInletTemp(), 25.0);
+    section = m_pack->GetRevision();
+    unit = m_unit.GetRevision();
+    click("inletState");
+    EXPECT_EQ(m_pack->GetRevision(), section) << "the pack holds the treated air already";
+    EXPECT_EQ(m_unit.GetRevision(), unit);
+
+    type("tempin", 22.0);
+    click("inletState");
+    EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 25.0);
+    EXPECT_GT(m_pack->GetRevision(), section);
+}
+
+// Leaving the page writes back only what was typed: an inlet the winter pass gave to more decimals
+// than the page shows (18.0234 °C, 40.567 %) stays as it was, and so do the section and the unit.
+TEST_F(PackViewTest, LeavingThePageWritesNothingTheUserDidNotType)
+{
+    CUmidificatoriView& view = OpenView(5, 3000);
+    ASSERT_TRUE(m_pack->TakeTreatedAir({18.0234, 40.567, 3000.0}, TreatmentAir::Season::Winter).treated);
+    view.OnUpdate(nullptr, HINT_TREATMENT_WINTER, nullptr);
+    const quint64 section = m_pack->GetRevision();
+    const quint64 unit = m_unit.GetRevision();
+    view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 18.0234);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletRh(), 40.567);
+    EXPECT_EQ(m_pack->GetRevision(), section);
+    EXPECT_EQ(m_unit.GetRevision(), unit);
+
+    auto* box = view.findChild<QDoubleSpinBox*>("tempin");
+    box->setValue(19.0);
+    view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 19.0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletRh(), 40.567) << "the humidity was not typed";
+    EXPECT_GT(m_pack->GetRevision(), section);
 }
