@@ -1192,6 +1192,7 @@ void COffer::SetProductionMode(bool on)
         for (const auto& section : m_sections)
             section->ResetProduction();
     }
+    ForgetSectionChecks();   // the sections' lengths are the other mode's now
 }
 
 void COffer::SetInnerBase(double outer) { EditRow([this, outer](auto& row) { row.BASE = InnerFromOuter(outer); }); }

@@ -321,6 +321,20 @@ const ChangeBetween kChangesBetween[] = {
          return true;
      }},
     {"the design air states worked out again", [](COffer& unit) { return unit.UpdateAirStates(); }},
+    // Checked and measured at a longer production length, then back to the design lengths: what
+    // the production mode measured does not stand for the design.
+    {"checked in production mode and left", [](COffer& unit) {
+         const int lengthened = LengthenedSection(unit);
+         if (lengthened < 0)
+             return false;
+         CBaseSect& section = *unit.GetSectionAt(lengthened);
+         unit.SetProductionMode(true);
+         section.SetProductionLayout(section.GetLength() + kLonger, 0.0, 0.0, 0.0);
+         unit.ValidateSections(false);
+         unit.CalcLength();
+         unit.SetProductionMode(false);
+         return true;
+     }},
 };
 
 } // namespace
