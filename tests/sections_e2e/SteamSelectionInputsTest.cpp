@@ -219,6 +219,8 @@ const FailureCase kFailures[] = {
     // 200 kg/h into 12,000 kg/h of air is 16.7 g/kg, above the producer's 6 g/kg.
     {"CalculateWithTooMuchSteam", [](Steam& s) { TakeSteamFlow(s, 200.0); },
      [](Steam& s, QString& message) { return s.Calculate(message); }, Steam::kTextRiseTooHigh},
+    {"CalculateWithoutSteam", [](Steam& s) { TakeSteamFlow(s, 0.0); },
+     [](Steam& s, QString& message) { return s.Calculate(message); }, Steam::kTextNoSteamFlow},
     {"PickOfAProducerNotListed", [](Steam&) {},
      [](Steam& s, QString& message) { return s.TakeProducer(static_cast<int>(s.GetProducers().size()), message); },
      Steam::kTextNoProducer},

@@ -1,6 +1,6 @@
--- Demo archive: why the compressed-air heads or the high-pressure system could not be sized, the
--- reason a humidifier section then shows (also once its unit is reopened), in both languages
--- (group 16, as the humidifier texts).
+-- Demo archive: why the compressed-air heads, the high-pressure system or a steam calculation
+-- could not be sized, the reason a humidifier section then shows (also once its unit is reopened),
+-- in both languages (group 16, as the humidifier texts).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258000, 'Inserire la portata d''acqua per dimensionare le teste atomizzatrici', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258000, 'Enter the water flow to size the atomising heads', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258001, 'La portata d''acqua di %1 l/h supera il sistema ad aria compressa più grande (%2 l/h)', '');
@@ -13,3 +13,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258004, 'La 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258004, 'The atomising head %1 has no flow in the catalogue', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258005, 'Il sistema ad alta pressione si dimensiona sugli stati dell''aria della sezione nella sua unità: calcolare prima lo stato di uscita', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258005, 'The high-pressure system is sized on the section''s air states in its unit: calculate the outlet state first', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258006, 'Inserire la portata di vapore per dimensionare l''umidificatore', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258006, 'Enter the steam flow to size the humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258007, 'La parte della sezione non ha portata d''aria: l''incremento di umidità non si può calcolare', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 258007, 'The section''s part has no air flow: the humidity rise cannot be computed', '');

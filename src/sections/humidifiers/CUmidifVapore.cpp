@@ -94,7 +94,7 @@ bool CUmidifVapore::CheckSteamFlow(QString& message)
 {
     const std::optional<double> rise = RiseOf(portataVapore);
     if (!rise) {
-        message = QStringLiteral("The section's part has no air flow: the humidity rise cannot be computed.");
+        message = g_Language.GetText(kTextNoPartAirFlow);
         return false;
     }
     const double limit = Type() == kProducer ? kProducerRiseLimit : kOtherRiseLimit;
@@ -181,7 +181,7 @@ bool CUmidifVapore::SelectForSteam(QString& message)
 {
     selezioneValida = false;
     if (portataVapore <= 0.0) {
-        message = QStringLiteral("Enter the steam flow to size the humidifier.");
+        message = g_Language.GetText(kTextNoSteamFlow);
         return false;
     }
     if (!CheckSteamFlow(message))

@@ -70,6 +70,9 @@ public:
     static constexpr int kTextHeadsUnreadable = 258003;       // "%1": the database's error
     static constexpr int kTextHeadWithoutFlow = 258004;       // "%1": the head's name
     static constexpr int kTextHighPressureNoAir = 258005;
+    // Why a steam calculation cannot start: no steam flow entered, no air through the part.
+    static constexpr int kTextNoSteamFlow = 258006;
+    static constexpr int kTextNoPartAirFlow = 258007;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
