@@ -149,6 +149,7 @@ public:
     bool IsLoading() const override { return m_bLoading; }
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
+    std::optional<StateRevision> GetStateRevision() const override { return StateRevision{m_nRevision, m_nWorkedRevision}; }
     int GetSizeClass() const override;
     void InvalidatePrice() override { NoteChange(); }
     // The price no longer holds though the unit did not change: a pass it needs has failed.
@@ -243,13 +244,13 @@ public:
     // panels the sections' formulas read may change, so the sections are checked again.
     IUnitProductionData* GetProductionData()
     {
-        ForgetSectionChecks();
+        ForgetPanelChecks();
         return m_production.get();
     }
     const IUnitProductionData* GetProductionData() const { return m_production.get(); }
     void SetProductionData(std::unique_ptr<IUnitProductionData> data)
     {
-        ForgetSectionChecks();
+        ForgetPanelChecks();
         m_production = std::move(data);
     }
     // The unit's extra price lines; a change is a change of the price.
@@ -453,7 +454,8 @@ public:
     bool ValidationHolds() const;
     bool LengthHolds() const;
     // Something the checks read changed without a revision: the next validation and length
-    // are worked out again.
+    // are worked out again, and so is what the sections work out from the unit's state
+    // (GetStateRevision).
     void ForgetSectionChecks();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
@@ -567,6 +569,10 @@ protected:
 private:
     // The revision advances and the price no longer holds; the listener is told.
     void AdvanceRevision();
+    // The production panels may change (a module division, a production edit): the next
+    // validation and length are worked out again, as the sections' formulas read the panels;
+    // the unit's worked state stands, as the sections' pressure drops read no panel.
+    void ForgetPanelChecks();
     // The revision and price follow a change of the row's `changed` columns.
     void TakeRowChange(const QStringList& changed);
     // The revision advances for a change of what the offer says (its texts), which leaves the
@@ -589,6 +595,11 @@ private:
     UnitSizeData m_size;             // size data kept in memory only
     quint64 m_nRevision = 0;
     quint64 m_nOwnRevision = 0;
+    // Advances wherever what the sections' pressure drops read of the unit may change without a
+    // change of its revision: each ForgetSectionChecks, each validation (the checks size what
+    // the drops read), the face velocities and the site pressure worked out again, a costing
+    // taken (the formula values read its mixing share).
+    quint64 m_nWorkedRevision = 0;
     std::function<void()> m_changeListener;
     bool m_bAutomaticLayoutPass = false;
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below
