@@ -9,8 +9,10 @@ QString COfferteRigheRowAccessor::Query()
 
 void COfferteRigheRowAccessor::Read(const DbQuery& query)
 {
-    RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDOfferRighe);
-    const RowBinding::Reader reader(query);
+    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList names = RowColumns() + TermsColumns();
+    RowBinding::Read(query.Value(key), IDOfferRighe);
+    RowBinding::Reader reader(query, names);
     RowFields(*this, reader);
     TermsFields(*this, reader);
 }

@@ -9,8 +9,10 @@ QString COfferteRowAccessor::Query()
 
 void COfferteRowAccessor::Read(const DbQuery& query)
 {
-    RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDOffer);
-    Fields(*this, RowBinding::Reader(query));
+    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList names = Columns();
+    RowBinding::Read(query.Value(key), IDOffer);
+    Fields(*this, RowBinding::Reader(query, names));
 }
 
 QStringList COfferteRowAccessor::Columns()

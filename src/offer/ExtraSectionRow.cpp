@@ -8,8 +8,10 @@ QString ExtraSectionRow::Query(const char* table)
 
 void ExtraSectionRow::Read(const DbQuery& query)
 {
-    RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDFGIUNZIONI);
-    Fields(*this, RowBinding::Reader(query));
+    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList names = Columns();
+    RowBinding::Read(query.Value(key), IDFGIUNZIONI);
+    Fields(*this, RowBinding::Reader(query, names));
 }
 
 QStringList ExtraSectionRow::Columns()

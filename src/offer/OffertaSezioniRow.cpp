@@ -2,8 +2,10 @@
 
 void OffertaSezioniRow::Read(const DbQuery& query)
 {
-    RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDSezOfferta);
-    Fields(*this, RowBinding::Reader(query));
+    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList names = Columns();
+    RowBinding::Read(query.Value(key), IDSezOfferta);
+    Fields(*this, RowBinding::Reader(query, names));
 }
 
 QStringList OffertaSezioniRow::Columns()

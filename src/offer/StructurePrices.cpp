@@ -8,7 +8,9 @@
 #include "sections/core/SeriesConstants.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <charconv>
 
 namespace {
@@ -16,8 +18,71 @@ namespace {
 constexpr short kPanelType = 5;
 constexpr int kBaseFrameEntries = 4;
 const QString kComponentsByCode = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
+constexpr qsizetype kMaxKeptQueries = 256;   // far more than the codes of a price list's casings
 
 bool IsSet(const std::optional<short>& value) { return value.value_or(0) != 0; }
+
+using ComponentReader = void (*)(const DbQuery&, infoCompStrut&);
+
+// The [COMPONENTI STRUTTURA] rows this thread read, and the state of the price session it read
+// them in (its connection and SQLite's data_version of it).
+struct KeptComponentRows
+{
+    QString session;
+    qint64 version = -1;
+    QHash<QString, std::vector<infoCompStrut>> rows;   // by query and values
+};
+
+thread_local KeptComponentRows t_keptRows;
+
+// The session's data_version, -1 where it cannot be told (a session that is not SQLite's).
+qint64 DataVersion(CDBCmdBase& session)
+{
+    if (!session.IsOpen() || session.Dialect() != SqlDialect::SQLite)
+        return -1;
+    DbQuery q;
+    return session.OpenQuery(q, QStringLiteral("PRAGMA data_version")) && !q.IsEOF() ? q.GetInt64(1) : -1;
+}
+
+std::vector<infoCompStrut> ReadComponents(CDatabases& databases, const QString& sql, const QVariantList& values,
+                                          ComponentReader read)
+{
+    std::vector<infoCompStrut> rows;
+    CPrezzi prezzi(databases);
+    if (!prezzi.Open(sql, CPrezzi::Prices, values))
+        return rows;
+    for (; !prezzi.IsEOF(); prezzi.MoveNext())
+        read(prezzi.Query(), rows.emplace_back());
+    return rows;
+}
+
+// The rows `sql` selects with `values` on the price session, in its order, each read by `read`
+// into a blank component; empty when the query failed (reported by the session) or selected
+// nothing. Every unit loads and prices the same few rows: they are kept on this thread while
+// the price list stays as it was, and read afresh once any other connection (the price
+// editor, another program) has committed to it. An empty result is not kept, so that its
+// caller reports it each time; a session that cannot tell its state reads every time.
+std::vector<infoCompStrut> SelectComponents(CDatabases& databases, const QString& sql, const QVariantList& values,
+                                            ComponentReader read)
+{
+    CDBCmdBase& session = databases.m_dbPrezziReadOnly;
+    const qint64 version = DataVersion(session);
+    if (version < 0)
+        return ReadComponents(databases, sql, values, read);
+    KeptComponentRows& kept = t_keptRows;
+    if (kept.version != version || kept.session != session.ConnectionName() || kept.rows.size() >= kMaxKeptQueries)
+        kept = KeptComponentRows{session.ConnectionName(), version, {}};
+    QString key = sql + QChar(0x1f) + QString::number(reinterpret_cast<quintptr>(read));
+    for (const QVariant& value : values)
+        key += QChar(0x1f) + value.toString();
+    const auto found = kept.rows.constFind(key);
+    if (found != kept.rows.cend())
+        return *found;
+    std::vector<infoCompStrut> rows = ReadComponents(databases, sql, values, read);
+    if (!rows.empty())
+        kept.rows.insert(key, rows);
+    return rows;
+}
 
 } // namespace
 
@@ -172,18 +237,16 @@ bool StructurePrices::LoadComponents(const COfferteRigheRowAccessor& row)
         placeholders += placeholders.isEmpty() ? "?" : ",?";
         codes << code;
     }
-    CPrezzi prezzi(m_databases);
-    if (!prezzi.Open("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE IN (" + placeholders + ") ORDER BY TIPOCOMP",
-                     CPrezzi::Prices, codes)) {
+    const std::vector<infoCompStrut> rows = SelectComponents(
+        m_databases, "SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE IN (" + placeholders + ") ORDER BY TIPOCOMP",
+        codes, &ReadComponentRow);
+    if (rows.empty()) {
         ShowError(QStringLiteral("Prezzi elementi struttura non caricati"));
         return false;
     }
     QHash<QString, infoCompStrut> byCode;
-    for (; !prezzi.IsEOF(); prezzi.MoveNext()) {
-        infoCompStrut c;
-        ReadComponentRow(prezzi.Query(), c);
+    for (const infoCompStrut& c : rows)
         byCode.insert(c.Codice.toCaseFolded(), c);
-    }
     QStringList missing;
     for (const auto& [code, entry] : wanted) {
         auto found = byCode.constFind(code.toCaseFolded());
@@ -265,16 +328,16 @@ bool StructurePrices::LoadMachineValues(const COfferteRigheRowAccessor& row)
 
 bool StructurePrices::LoadBaseFrame()
 {
-    CPrezzi prezzi(m_databases);
-    if (!prezzi.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 12 ORDER BY CODICE"),
-                     CPrezzi::Prices)) {
+    const std::vector<infoCompStrut> rows = SelectComponents(
+        m_databases, QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 12 ORDER BY CODICE"), {},
+        &ReadComponentRow);
+    if (rows.empty()) {
         ShowError(QStringLiteral("Prezzi basamento non calcolati"));
         return false;
     }
     BaseFrameComponents.assign(kBaseFrameEntries, infoCompStrut());
-    int read = 0;
-    for (; read < kBaseFrameEntries && !prezzi.IsEOF(); ++read, prezzi.MoveNext())
-        ReadComponentRow(prezzi.Query(), BaseFrameComponents[static_cast<size_t>(read)]);
+    const int read = std::min(kBaseFrameEntries, static_cast<int>(rows.size()));
+    std::copy_n(rows.begin(), read, BaseFrameComponents.begin());
     if (read == kBaseFrameEntries)
         return true;
     for (int i = read; i < kBaseFrameEntries; ++i)
@@ -285,12 +348,13 @@ bool StructurePrices::LoadBaseFrame()
 
 bool StructurePrices::LoadPacking()
 {
-    CPrezzi prezzi(m_databases);
-    if (!prezzi.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 13"), CPrezzi::Prices)) {
+    const std::vector<infoCompStrut> rows = SelectComponents(
+        m_databases, QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 13"), {}, &ReadComponentRow);
+    if (rows.empty()) {
         ShowError(QStringLiteral("Errore calcolo prezzi imballo"));
         return false;
     }
-    PackingPrice = prezzi.GetCurrency(15);
+    PackingPrice = rows.front().Prezzo;
     return true;
 }
 
@@ -312,21 +376,22 @@ bool StructurePrices::LoadPanelPrices(const COfferteRigheRowAccessor& row, int i
 
 Currency StructurePrices::GetTraySheetPrice(double& mass, double area)
 {
-    CPrezzi prezzi(m_databases);
-    if (!prezzi.Open(kComponentsByCode, CPrezzi::Prices, {QStringLiteral("LAMZNBAC")})) {
+    const std::vector<infoCompStrut> rows =
+        SelectComponents(m_databases, kComponentsByCode, {QStringLiteral("LAMZNBAC")}, &ReadComponentRow);
+    if (rows.empty()) {
         ShowError(QStringLiteral("Prezzo lamiera bacinella LAMZNBAC non trovato"));
         mass = 0.0;
         return Currency::Invalid();
     }
-    const DbQuery& q = prezzi.Query();
+    const infoCompStrut& sheet = rows.front();
     TempiStrut times;
-    times.Tempo1 = q.GetDouble(8);
-    times.Tempo3 = q.GetDouble(10);
+    times.Tempo1 = sheet.Tempi.Tempo1;
+    times.Tempo3 = sheet.Tempi.Tempo3;
     StructureTimes[kTrayTimesEntry] = times;
-    TraySheetLength = static_cast<int>(q.GetDouble(12));
-    TraySheetWidth = static_cast<int>(q.GetDouble(13));
-    mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(1);
-    return MultiplyCurrency(q.GetCurrency(15), mass);
+    TraySheetLength = static_cast<int>(sheet.Valore2);
+    TraySheetWidth = static_cast<int>(sheet.Valore3);
+    mass = sheet.Valore1 * area * CarpentrySheetBuilder::Density(1);
+    return MultiplyCurrency(sheet.Prezzo, mass);
 }
 
 Currency StructurePrices::CalcCarpentrySheetPrice(int machineId, int material, bool add, double area)
@@ -337,23 +402,23 @@ Currency StructurePrices::CalcCarpentrySheetPrice(int machineId, int material, b
     QString code = codes[static_cast<size_t>(material - 1)];
     if (machineId > 15)
         code += '1';
-    CPrezzi prezzi(m_databases);
-    if (!prezzi.Open(kComponentsByCode, CPrezzi::Prices, {code})) {
+    const std::vector<infoCompStrut> rows = SelectComponents(m_databases, kComponentsByCode, {code}, &ReadComponentRow);
+    if (rows.empty()) {
         ShowError(QStringLiteral("Prezzo lamiera carpenteria %1 non trovato").arg(code));
         return Currency::Invalid();
     }
-    const DbQuery& q = prezzi.Query();
+    const infoCompStrut& row = rows.front();
     infoCompStrut& sheet = StructureComponents[kCarpentryEntry];
-    sheet.Descr = q.GetString(16);
+    sheet.Descr = row.Descr;
     TempiStrut times;
-    times.Tempo1 = q.GetDouble(8);
-    times.Tempo3 = q.GetDouble(10);
+    times.Tempo1 = row.Tempi.Tempo1;
+    times.Tempo3 = row.Tempi.Tempo3;
     StructureTimes[kCarpentryEntry] = times;
-    CarpentrySheetLength = static_cast<int>(q.GetDouble(12));
-    const double mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(material);
+    CarpentrySheetLength = static_cast<int>(row.Valore2);
+    const double mass = row.Valore1 * area * CarpentrySheetBuilder::Density(material);
     StructureWeights[kCarpentryWeightEntry] = mass + (add ? StructureWeights[kCarpentryWeightEntry] : 0.0);
     sheet.Qta = area;
     sheet.Testo3 = QStringLiteral("mq");
-    sheet.Prezzo = q.GetCurrency(15);
+    sheet.Prezzo = row.Prezzo;
     return MultiplyCurrency(sheet.Prezzo, area);
 }

@@ -83,6 +83,12 @@ int DbQuery::ColumnIndex(const QString& name) const
     return m_columns->IndexOf(name);
 }
 
+const std::vector<int>& DbQuery::Positions(const QStringList& names) const
+{
+    static const std::vector<int> none;
+    return m_open ? m_columns->Positions(names) : none;
+}
+
 QVariant DbQuery::Value(int column) const
 {
     if (!m_onRow || column < 1 || column > ColumnCount())

@@ -4,7 +4,8 @@
 // name outside the result reads as 0, an empty text or a valid zero amount.
 // Values always reach SQL as bound parameters, one per "?" of the text, in order.
 // The result's columns are looked up once when it opens: reading a value by name costs a hash
-// look-up, not a copy of the row's record.
+// look-up, not a copy of the row's record; a reader of a fixed list of columns asks for their
+// positions once (Positions) and reads by position.
 #include "platform/Currency.h"
 #include "platform/DbColumns.h"
 
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class SqliteStatement;
 
@@ -39,6 +41,9 @@ public:
 
     int ColumnCount() const { return m_columns ? m_columns->Count() : 0; }
     int ColumnIndex(const QString& name) const;   // 1-based; 0 when absent
+    // The 1-based positions of `names` (a list kept for the run), as DbColumns::Positions keeps
+    // them with a kept statement; empty while the query is closed.
+    const std::vector<int>& Positions(const QStringList& names) const;
     QVariant Value(int column) const;
     QVariant Value(const QString& name) const;
     bool IsNull(int column) const { return Value(column).isNull(); }

@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace RowBinding {
 
@@ -59,19 +60,26 @@ QVariant ToVariant(const std::optional<T>& field, int width)
     return ToVariant(*field, width);
 }
 
-// Reads every visited column of the query's current row into the record's fields.
+// Reads every visited column of the query's current row into the record's fields, by position:
+// `names` are the columns the visit goes through, in its order (the record's column list, kept
+// by the caller for the run: a static made with NameCollector from the same visit), resolved to
+// positions once per kept statement.
 class Reader
 {
 public:
-    explicit Reader(const DbQuery& query) : m_query(query) {}
+    Reader(const DbQuery& query, const QStringList& names) : m_query(query), m_positions(query.Positions(names)) {}
     template <class T>
-    void operator()(const char* name, T& field, int = 0) const
+    void operator()(const char*, T& field, int = 0)
     {
-        Read(m_query.Value(QString::fromLatin1(name)), field);
+        Read(m_query.Value(Next()), field);
     }
+    // The position of the next visited column (0 when the result lacks it).
+    int Next() { return m_next < m_positions.size() ? m_positions[m_next++] : 0; }
 
 private:
     const DbQuery& m_query;
+    const std::vector<int>& m_positions;
+    size_t m_next = 0;
 };
 
 // Collects the visited column names, or the values to bind for them, in visiting order.

@@ -184,6 +184,46 @@ TEST_F(StructurePricesTest, BaseFrameIsReadOnce)
     EXPECT_EQ(m_prices.BaseFrameComponents[0].Prezzo, Money(1.0));
 }
 
+// The component rows are kept for the price list as it was read: a price committed since by
+// another connection (the price editor writes on the archive's own session) is loaded as it
+// now is, component, packing and tray sheet alike.
+TEST_F(StructurePricesTest, ARowChangedSinceTheLastLoadIsLoadedAsItNowIs)
+{
+    ASSERT_TRUE(m_prices.Load(DefaultRow()));
+    EXPECT_EQ(m_prices.StructureComponents[0].Prezzo, Money(5.0));   // P2-50
+    EXPECT_EQ(m_prices.PackingPrice, Money(45.0));
+    ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL(
+        "UPDATE [COMPONENTI STRUTTURA] SET PREZZO = CASE CODICE WHEN 'P2-50' THEN 7.25 ELSE 50 END "
+        "WHERE CODICE = 'P2-50' OR TIPOCOMP = 13"));
+    ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL(
+        "UPDATE [COMPONENTI STRUTTURA] SET LIMITE1 = 2000 WHERE CODICE = 'LAMZNBAC'"));
+    ASSERT_TRUE(m_prices.Load(DefaultRow()));
+    EXPECT_EQ(m_prices.StructureComponents[0].Prezzo, Money(7.25));
+    EXPECT_EQ(m_prices.StructureComponents[1].Prezzo, Money(4.5));   // P1-50, unchanged
+    EXPECT_EQ(m_prices.PackingPrice, Money(50.0));
+    EXPECT_EQ(m_prices.TraySheetLength, 2000);
+}
+
+// Two archives open on one thread (the program's and a test archive's sessions) each load
+// their own rows, whichever was read last.
+TEST(StructurePricesKept, TwoArchivesOnOneThreadEachLoadTheirOwnRows)
+{
+    TestArchive plain;
+    TestArchive changed;
+    ASSERT_TRUE(plain.IsReady() && changed.IsReady());
+    RecordingSink sink;
+    ASSERT_TRUE(changed.Databases().m_dbPrezzi.ExecuteSQL(
+        "UPDATE [COMPONENTI STRUTTURA] SET PREZZO = 7.25 WHERE CODICE = 'P2-50'"));
+    StructurePrices first(plain.Databases());
+    StructurePrices second(changed.Databases());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(first.Load(DefaultRow()));
+        ASSERT_TRUE(second.Load(DefaultRow()));
+        EXPECT_EQ(first.StructureComponents[0].Prezzo, Money(5.0)) << "round " << round;
+        EXPECT_EQ(second.StructureComponents[0].Prezzo, Money(7.25)) << "round " << round;
+    }
+}
+
 TEST_F(StructurePricesTest, ThinPanelsAdjustTheDamperCutOfSize12)
 {
     COfferteRigheRowAccessor row = DefaultRow();

@@ -233,6 +233,39 @@ TEST_F(SessionTest, ColumnsByNameAreTheFirstOfTheirNameInAnyCase)
     EXPECT_EQ(q.GetString("B"), "one");
 }
 
+// A reader's list of columns is resolved once per kept statement: each later run of that
+// statement finds the same positions, another statement its own, and a "*" statement whose
+// table was made again with its columns in another order finds where they now are.
+TEST_F(SessionTest, AListOfColumnsIsResolvedOncePerKeptStatementAndFollowsItsSchema)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 7}));
+    static const QStringList names = {"QTA", "descr", "NOTHING"};
+    const QString all = QStringLiteral("SELECT * FROM RIGHE WHERE QTA = ?");
+    DbQuery q;
+    ASSERT_TRUE(m_session.OpenQuery(q, all, {7}));
+    const std::vector<int>* first = &q.Positions(names);
+    EXPECT_EQ(*first, (std::vector<int>{3, 2, 0}));
+    q.Close();
+    EXPECT_TRUE(q.Positions(names).empty()) << "a closed query has no columns";
+    ASSERT_TRUE(m_session.OpenQuery(q, all, {7}));
+    EXPECT_EQ(&q.Positions(names), first) << "the kept statement's positions are found again, not looked up";
+
+    DbQuery listed;
+    ASSERT_TRUE(m_session.OpenQuery(listed, "SELECT QTA, DESCR FROM RIGHE WHERE QTA = ?", {7}));
+    EXPECT_EQ(listed.Positions(names), (std::vector<int>{1, 2, 0}));
+    listed.Close();
+    q.Close();
+
+    ASSERT_TRUE(m_session.ExecuteSQL("DROP TABLE RIGHE"));
+    ASSERT_TRUE(m_session.ExecuteSQL("CREATE TABLE RIGHE (QTA INTEGER, ID INTEGER PRIMARY KEY, DESCR TEXT)"));
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"two", 7}));
+    ASSERT_TRUE(m_session.OpenQuery(q, all, {7}));
+    const std::vector<int>& moved = q.Positions(names);
+    EXPECT_EQ(moved, (std::vector<int>{1, 3, 0}));
+    EXPECT_EQ(q.GetString(moved[1]), "two");
+    EXPECT_EQ(q.GetInt(moved[0]), 7);
+}
+
 // A kept statement of "SELECT *" shows a column added after it was first run.
 TEST_F(SessionTest, AKeptStatementFollowsAnAddedColumn)
 {

@@ -1779,8 +1779,8 @@ TEST_F(ProductionSheetFlowTest, ASilencersPackAndAnOutdoorFiltersTrayAreDrawn)
 
 // Each unit of the sample offer priced through the frame's price command and shown in the
 // production drawing window: every face and the sheet of all of them are made with no block or
-// layer missing; the side faces' section labels stand clear of every dimension; no text of the
-// title area reads an error ("Err..."); and every graphic of a sheet lies inside its frame.
+// layer missing; the side faces' section labels (there are some) stand clear of every dimension; no text of the
+// sheet holds an unfilled code's error mark ("Err#3", "#Err 02"); and every graphic of a sheet lies inside its frame.
 class SampleUnitSheetFlowTest : public ProductionSheetFlowTest, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -1827,13 +1827,18 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
             else if (e->Kind() == CadEntityKind::Leader && e->Layer() == QLatin1String("SEZIONI"))
                 labels.push_back(box);
         }
+        // each side face labels its unit's sections (so the clearance below is seen at work)
+        const int data = faces->itemData(index).toInt();
+        if (data == ModuleFace::kRightSide || data == ModuleFace::kLeftSide)
+            EXPECT_FALSE(labels.empty()) << face.toStdString() << ": no section label";
         for (const CadExtents& label : labels)
             for (const CadExtents& dimension : dimensions)
                 EXPECT_FALSE(label.Intersects(dimension))
                     << face.toStdString() << ": a label at x " << label.Centre().x() << " y " << label.Centre().y()
                     << " on a dimension at y " << dimension.Centre().y();
+        // a code a block cannot fill reads "Err#3", "#Err 02" and the like
         for (const QString& text : Texts(drawing))
-            EXPECT_FALSE(text.startsWith(QLatin1String("Err"))) << face.toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1String("Err"))) << face.toStdString() << ": " << text.toStdString();
     }
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();

@@ -2,33 +2,35 @@
 
 namespace {
 
-// Reads the visited columns, noting the first one the row does not hold.
+// Reads the visited columns by position, noting the first one the row does not hold.
 class CheckedReader
 {
 public:
-    explicit CheckedReader(const DbQuery& query) : m_query(query) {}
+    CheckedReader(const DbQuery& query, const QStringList& names) : m_query(query), m_columns(query, names) {}
     template <class T>
     void operator()(const char* name, T& field, int = 0)
     {
-        const QString column = QString::fromLatin1(name);
-        if (m_query.ColumnIndex(column) == 0) {
+        const int position = m_columns.Next();
+        if (position == 0) {
             if (missing.isEmpty())
-                missing = column;
+                missing = QString::fromLatin1(name);
             return;
         }
-        RowBinding::Read(m_query.Value(column), field);
+        RowBinding::Read(m_query.Value(position), field);
     }
     QString missing;
 
 private:
     const DbQuery& m_query;
+    RowBinding::Reader m_columns;   // only its positions, in the visit's order
 };
 
 } // namespace
 
 bool CoilSectionRow::Read(const DbQuery& query, QString& error)
 {
-    CheckedReader reader(query);
+    static const QStringList names = Columns();
+    CheckedReader reader(query, names);
     Fields(*this, reader);
     if (reader.missing.isEmpty())
         return true;

@@ -17,5 +17,6 @@ QVariantList ElectricHeaterRow::Values() const
 
 void ElectricHeaterRow::Read(const DbQuery& query)
 {
-    Fields(*this, RowBinding::Reader(query));
+    static const QStringList names = Columns();
+    Fields(*this, RowBinding::Reader(query, names));
 }

@@ -66,10 +66,12 @@ struct RecoveryCoilRow
     // Reads the current row; `missing` receives the columns that are null there.
     void Read(const DbQuery& query, QSet<QString>& missing)
     {
-        Fields(*this, RowBinding::Reader(query));
-        for (const QString& name : Columns()) {
-            if (query.Value(name).isNull())
-                missing.insert(name);
+        static const QStringList names = Columns();
+        Fields(*this, RowBinding::Reader(query, names));
+        const std::vector<int>& positions = query.Positions(names);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            if (query.IsNull(positions[i]))
+                missing.insert(names[static_cast<qsizetype>(i)]);
         }
     }
 };

@@ -37,6 +37,7 @@ QVariantList TwoPhaseCoilRow::Values(Table table) const
 
 void TwoPhaseCoilRow::Read(const DbQuery& query, Table table)
 {
-    const RowBinding::Reader reader(query);
-    Visit(*this, table, reader);
+    static const QStringList condensing = Columns(Table::Condensing);
+    static const QStringList evaporating = Columns(Table::Evaporating);
+    Visit(*this, table, RowBinding::Reader(query, table == Table::Condensing ? condensing : evaporating));
 }

@@ -99,10 +99,17 @@ void ReadFan(const DbQuery& q, FanCandidate& f)
     f.length = q.GetInt(QStringLiteral("giri1"));
     f.makerPrice = q.GetDouble(QStringLiteral("kw1"));
     f.beltDriven = q.GetString(QStringLiteral("TelStd")) == QLatin1String("BELT");
-    for (size_t i = 0; i < f.octavesOutlet.size(); ++i) {
-        const QString& suffix = kBandSuffixes[static_cast<qsizetype>(f.octavesOutlet.size() - 1 - i)];
-        f.octavesOutlet[i] = q.GetDouble(QStringLiteral("Db") + suffix);
-        f.octavesInlet[i] = q.GetDouble(QStringLiteral("Dc") + suffix);
+    // Each band's outlet and inlet column, 63 Hz first, read by position.
+    static const QStringList bands = [] {
+        QStringList names;
+        for (auto suffix = kBandSuffixes.crbegin(); suffix != kBandSuffixes.crend(); ++suffix)
+            names << QStringLiteral("Db") + *suffix << QStringLiteral("Dc") + *suffix;
+        return names;
+    }();
+    const std::vector<int>& at = q.Positions(bands);
+    for (size_t i = 0; i < f.octavesOutlet.size() && 2 * i + 1 < at.size(); ++i) {
+        f.octavesOutlet[i] = q.GetDouble(at[2 * i]);
+        f.octavesInlet[i] = q.GetDouble(at[2 * i + 1]);
     }
 }
 
