@@ -386,6 +386,7 @@ bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
     m_bPricedInProduction = m_bProduction;
     m_nPricedRevision = m_nRevision;
     m_nPricedCatalogue = CCatalogue::Instance().Revision();
+    m_nWorkedRevision = RevisionCounter::Next();
     if (m_changeListener)
         m_changeListener();
     return m_bHasPrice;
@@ -459,6 +460,7 @@ void COffer::ForgetSectionChecks()
 {
     ForgetChecksOfPanels();
     PanelDivisionMemo::Forget();   // the division answers read the same
+    m_nWorkedRevision = RevisionCounter::Next();
 }
 
 void COffer::ForgetChecksOfPanels()
@@ -523,6 +525,7 @@ bool COffer::ValidateSections(bool checkAll)
         if (checkAll && !AllSectionsValid())
             valid = false;
     }
+    m_nWorkedRevision = RevisionCounter::Next();   // what the checks sized
     m_validationRecord = CurrentValidationInputs();
     return valid;
 }
@@ -1166,12 +1169,14 @@ void COffer::UpdateFaceVelocities()
     m_row.velgas = FaceVelocity(m_row.Portata, m_row.alt1, m_row.base1);
     // The return part has its own free face: its velocity is measured on it.
     m_dVelgasRip = FaceVelocity(m_row.portatarip, m_row.alt1RIP, m_row.base1RIP);
+    m_nWorkedRevision = RevisionCounter::Next();
 }
 
 void COffer::UpdatePressure()
 {
     const double altitude = m_row.Altitudine.value_or(0.0);
     m_dPressure = SitePressure::FromAltitude(altitude);
+    m_nWorkedRevision = RevisionCounter::Next();
 }
 
 double COffer::InnerFromOuter(double outer) const

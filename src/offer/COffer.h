@@ -150,6 +150,7 @@ public:
     bool IsLoading() const override { return m_bLoading; }
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
+    std::optional<StateRevision> GetStateRevision() const override { return StateRevision{m_nRevision, m_nWorkedRevision}; }
     int GetSizeClass() const override;
     void InvalidatePrice() override { NoteChange(); }
     // The price no longer holds though the unit did not change: a pass it needs has failed.
@@ -454,7 +455,8 @@ public:
     bool ValidationHolds() const;
     bool LengthHolds() const;
     // Something the checks read changed without a revision: the next validation and length
-    // are worked out again, and no division answer of the sections is kept.
+    // are worked out again, no division answer of the sections is kept, and what the sections
+    // work out from the unit's state (GetStateRevision) is worked out again.
     void ForgetSectionChecks();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
@@ -569,8 +571,9 @@ private:
     // The revision advances and the price no longer holds; the listener is told.
     void AdvanceRevision();
     // The production data may change the panels the sections' formulas read: the validation
-    // and the length are worked out again. The division answers stand: one that reads a panel
-    // value is never kept.
+    // and the length are worked out again. The division answers stand (one that reads a panel
+    // value is never kept), and so does the unit's worked state: the sections' pressure drops
+    // read no panel.
     void ForgetChecksOfPanels();
     // The revision and price follow a change of the row's `changed` columns.
     void TakeRowChange(const QStringList& changed);
@@ -594,6 +597,11 @@ private:
     UnitSizeData m_size;             // size data kept in memory only
     quint64 m_nRevision = 0;
     quint64 m_nOwnRevision = 0;
+    // Advances wherever what the sections' pressure drops read of the unit may change without a
+    // change of its revision: each ForgetSectionChecks, each validation (the checks size what
+    // the drops read), the face velocities and the site pressure worked out again, a costing
+    // taken (the formula values read its mixing share).
+    quint64 m_nWorkedRevision = 0;
     std::function<void()> m_changeListener;
     bool m_bAutomaticLayoutPass = false;
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below

@@ -34,6 +34,20 @@ public:
     // The revision of the unit's stored state (its row, its sections and their stored fields),
     // which every change advances; 0 where the unit keeps none.
     virtual quint64 GetRevision() const { return 0; }
+    // A state of the unit as its sections' pressure drops read it: its revision (its stored
+    // state) and the revision of what the drops read of it that changes without a change of its
+    // stored state (the section list of the automatic layout pass, the sizes the sections'
+    // checks give, the part sizes measured with, the face velocities and site pressure worked
+    // out from the row; not the production panels, which only the sections' formulas read). A
+    // sum of drops worked out at one state holds while the state stands; none: the unit keeps no
+    // such state and nothing is kept.
+    struct StateRevision
+    {
+        quint64 stored = 0;
+        quint64 worked = 0;
+        bool operator==(const StateRevision&) const = default;
+    };
+    virtual std::optional<StateRevision> GetStateRevision() const { return std::nullopt; }
     // A stored field of `section` changed (CBaseSect::NoteChange): the unit's revision advances
     // and its price no longer holds; a unit ignores a section it does not hold (yet, or any more).
     virtual void NoteSectionChange(const CBaseSect&) { InvalidatePrice(); }

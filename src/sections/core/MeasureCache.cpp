@@ -18,6 +18,8 @@ MeasureCache::Scope::~Scope()
         t_cache.reset();
 }
 
+bool MeasureCache::IsOpen() { return t_cache.has_value(); }
+
 const MeasureCache::Value* MeasureCache::Find(const void* owner, Measure measure)
 {
     if (!t_cache)

@@ -36,6 +36,8 @@ public:
         bool m_bOwner = false;
     };
 
+    // Whether a scope is open on this thread.
+    static bool IsOpen();
     // The value stored for `owner` (a section) while a scope is open, else nullptr.
     static const Value* Find(const void* owner, Measure measure);
     // Keeps the value for the rest of the open scope; does nothing without one.

@@ -284,18 +284,38 @@ bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
 
 double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
-    // Every check of the duty point reads this sum: a costing pass sums it once.
-    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop)) {
-        if (problem)
-            *problem = known->problem;
-        return known->number;
-    }
-    MeasureCache::Value sum;
-    sum.number = SumInternalPressureDrop(sum.problem);
-    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, sum);
+    const MeasureCache::Value sum = InternalDrop();
     if (problem)
         *problem = sum.problem;
     return sum.number;
+}
+
+MeasureCache::Value CVentMandata::InternalDrop() const
+{
+    // Every check of the duty point reads this sum: a costing pass sums it once, and the unit's
+    // next pass takes it again while what it read stands.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop))
+        return *known;
+    const std::optional<DropInputs> inputs = CurrentDropInputs();
+    if (!inputs || !m_keptDrop || m_keptDrop->first != *inputs) {
+        MeasureCache::Value sum;
+        sum.number = SumInternalPressureDrop(sum.problem);
+        if (!inputs)
+            return sum;
+        m_keptDrop.emplace(*inputs, sum);
+    }
+    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, m_keptDrop->second);
+    return m_keptDrop->second;
+}
+
+std::optional<CVentMandata::DropInputs> CVentMandata::CurrentDropInputs() const
+{
+    if (!MeasureCache::IsOpen() || !m_pUnit)
+        return std::nullopt;
+    const std::optional<ISectionUnit::StateRevision> unit = m_pUnit->GetStateRevision();
+    if (!unit)
+        return std::nullopt;
+    return DropInputs{*unit, CCatalogue::Instance().Revision()};
 }
 
 double CVentMandata::SumInternalPressureDrop(QString& problem) const

@@ -9,6 +9,8 @@
 // beside it; the unit can be split (drawn on a second row) at it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/core/ISectionUnit.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "sections/fans/FanMotor.h"
@@ -311,8 +313,21 @@ private:
     // Why a selection of `duty` found no fan: a forward-curved fan's high pressure (1000 Pa or
     // more), else that none fits.
     QString NoCandidateMessage(const FanDutyPoint& duty) const;
+    // GetInternalPressureDrop with its problem, summed once per state of what it reads.
+    MeasureCache::Value InternalDrop() const;
     // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
     double SumInternalPressureDrop(QString& problem) const;
+    // What the sum reads: the state of the unit (its stored state and what its sections read of
+    // it beyond that: the section list, the sizes, the face velocities) and the catalogue's
+    // revision (the drop curves). None outside a costing pass or without a unit that keeps its
+    // state: nothing is kept.
+    struct DropInputs
+    {
+        ISectionUnit::StateRevision unit;
+        quint64 catalogue = 0;
+        bool operator==(const DropInputs&) const = default;
+    };
+    std::optional<DropInputs> CurrentDropInputs() const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it; in
@@ -456,4 +471,7 @@ private:
         bool operator==(const SizeInfoKey&) const = default;
     };
     mutable std::optional<std::pair<SizeInfoKey, FanSizeInfo>> m_sizeInfo;   // read for its key
+    // The last sum a costing pass worked out, with its problem, for the inputs it read: the
+    // unit's following passes take it while they stand.
+    mutable std::optional<std::pair<DropInputs, MeasureCache::Value>> m_keptDrop;
 };

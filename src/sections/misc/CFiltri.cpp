@@ -632,11 +632,6 @@ double CFiltri::FinalDrop(int kind, int efficiency, double clean)
     }
 }
 
-double CFiltri::StageDrop(double clean, double final) const
-{
-    return UsesMediumDirt() ? MediumDirtDrop(clean, final) : clean;
-}
-
 std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
 {
     if (m_bSenzaFiltri)   // no cells, no drop
@@ -647,6 +642,7 @@ std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
     if (velocity <= 0.0)
         return std::nullopt;
     Drops d;
+    d.velocity = velocity;
     const double clean = m_nIdPerdite > 0 ? LookupPressureDrop(m_nIdPerdite, velocity) : 0.0;
     d.final = FinalDrop(m_nKind, m_nEfficienza, clean);
     d.clean = std::min(clean, d.final);
@@ -674,12 +670,15 @@ double CFiltri::GetPressureDrop()
             m_strFilterError = QStringLiteral("The filter section has no air flow through its cells: no pressure drop.");
         return -1.0;
     }
-    m_dPressureDrop = GetFilterVelocity();
+    m_dPressureDrop = d->velocity;
     m_dPerditaPulito = d->clean;
     m_dPerditaFinale = d->final;
     m_dPerditaPulito2 = d->clean2;
     m_dPerditaFinale2 = d->final2;
-    return StageDrop(d->clean, d->final) + StageDrop(d->clean2, d->final2);
+    // Each stage counts its clean drop, or halfway to its final drop where the offer says so.
+    const bool mediumDirt = UsesMediumDirt();
+    const auto stage = [mediumDirt](double clean, double final) { return mediumDirt ? MediumDirtDrop(clean, final) : clean; };
+    return stage(d->clean, d->final) + stage(d->clean2, d->final2);
 }
 
 int CFiltri::DescriptionCode(int marker, const QString& templ)

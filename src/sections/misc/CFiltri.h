@@ -273,6 +273,7 @@ private:
         double final = 0.0;
         double clean2 = 0.0;    // Pa, prefilter stage
         double final2 = 0.0;
+        double velocity = 0.0;  // m/s through the filtering area
     };
     // The drops at the face velocity through the filtering area (all 0 when prepared only); empty
     // when the section is not valid or no air passes.
@@ -346,7 +347,6 @@ private:
 
     double SiteAirPressure() const;
     bool UsesMediumDirt() const;
-    double StageDrop(double clean, double final) const;
 
     int m_nOwnInspectionNeed;
     int m_nWithdrawalAccessory = -1;   // accessory and value of side withdrawal; -1 none
