@@ -115,9 +115,11 @@ std::optional<double> UnitFormulaValue(const COffer& unit, const QString& name, 
 {
     const auto it = Answers().constFind(name);
     if (it == Answers().constEnd()) {
-        // The panelisation's names, once the unit is panelised.
+        // The panelisation's names, while its modules describe the unit as it stands: a value
+        // of an earlier layout is none, as before the first panelisation.
         const IUnitProductionData* production = unit.GetProductionData();
-        return production ? production->GetPanelValue(name, position) : std::nullopt;
+        const std::optional<double> value = production ? production->GetPanelValue(name, position) : std::nullopt;
+        return value && production->IsDividedFrom(unit) ? value : std::nullopt;
     }
     return (*it)(unit, position);
 }
