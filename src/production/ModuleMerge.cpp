@@ -103,6 +103,10 @@ bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)
     target.firstSection = static_cast<short>(std::min(firstOf(target), firstOf(source)));
     target.lastSection = std::max(target.lastSection, source.lastSection);
     target.supplyStart = target.supplyStart || source.supplyStart;
+    // A recuperator's casing piece joined with the next module of its line keeps its wall
+    // record over the recovery's span: its floor over the pack stays the opening it marked.
+    if (keepCorners)
+        target.recoveryWall = source.recoveryWall;
     m_modules.erase(m_modules.begin() + static_cast<std::ptrdiff_t>(from));
     return true;
 }

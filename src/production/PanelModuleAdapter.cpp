@@ -232,17 +232,17 @@ void PanelModuleAdapter::AddOpeningCutOut(int wall, int index, double x, double 
 
 bool PanelModuleAdapter::IsOpeningFlag(int which) const
 {
-    return which == 1 ? m_module.openingFlags[0] : m_module.openingFlags[1];
+    return which == 1 ? m_module.recoveryWall.openingFlags[0] : m_module.recoveryWall.openingFlags[1];
 }
 
 void PanelModuleAdapter::SetOpeningFlag(int which, bool set)
 {
-    (which == 1 ? m_module.openingFlags[0] : m_module.openingFlags[1]) = set;
+    (which == 1 ? m_module.recoveryWall.openingFlags[0] : m_module.recoveryWall.openingFlags[1]) = set;
 }
 
 void PanelModuleAdapter::SetDamperDivisionFlag(int damper, bool set)
 {
-    (damper == 0 ? m_module.damperDivisions[0] : m_module.damperDivisions[1]) = set;
+    (damper == 0 ? m_module.recoveryWall.damperDivisions[0] : m_module.recoveryWall.damperDivisions[1]) = set;
 }
 
 void PanelModuleAdapter::AddMissingPriceCode(const QString& code)

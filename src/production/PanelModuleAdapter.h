@@ -38,9 +38,9 @@ public:
     void SetReferenceHeight(double height) override { m_module.heightOverride = height; }
     bool IsOpeningFlag(int which) const override;
     void SetOpeningFlag(int which, bool set) override;
-    void SetOpeningPosition(double position) override { m_module.openingPosition = position; }
+    void SetOpeningPosition(double position) override { m_module.recoveryWall.openingPosition = position; }
     void SetDamperDivisionFlag(int damper, bool set) override;
-    void SetJunctionFlag(bool set) override { m_module.junctionFlag = set; }
+    void SetJunctionFlag(bool set) override { m_module.recoveryWall.junctionFlag = set; }
     void AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,
                           int sectionNo) override;
     void AddCadEntity(const infoOggettiCad& entity) override;

@@ -11,6 +11,7 @@
 #include "production/infoCopertura.h"
 #include "production/infoDwg.h"
 #include "production/infoPareteSezione.h"
+#include "production/RecoveryWallRecord.h"
 #include "production/infoRinforzo.h"
 #include "sections/core/CQuotaLamiera.h"
 
@@ -87,12 +88,7 @@ struct infoPannelliSezione
     bool levelEndMark = false;
     bool splitFlag = false;                 // the special module of a split
     double halfDimension = 0.0;             // mm, half the module's cross dimension
-    // The recuperators' wall record: their opening flags and position, their dampers'
-    // division flags, and the junction flag.
-    std::array<bool, 2> openingFlags{false, false};
-    double openingPosition = 0.0;           // mm
-    std::array<bool, 2> damperDivisions{false, false};   // outdoor, exhaust damper
-    bool junctionFlag = false;
+    RecoveryWallRecord recoveryWall;        // kept by the recuperators' casing pieces
 
     bool operator==(const infoPannelliSezione&) const = default;
 

@@ -44,10 +44,11 @@ struct CasingState
         s.drawRecords = casing.drawRecords.size();
         s.cadObjects = casing.cadObjects.size();
         s.missingPriceCodes = casing.missingPriceCodes;
-        s.measures = {casing.length, casing.sectionStart, casing.heightOverride, casing.halfDimension, casing.openingPosition};
+        s.measures = {casing.length, casing.sectionStart, casing.heightOverride, casing.halfDimension, casing.recoveryWall.openingPosition};
+        const RecoveryWallRecord& record = casing.recoveryWall;
         s.marks = {casing.completed,          casing.endMark1,           casing.endMark2,
-                   casing.levelEndMark,       casing.openingFlags[0],    casing.openingFlags[1],
-                   casing.damperDivisions[0], casing.damperDivisions[1], casing.junctionFlag};
+                   casing.levelEndMark,       record.openingFlags[0],    record.openingFlags[1],
+                   record.damperDivisions[0], record.damperDivisions[1], record.junctionFlag};
         return s;
     }
     bool operator==(const CasingState& o) const

@@ -17,12 +17,15 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadEntity.h"
 #include "production/ChosenRecoveries.h"
+#include "production/ModuleFace.h"
+#include "production/PanelPlaceEdit.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelReader.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/SectionKind.h"
 #include "support/DemoBlockFiles.h"
 
@@ -43,6 +46,8 @@ struct JunctionCase
 {
     const char* name;
     std::unique_ptr<CBaseSect> (*make)();
+    double floorOpening;   // mm: the joined module's floor opening over the recovery
+    double filterFloor;    // mm: the filter's floor panel after it
 };
 
 class JunctionUpperDecksTest : public ::testing::TestWithParam<JunctionCase>
@@ -212,7 +217,77 @@ TEST_P(JunctionUpperDecksTest, TheBaseLinesStandWhereTheModulesStand)
     }
 }
 
+// The joined module keeps the recovery piece's wall record over the recovery's span: its floor
+// over the pack is the opening the piece marks, one panel place that the panel list, the floor
+// face of the drawing and the STEP model read alike. By hand (series 1: clearance C 15, corner
+// K 30; L 2000), the joined module [recovery, filter] 2600 long, its inside from x 640 on the
+// upper line (1120 in the sheet and the model, which start at -480):
+// - plate: its offset L + C + K = 2045 runs to the filter's start; the joint with it stands
+//   across the floor at 2045 - K = 2015, so the opening runs from the module's start, 0, to
+//   2015 = L + C: the panel 1.5 to 2013.5, 2012 x (1530 - 3) 1527; after the joint the
+//   filter's floor from 2045 to 2600, 552 long, no opening;
+// - wheel: its end ring shared with the filter at L - K = 1970: the opening 0 to 1970, the
+//   panel 1967 long; the filter's floor from 2000 to 2600, 597 long.
+// The roof over the recovery is no opening (its first opening flag is set). Before, the joined
+// module lost the piece's flags: no floor panel was marked, and the wheel's roof was.
+TEST_P(JunctionUpperDecksTest, TheJoinedModulesFloorOverTheRecoveryIsItsOpening)
+{
+    const infoPannelliSezione& joined = UnitProductionData::Of(m_unit).modules.at(2);
+    const std::vector<svilPann>& floor = joined.Wall(6).Sviluppi;
+    ASSERT_EQ(floor.size(), 2u);
+    const double opening = GetParam().floorOpening;
+    EXPECT_DOUBLE_EQ(floor[0].posx, 0.0);
+    EXPECT_DOUBLE_EQ(floor[0].x + 3.0, opening) << "the panel place from the module's start to the joint";
+    EXPECT_DOUBLE_EQ(floor[0].y, 1527.0);
+    EXPECT_EQ(floor[0].mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_DOUBLE_EQ(floor[1].x, GetParam().filterFloor);
+    EXPECT_EQ(floor[1].mark, 0) << "the filter's floor";
+    for (const svilPann& roof : joined.Wall(5).Sviluppi)
+        EXPECT_EQ(roof.mark, 0) << "the roof at " << roof.posx;
+    EXPECT_TRUE(Holds(FacesOf(opening - 3.0, 1527.0), QStringLiteral("3F"))) << "the panel list's line of the place";
+
+    // the floor face of the drawing: the place's rectangle, tagged as that panel
+    const DemoBlockFiles files;
+    ProductionSheetSources sources;
+    sources.cadFolder = DemoBlockFiles::Folder();
+    sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
+    sources.moduleText = QStringLiteral("Modulo");
+    sources.titleBlock = false;
+    sources.viewFace = ModuleFace::kBottom;
+    QString error;
+    const std::unique_ptr<CadDrawing> sheet = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_NE(sheet, nullptr) << error.toStdString();
+    int drawn = 0;
+    for (const auto& e : sheet->Entities()) {
+        const CadProperties& tags = e->Properties();
+        if (tags.Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag), -1).toInt() != 2 ||
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag), -1).toInt() != 6 ||
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag), -1).toInt() != 0)
+            continue;
+        ++drawn;
+        const auto [low, high] = std::minmax_element(e->Points().begin(), e->Points().end(),
+                                                     [](QPointF a, QPointF b) { return a.x() < b.x(); });
+        EXPECT_DOUBLE_EQ(low->x(), 1121.5);
+        EXPECT_DOUBLE_EQ(high->x(), 1120.0 + opening - 1.5);
+    }
+    EXPECT_EQ(drawn, 1) << "the floor face draws the place once";
+
+    // the STEP model's floor panel over the recovery: the same place
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("STEP/centrale1.step"));
+    C3DStepIntegrator engine(path);
+    ASSERT_TRUE(engine.ExportUnit(m_unit, nullptr).written);
+    const ReadModel model = ReadStepModel(path);
+    ASSERT_EQ(model.modules.size(), 4u);
+    const QString size = QStringLiteral("-%1X1527-").arg(opening - 3.0);
+    const auto& parts = model.modules[2].parts;
+    const auto place = std::find_if(parts.begin(), parts.end(), [&size](const ReadPart& p) { return p.name.contains(size); });
+    ASSERT_NE(place, parts.end()) << size.toStdString();
+    EXPECT_NEAR(place->box.min[0], 1121.5, kTolerance);
+    EXPECT_NEAR(place->box.max[0], 1120.0 + opening - 1.5, kTolerance);
+}
+
 INSTANTIATE_TEST_SUITE_P(Recoveries, JunctionUpperDecksTest, ::testing::Values(
-    JunctionCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenPlate>()); }},
-    JunctionCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenWheel>()); }}),
+    JunctionCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenPlate>()); }, 2015.0, 552.0},
+    JunctionCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenWheel>()); }, 1970.0, 597.0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -413,3 +413,35 @@ TEST(RecoveryUpperCasingTest, ACasingAloneOnItsLineHasItsFloorOverTheRecoveryOpe
         EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
     }
 }
+
+// A casing joined with the filter after it on its line (with or without a filter on top before
+// the recovery): its floor over the recovery is the opening, one panel place from the casing's
+// start up to the joint or ring it shares with the filter. By hand (series 1, C 15, K 30): the
+// plate's offset L + C + K = 1465 runs to the filter's start, the joint before it at 1465 - K =
+// 1435 = L + C, the opening 1435 long (panel 1432); the wheel's ring at L - K = 470 (panel 467).
+// The roof over the recovery is none. Before, the joined module lost the casing's opening flags:
+// no floor was opened and the wheel's roof was; once the flags were kept, the plate's opening
+// length, its offset less K only with a filter before it, missed the 1435 place without one.
+TEST(RecoveryUpperCasingTest, AJoinedCasingHasItsFloorOverTheRecoveryOpenUpToItsJoint)
+{
+    const std::vector<RingCase> cases{
+        {"PlateBoth", 10, false, true, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}},
+        {"PlateAfter", 10, false, false, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}},
+        {"WheelBoth", 10, false, true, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}},
+        {"WheelAfter", 10, false, false, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}}};
+    for (const RingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelisedUnit u;
+        const QString opened = u.Open(c);
+        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
+        const infoPannelliSezione& casing = UnitProductionData::Of(u.unit).modules[*u.casing];
+        ASSERT_EQ(casing.sections.size(), 2u) << "the casing joined with the filter after it";
+        const std::vector<svilPann>& floor = casing.walls[kFloorWall].Sviluppi;
+        ASSERT_EQ(floor.size(), 2u);
+        EXPECT_DOUBLE_EQ(floor[0].x, c.sidePanel.first);
+        EXPECT_EQ(floor[0].mark, IPanelWallRecord::kOpeningMark);
+        EXPECT_EQ(floor[1].mark, 0) << "the filter's floor";
+        for (const svilPann& roof : casing.walls[kFloorWall - 1].Sviluppi)
+            EXPECT_EQ(roof.mark, 0) << "the roof at " << roof.posx;
+    }
+}

@@ -23,6 +23,7 @@
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -332,7 +333,9 @@ TEST_F(RecoveryResultsFlowTest, APlateUnderTheDefaultRecirculationDamperIsChosen
 // the first L + 20 − 3 long, all as high as the other. Before, the filter before the plate
 // added C + K to the offset (the joint 50 mm further into the filter after it), and the side
 // wall of the plate's joint profiles had a second, shorter joint beside the ring it shares with
-// that filter, and two sets of panels over each other.
+// that filter, and two sets of panels over each other. The floor over the plate, from the
+// module's start to that joint (L + C, the panel L + C - 3), is the plate's opening; before, the
+// joined module lost the plate's opening flags and no floor panel was opened.
 TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTopInTheUnitDrawing)
 {
     ASSERT_NO_FATAL_FAILURE(NewUnit());
@@ -407,4 +410,10 @@ TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTop
         for (const svilPann& panel : joined->Wall(wall).Sviluppi)
             EXPECT_DOUBLE_EQ(panel.y, panelHeight) << "wall " << wall;
     }
+    // the floor over the plate, from the module's start to the joint, is the plate's opening
+    const std::vector<svilPann>& floor = joined->Wall(6).Sviluppi;
+    ASSERT_EQ(floor.size(), 2u);
+    EXPECT_DOUBLE_EQ(floor.front().x, L + C - 3.0);
+    EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_EQ(floor.back().mark, 0) << "the filter's floor";
 }

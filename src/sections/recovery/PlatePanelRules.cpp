@@ -297,6 +297,15 @@ double PlatePanelRules::NeighbourShift() const
     return shift;
 }
 
+// The piece's offset runs to where the neighbour it is joined with starts; the joint between
+// them stands across the floor just before, at the offset less K. The floor over the recovery
+// is the one panel place from the piece's start to that joint.
+bool PlatePanelRules::HasFloorJoint() const
+{
+    const CBaseSect* n1 = N1();
+    return RecoveryCasing::IsPlain(n1) && n1->GetLength() > kShortN1;
+}
+
 void PlatePanelRules::StackedPiece(int view)
 {
     CSerrandeSect& recirculation = m_plate.GetDamper(CRecuperatoreSect::kRecirculationDamper);
@@ -401,7 +410,7 @@ bool PlatePanelRules::AddUpperPieceProfiles()
     // side walls, as high as they are; a second, shorter joint in its place would panel the
     // wall twice over.
     const bool sharedRing = n1 && n1->GetStoredLength() > m_casing.C() && RecoveryCasing::IsPlain(m_casing.OnDeck(1));
-    if (hasN1 && n1->GetLength() > kShortN1) {
+    if (HasFloorJoint()) {
         if (!sharedRing && HasFilter(outdoor) == HasFilter(exhaust))
             AddOmega(OmegaWall(), SectionOffset() - m_casing.K(), 0.0, reference, false);
         AddOmega(kBottomWall, SectionOffset() - m_casing.K(), 0.0, m_unit.GetInnerWidth(PartValue::kSupplyPart), false);
@@ -523,7 +532,9 @@ void PlatePanelRules::MarkDamperOpening(int face, bool byOrientation)
                 m -= m_casing.K();
             along = plainAndLong(m_casing.OnDeck(1)) ? m - m_casing.K() : m;
         } else {
-            along = m_module.GetVariantCode() != kSupplyPiece || !plainAndLong(N2()) ? m : m - m_casing.K();
+            // the floor of the piece (on its own, or joined with its neighbour, whatever piece
+            // the joined module counts as) up to its joint with that neighbour
+            along = HasFloorJoint() ? m - m_casing.K() : m;
         }
     }
     RecoveryCasing::MarkOpening(m_module, wall, along, height);

@@ -58,6 +58,9 @@ private:
     double UpperPieceReference(bool noUpperDeck, double& offset) const;
     // mm the upper piece's offset grows by for the upper-deck neighbour it is joined with.
     double NeighbourShift() const;
+    // The piece has a joint with the neighbour it is joined with at its offset less K, across
+    // the floor (and the wall of the omega list).
+    bool HasFloorJoint() const;
     bool AddProfiles(int view);
     bool AddUpperPieceProfiles();
     void AddFilterProfiles(bool hasN1);

@@ -9,6 +9,7 @@
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
+#include "sections/humidifiers/views/ShownValue.h"
 #include "ui/IFrameMessages.h"
 #include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
@@ -107,9 +108,10 @@ QDoubleSpinBox* CUmidifVaporeView::AddNumber(const char* name, const QString& la
 
 void CUmidifVaporeView::StoreControls()
 {
-    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
-    m_section.SetPageInputs({m_pSteam->value(), m_pBrand->currentData().toInt(), m_pControl->currentData().toInt(),
-                             m_pVoltage->currentData().toInt()});
+    m_section.SetInletAir(ShownValue::Of(*m_pTempIn, m_section.GetInletTemp()),
+                          ShownValue::Of(*m_pRhIn, m_section.GetInletRh()));
+    m_section.SetPageInputs({ShownValue::Of(*m_pSteam, m_section.GetSteamFlow()), m_pBrand->currentData().toInt(),
+                             m_pControl->currentData().toInt(), m_pVoltage->currentData().toInt()});
 }
 
 void CUmidifVaporeView::ShowSection()

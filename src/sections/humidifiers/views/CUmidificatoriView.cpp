@@ -5,6 +5,7 @@
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
+#include "sections/humidifiers/views/ShownValue.h"
 #include "ui/OvuMessages.h"
 
 #include <QDoubleSpinBox>
@@ -62,7 +63,8 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
 
 void CUmidificatoriView::StoreControls()
 {
-    m_section.SetInletAir(m_pTempIn->value(), m_pRhIn->value());
+    m_section.SetInletAir(ShownValue::Of(*m_pTempIn, m_section.GetInletTemp()),
+                          ShownValue::Of(*m_pRhIn, m_section.GetInletRh()));
 }
 
 void CUmidificatoriView::ShowSection()

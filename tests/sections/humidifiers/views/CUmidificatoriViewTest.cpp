@@ -12,6 +12,7 @@
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/views/CUmidificatoriView.h"
 #include "offer/UnitTreatmentPass.h"
+#include "ui/OvuMessages.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -186,5 +187,28 @@ TEST_F(PackViewTest, CalcolaAndTheInletButtonAreAChangeOnlyWhenTheyMoveTheAir)
     type("tempin", 22.0);
     click("inletState");
     EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 25.0);
+    EXPECT_GT(m_pack->GetRevision(), section);
+}
+
+// Leaving the page writes back only what was typed: an inlet the winter pass gave to more decimals
+// than the page shows (18.0234 °C, 40.567 %) stays as it was, and so do the section and the unit.
+TEST_F(PackViewTest, LeavingThePageWritesNothingTheUserDidNotType)
+{
+    CUmidificatoriView& view = OpenView(5, 3000);
+    ASSERT_TRUE(m_pack->TakeTreatedAir({18.0234, 40.567, 3000.0}, TreatmentAir::Season::Winter).treated);
+    view.OnUpdate(nullptr, HINT_TREATMENT_WINTER, nullptr);
+    const quint64 section = m_pack->GetRevision();
+    const quint64 unit = m_unit.GetRevision();
+    view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 18.0234);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletRh(), 40.567);
+    EXPECT_EQ(m_pack->GetRevision(), section);
+    EXPECT_EQ(m_unit.GetRevision(), unit);
+
+    auto* box = view.findChild<QDoubleSpinBox*>("tempin");
+    box->setValue(19.0);
+    view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletTemp(), 19.0);
+    EXPECT_DOUBLE_EQ(m_pack->GetInletRh(), 40.567) << "the humidity was not typed";
     EXPECT_GT(m_pack->GetRevision(), section);
 }
