@@ -105,7 +105,7 @@ bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)
     target.supplyStart = target.supplyStart || source.supplyStart;
     // A recuperator's casing piece joined with the next module of its line keeps its wall
     // record over the recovery's span: its floor over the pack stays the opening it marked.
-    if (keepCorners)
+    if (keepCorners && source.recoveryWall != RecoveryWallRecord{})
         target.recoveryWall = source.recoveryWall;
     m_modules.erase(m_modules.begin() + static_cast<std::ptrdiff_t>(from));
     return true;

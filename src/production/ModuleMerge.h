@@ -5,8 +5,8 @@
 // profiles, the drawing records and entities and the sections of both go to the module that
 // stays; its length and weight are the sums, its height the taller of the two, and its section
 // range spans both; with the corners kept (a recuperator's casing piece joined with the next
-// module of its line) it takes the merged module's recuperator wall record. The merged module
-// leaves the list. Works on the unit's module list; UI thread only.
+// module of its line) it takes the merged module's recuperator wall record, where that one
+// holds one. The merged module leaves the list. Works on the unit's module list; UI thread only.
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
 

@@ -165,6 +165,28 @@ const SetterCase kCases[] = {
      [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({28.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); },
      [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({30.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); },
      [](CBaseSect& s) { As<CUmidificatore>(s).TakeTreatedAir({30.0, 20.0, 3000.0}, TreatmentAir::Season::Winter); }},
+    // A producer picked from the list: the one chosen again changes nothing, another one is a
+    // change. 18 kg/h into 3600 kg/h of air (5 g/kg) by the listed brand.
+    {"CUmidifVapore::TakeProducer", kSteamHumidifier,
+     [](CBaseSect& s) {
+         QString message;
+         auto& steam = As<CUmidifVapore>(s);
+         ASSERT_GE(steam.GetProducers().size(), 2u);
+         EXPECT_TRUE(steam.TakeProducer(steam.GetProducerChoice() == 0 ? 1 : 0, message)) << message.toStdString();
+     },
+     [](CBaseSect& s) {
+         QString message;
+         auto& steam = As<CUmidifVapore>(s);
+         EXPECT_TRUE(steam.TakeProducer(steam.GetProducerChoice(), message)) << message.toStdString();
+     },
+     [](CBaseSect& s) {
+         QString message;
+         auto& steam = As<CUmidifVapore>(s);
+         steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer);
+         steam.SetInletAir(20.0, 30.0);
+         steam.SetPageInputs({18.0, CUmidifVapore::kListBrand, steam.GetControl(), steam.GetVoltage()});
+         ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+     }},
     {"CUmidifVapore::SetPageInputs", kSteamHumidifier,
      [](CBaseSect& s) {
          const auto& steam = As<CUmidifVapore>(s);

@@ -112,3 +112,32 @@ TEST(ModuleMergeTest, TheSecondModulesDrawingRecordsMoveButThoseOfTheFrontFaces)
         EXPECT_DOUBLE_EQ(modules[0].drawRecords[i].Pos2, 400.0) << "face " << cases[i].face;
     }
 }
+
+// A recuperator's casing piece joined with the next module of its line (the corners kept) hands
+// its wall record to the module that stays; a module merged without one, or a split's merge
+// (no corners), leaves the record of the module that stays as it was.
+TEST(ModuleMergeTest, AJoinedCasingPieceHandsItsRecuperatorWallRecordOn)
+{
+    RecoveryWallRecord piece;
+    piece.openingFlags = {true, true};
+    piece.damperDivisions = {false, true};
+    RecoveryWallRecord kept;
+    kept.junctionFlag = true;
+    struct Case
+    {
+        const char* name;
+        RecoveryWallRecord from;
+        bool keepCorners;
+        RecoveryWallRecord expected;
+    };
+    const Case cases[] = {{"the piece's record", piece, true, piece},
+                          {"no record in the merged module", RecoveryWallRecord{}, true, kept},
+                          {"a merge without corners", piece, false, kept}};
+    for (const Case& c : cases) {
+        std::vector<infoPannelliSezione> modules{Module(2000.0, {}), Module(600.0, {})};
+        modules[0].recoveryWall = c.from;
+        modules[1].recoveryWall = kept;
+        ASSERT_TRUE(ModuleMerge(modules, ProductionCasing{}).Merge(0, 1, c.keepCorners));
+        EXPECT_EQ(modules[0].recoveryWall, c.expected) << c.name;
+    }
+}

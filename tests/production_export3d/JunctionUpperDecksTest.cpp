@@ -76,6 +76,20 @@ protected:
         return labels;
     }
 
+    // The production sheet of `face` with the demo blocks, no title block; null, with `error`, when
+    // it cannot be built.
+    std::unique_ptr<CadDrawing> Sheet(int face, QString& error)
+    {
+        const DemoBlockFiles files;
+        ProductionSheetSources sources;
+        sources.cadFolder = DemoBlockFiles::Folder();
+        sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
+        sources.moduleText = QStringLiteral("Modulo");
+        sources.titleBlock = false;
+        sources.viewFace = face;
+        return ProductionSheet(m_unit, sources).Build(error);
+    }
+
     static bool Holds(const std::vector<QString>& labels, const QString& label)
     {
         return std::find(labels.begin(), labels.end(), label) != labels.end();
@@ -166,15 +180,8 @@ TEST_P(JunctionUpperDecksTest, EachDeckStandsInTheUnitsOrderWithTheRecoveryPiece
 // on the base line too, at y 0 (no base frame).
 TEST_P(JunctionUpperDecksTest, TheBaseLinesStandWhereTheModulesStand)
 {
-    const DemoBlockFiles files;
-    ProductionSheetSources sources;
-    sources.cadFolder = DemoBlockFiles::Folder();
-    sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
-    sources.moduleText = QStringLiteral("Modulo");
-    sources.titleBlock = false;
-    sources.viewFace = ProductionSheet::kSideViewFace;
     QString error;
-    const std::unique_ptr<CadDrawing> side = ProductionSheet(m_unit, sources).Build(error);
+    const std::unique_ptr<CadDrawing> side = Sheet(ProductionSheet::kSideViewFace, error);
     ASSERT_NE(side, nullptr) << error.toStdString();
     std::vector<std::pair<QPointF, QPointF>> baseLines;   // the lines on "profili" at y 0 and below
     double upperRowStart = 1e9;                           // the upper row's frame, above 1070
@@ -247,15 +254,8 @@ TEST_P(JunctionUpperDecksTest, TheJoinedModulesFloorOverTheRecoveryIsItsOpening)
     EXPECT_TRUE(Holds(FacesOf(opening - 3.0, 1527.0), QStringLiteral("3F"))) << "the panel list's line of the place";
 
     // the floor face of the drawing: the place's rectangle, tagged as that panel
-    const DemoBlockFiles files;
-    ProductionSheetSources sources;
-    sources.cadFolder = DemoBlockFiles::Folder();
-    sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
-    sources.moduleText = QStringLiteral("Modulo");
-    sources.titleBlock = false;
-    sources.viewFace = ModuleFace::kBottom;
     QString error;
-    const std::unique_ptr<CadDrawing> sheet = ProductionSheet(m_unit, sources).Build(error);
+    const std::unique_ptr<CadDrawing> sheet = Sheet(ModuleFace::kBottom, error);
     ASSERT_NE(sheet, nullptr) << error.toStdString();
     int drawn = 0;
     for (const auto& e : sheet->Entities()) {

@@ -389,58 +389,46 @@ TEST(RecoveryUpperCasingTest, ThePlatesOffsetCountsOnlyTheNeighbourItIsJoinedWit
     }
 }
 
-// A casing alone on its line over the recovery (the filter before it a module of its own): its
-// floor is one panel over the whole recovery, and that panel is the damper's opening. By hand:
-// the plate's floor place 1417 + 2 x 1.5 = 1420 = its offset; the wheel's 497 + 3 = 500 = L,
-// no neighbour sharing its casing on either side. Before, the module before took a joint of
-// K at the plate's start (place 1390, offset 1465) and K off the wheel's opening (470): neither
-// floor was opened.
-TEST(RecoveryUpperCasingTest, ACasingAloneOnItsLineHasItsFloorOverTheRecoveryOpen)
+// The casing's floor over the recovery is the damper's opening: one panel place from the
+// casing's start to its end, alone on its line, or to the joint or ring it shares with the filter
+// after it when joined with it (with or without a filter on top before the recovery, a module of
+// its own). By hand (series 1, C 15, K 30; plate L 1420, wheel L 500):
+// - alone: the plate's floor place 1417 + 2 x 1.5 = 1420 = its offset; the wheel's 497 + 3 = 500 = L;
+// - joined: the plate's offset L + C + K = 1465 runs to the filter's start, the joint before it
+//   at 1465 - K = 1435 = L + C, the opening 1435 long (panel 1432); the wheel's ring at L - K =
+//   470 (panel 467); the filter's floor after it no opening.
+// The roof over the recovery is none. Before, a module before the casing took a joint of K at
+// the plate's start (place 1390, offset 1465) and K off the wheel's opening (470); a joined
+// casing lost its opening flags: no floor was opened and the wheel's roof was; once the flags
+// were kept, the plate's opening length, its offset less K only with a filter before it, missed
+// the 1435 place without one.
+TEST(RecoveryUpperCasingTest, TheCasingsFloorOverTheRecoveryIsOpenUpToItsJointOrItsEnd)
 {
-    const std::vector<RingCase> cases{
-        {"Plate", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}},
-        {"Wheel", 10, false, true, false, kRotaryRecovery, 500.0, 0, {}, {}, {497.0, 777.0}}};
-    for (const RingCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    struct Case
+    {
+        RingCase unit;
+        size_t sections;   // in the casing: the recovery, and the filter joined with it
+    };
+    const std::vector<Case> cases{
+        {{"PlateAlone", 10, false, true, false, kPlateRecovery, 1420.0, 0, {}, {}, {1417.0, 777.0}}, 1},
+        {{"WheelAlone", 10, false, true, false, kRotaryRecovery, 500.0, 0, {}, {}, {497.0, 777.0}}, 1},
+        {{"PlateBoth", 10, false, true, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}}, 2},
+        {{"PlateAfter", 10, false, false, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}}, 2},
+        {{"WheelBoth", 10, false, true, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}}, 2},
+        {{"WheelAfter", 10, false, false, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit.name);
         PanelisedUnit u;
-        const QString opened = u.Open(c);
+        const QString opened = u.Open(c.unit);
         ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
         const infoPannelliSezione& casing = UnitProductionData::Of(u.unit).modules[*u.casing];
-        ASSERT_EQ(casing.sections.size(), 1u) << "the casing stands alone";
+        ASSERT_EQ(casing.sections.size(), c.sections);
         const std::vector<svilPann>& floor = casing.walls[kFloorWall].Sviluppi;
-        ASSERT_EQ(floor.size(), 1u);
-        EXPECT_DOUBLE_EQ(floor.front().x, c.sidePanel.first);
-        EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
-    }
-}
-
-// A casing joined with the filter after it on its line (with or without a filter on top before
-// the recovery): its floor over the recovery is the opening, one panel place from the casing's
-// start up to the joint or ring it shares with the filter. By hand (series 1, C 15, K 30): the
-// plate's offset L + C + K = 1465 runs to the filter's start, the joint before it at 1465 - K =
-// 1435 = L + C, the opening 1435 long (panel 1432); the wheel's ring at L - K = 470 (panel 467).
-// The roof over the recovery is none. Before, the joined module lost the casing's opening flags:
-// no floor was opened and the wheel's roof was; once the flags were kept, the plate's opening
-// length, its offset less K only with a filter before it, missed the 1435 place without one.
-TEST(RecoveryUpperCasingTest, AJoinedCasingHasItsFloorOverTheRecoveryOpenUpToItsJoint)
-{
-    const std::vector<RingCase> cases{
-        {"PlateBoth", 10, false, true, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}},
-        {"PlateAfter", 10, false, false, true, kPlateRecovery, 1420.0, 0, {}, {}, {1432.0, 777.0}},
-        {"WheelBoth", 10, false, true, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}},
-        {"WheelAfter", 10, false, false, true, kRotaryRecovery, 500.0, 0, {}, {}, {467.0, 777.0}}};
-    for (const RingCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PanelisedUnit u;
-        const QString opened = u.Open(c);
-        ASSERT_TRUE(opened.isEmpty()) << opened.toStdString();
-        const infoPannelliSezione& casing = UnitProductionData::Of(u.unit).modules[*u.casing];
-        ASSERT_EQ(casing.sections.size(), 2u) << "the casing joined with the filter after it";
-        const std::vector<svilPann>& floor = casing.walls[kFloorWall].Sviluppi;
-        ASSERT_EQ(floor.size(), 2u);
-        EXPECT_DOUBLE_EQ(floor[0].x, c.sidePanel.first);
+        ASSERT_EQ(floor.size(), c.sections) << "a floor panel place over each";
+        EXPECT_DOUBLE_EQ(floor[0].x, c.unit.sidePanel.first);
         EXPECT_EQ(floor[0].mark, IPanelWallRecord::kOpeningMark);
-        EXPECT_EQ(floor[1].mark, 0) << "the filter's floor";
+        for (size_t i = 1; i < floor.size(); ++i)
+            EXPECT_EQ(floor[i].mark, 0) << "the filter's floor";
         for (const svilPann& roof : casing.walls[kFloorWall - 1].Sviluppi)
             EXPECT_EQ(roof.mark, 0) << "the roof at " << roof.posx;
     }

@@ -11,6 +11,9 @@
 
 #include "app/COvuDoc.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CPrintCommands.h"
+#include "app/views/CProductionCommands.h"
+#include "app/views/CProductionSheetCommand.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -19,6 +22,10 @@
 #include "offer/wizard/views/CDlgStart.h"
 #include "offer/wizard/views/CDlgStartPage2.h"
 #include "offer/wizard/views/CDlgStartPage3.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadEntity.h"
+#include "production/ModuleFace.h"
+#include "production/PanelPlaceEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -35,9 +42,12 @@
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "sizing/views/CSizeGrid.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CCadDrawingView.h"
+#include "ui/views/CCadDrawingWindow.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/IPaneView.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTableView>
@@ -416,4 +426,28 @@ TEST_F(RecoveryResultsFlowTest, APlateWithUpperDeckSectionsOnBothSidesMovedOnTop
     EXPECT_DOUBLE_EQ(floor.front().x, L + C - 3.0);
     EXPECT_EQ(floor.front().mark, IPanelWallRecord::kOpeningMark);
     EXPECT_EQ(floor.back().mark, 0) << "the filter's floor";
+
+    // the production drawing's floor face, as the user opens it, draws that place once, as long
+    auto* print = new CPrintCommands(*m_frame, *m_doc, m_archive.Databases(), QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+    new CProductionSheetCommand(*m_frame, *m_doc, *print);
+    new CProductionCommands(*m_frame, *m_doc, *m_commands);
+    const int joinedIndex = static_cast<int>(joined - modules.data());
+    ASSERT_TRUE(m_commands->OnToggleProductionMode());
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_FALSE(windows.isEmpty());
+    auto* faces = windows.back()->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    ASSERT_NE(faces, nullptr);
+    faces->setCurrentIndex(faces->findData(ModuleFace::kBottom));
+    const CadDrawing& bottom = *windows.back()->View()->Drawing();
+    std::vector<double> drawn;
+    for (const auto& e : bottom.Entities()) {
+        const CadProperties& tags = e->Properties();
+        if (tags.Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag), -1).toInt() == joinedIndex &&
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag), -1).toInt() == 6 &&
+            tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag), -1).toInt() == 0)
+            drawn.push_back(bottom.Extents(*e).Width());
+    }
+    EXPECT_EQ(drawn, std::vector<double>{L + C - 3.0});
 }

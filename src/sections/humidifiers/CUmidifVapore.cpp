@@ -601,7 +601,6 @@ void CUmidifVapore::RecordSelectionBasis()
 {
     tipoSelezionato = Type();
     RecordResultInputs();
-    NoteChange();
 }
 
 int CUmidifVapore::StaleSelectionMessage() const

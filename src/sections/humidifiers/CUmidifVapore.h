@@ -176,7 +176,6 @@ public:
     // Takes producer `index` of `listaProduttori` with the first distributor that carries it;
     // a failure drops the selection as Calculate does.
     bool TakeProducer(int index, QString& message);
-    bool SelectDistributors();
     // Cabinets and heads of the compressed-air system for `portata`; a change of the section
     // when it moves the sizing.
     void SizeAtomisingHeads();
@@ -312,9 +311,11 @@ private:
     // A steam producer's water flow `portata` (kg/h): the part's air mass times the humidity
     // rise, whole kilograms; set where the rise or the part's air changes. Other types keep theirs.
     void FollowProducerWater();
-    // The selection just made stands on the type and on the section's result inputs as they are;
-    // it is a change of the section (its price and the unit's no longer hold).
+    // The selection just made stands on the type and on the section's result inputs as they are
+    // (the public command that made it notes the change of the section: Noting).
     void RecordSelectionBasis();
+    // The distributors that carry the steam across the part; the first one taken.
+    bool SelectDistributors();
     // The inputs of the type's selection that the section holds itself.
     void AddSelectionInputs(ResultInputs& inputs) const;
     // The chosen lances are this program's steam engine's (mains steam, or a listed producer's).
