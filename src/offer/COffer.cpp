@@ -14,6 +14,7 @@
 #include "sections/SectionFactory.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/core/MeasureCache.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/UnitDeckWalk.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -175,6 +176,8 @@ void COffer::SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, in
 
 void COffer::SetMeasuringPartSizes(const PartSizes& sizes)
 {
+    if (sizes == GetPartSizes())
+        return;   // the sizes put back where none were changed: nothing the sections read moved
     ForgetSectionChecks();
     m_row.BASE = sizes.base;
     m_row.ALTEZZA = sizes.height;
@@ -452,6 +455,12 @@ bool COffer::LengthHolds() const
 }
 
 void COffer::ForgetSectionChecks()
+{
+    ForgetChecksOfPanels();
+    PanelDivisionMemo::Forget();   // the division answers read the same
+}
+
+void COffer::ForgetChecksOfPanels()
 {
     m_validationRecord.reset();
     m_lengthRecord.reset();

@@ -58,7 +58,7 @@ public:
     const COfferteRowAccessor& Header() const { return m_header; }
     // Advances with every change of the unit's stored state (its row, header, sections and
     // their stored fields): a result computed at one revision no longer holds at another.
-    quint64 GetRevision() const { return m_nRevision; }
+    quint64 GetRevision() const override { return m_nRevision; }
     // Advances with every change of the unit's own state (its row, header and options, a section
     // added, removed or moved, a change a section reports as the unit's through InvalidatePrice),
     // not with a change of one section's own stored fields (NoteSectionChange).
@@ -128,6 +128,7 @@ public:
         double height = 0.0;
         double returnBase = 0.0;
         double returnHeight = 0.0;
+        bool operator==(const PartSizes&) const = default;
     };
     PartSizes GetPartSizes() const { return {m_row.BASE, m_row.ALTEZZA, m_row.BASERIP, m_row.ALTEZZARIP}; }
     void SetMeasuringPartSizes(const PartSizes& sizes);
@@ -243,13 +244,13 @@ public:
     // panels the sections' formulas read may change, so the sections are checked again.
     IUnitProductionData* GetProductionData()
     {
-        ForgetSectionChecks();
+        ForgetChecksOfPanels();
         return m_production.get();
     }
     const IUnitProductionData* GetProductionData() const { return m_production.get(); }
     void SetProductionData(std::unique_ptr<IUnitProductionData> data)
     {
-        ForgetSectionChecks();
+        ForgetChecksOfPanels();
         m_production = std::move(data);
     }
     // The unit's extra price lines; a change is a change of the price.
@@ -453,7 +454,7 @@ public:
     bool ValidationHolds() const;
     bool LengthHolds() const;
     // Something the checks read changed without a revision: the next validation and length
-    // are worked out again.
+    // are worked out again, and no division answer of the sections is kept.
     void ForgetSectionChecks();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
@@ -567,6 +568,10 @@ protected:
 private:
     // The revision advances and the price no longer holds; the listener is told.
     void AdvanceRevision();
+    // The production data may change the panels the sections' formulas read: the validation
+    // and the length are worked out again. The division answers stand: one that reads a panel
+    // value is never kept.
+    void ForgetChecksOfPanels();
     // The revision and price follow a change of the row's `changed` columns.
     void TakeRowChange(const QStringList& changed);
     // The revision advances for a change of what the offer says (its texts), which leaves the

@@ -1,6 +1,7 @@
 #include "offer/UnitFormulaValues.h"
 
 #include "offer/COffer.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -47,7 +48,11 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("ECO"), [](const COffer& u, int) { return Code(u.Row().ECO); }},
         {QStringLiteral("EUROVENT"), [](const COffer& u, int) { return u.Row().EUROVENT.value_or(0); }},
         // The mixing share the unit's last Eurovent evaluation read, a fraction.
-        {QStringLiteral("RAPPEUROVENT"), [](const COffer& u, int) { return u.GetUnitPrice().euroventAirRatio; }},
+        {QStringLiteral("RAPPEUROVENT"),
+         [](const COffer& u, int) {
+             PanelDivisionMemo::NoteUnrecordedRead();   // the price writes it
+             return u.GetUnitPrice().euroventAirRatio;
+         }},
         {QStringLiteral("PRESSIONESITO"), [](const COffer& u, int) { return u.GetPressure(); }},
         {QStringLiteral("FILTRIMEDI"), [](const COffer& u, int) { return u.Row().OFFERTAFILTRIMEDI.value_or(0) != 0 ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.Row().Altitudine; }},
@@ -115,8 +120,10 @@ std::optional<double> UnitFormulaValue(const COffer& unit, const QString& name, 
 {
     const auto it = Answers().constFind(name);
     if (it == Answers().constEnd()) {
-        // The panelisation's names, while its modules describe the unit as it stands: a value
-        // of an earlier layout is none, as before the first panelisation.
+        // The panelisation's names, while its modules describe the unit as it stands (a value of
+        // an earlier layout is none, as before the first panelisation): the panelisation writes
+        // them as it goes, so no division answer that reads them is kept.
+        PanelDivisionMemo::NoteUnrecordedRead();
         const IUnitProductionData* production = unit.GetProductionData();
         const std::optional<double> value = production ? production->GetPanelValue(name, position) : std::nullopt;
         return value && production->IsDividedFrom(unit) ? value : std::nullopt;

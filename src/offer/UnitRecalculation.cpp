@@ -5,6 +5,7 @@
 #include "offer/FanRecheckPause.h"
 #include "offer/OvuHints.h"
 #include "sections/core/MeasureCache.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanReselection.h"
@@ -165,8 +166,10 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
 
 void UnitRecalculation::UpdateLength()
 {
-    // The unit's length and height only read the sections, whose lengths are measured once.
+    // The unit's length and height only read the sections, whose lengths and division answers
+    // are worked out once.
     const MeasureCache::Scope measures;
+    const PanelDivisionMemo::Scope divisions;
     m_unit.CalcLength();
     m_unit.CalcMachineHeight();
 }

@@ -30,6 +30,7 @@
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/MeasureCache.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/CostCategory.h"
 
@@ -92,6 +93,8 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // From here on the costing only reads what the sections are: the lengths and fan drops its
     // passes ask again and again are computed once and dropped when the costing ends.
     const MeasureCache::Scope measures;
+    // The sections' division answers, which their neighbours ask again and again, likewise.
+    const PanelDivisionMemo::Scope divisions;
     if (!m_unit.LengthHolds())
         m_unit.CalcLength();
     // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the

@@ -7,6 +7,7 @@
 // the unit checks its sections: the section is not valid, its message names that input, and it
 // has advanced its revision (the price no longer holds). Choosing again is a change as well: a
 // producer picked from the list advances the section's revision. Size 12 at 10000 m³/h.
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
@@ -261,3 +262,96 @@ TEST_P(SteamSelectionFailureTest, AFailedCommandDropsTheSelectionAndThePriceAndS
 
 INSTANTIATE_TEST_SUITE_P(Commands, SteamSelectionFailureTest, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// An atomiser whose sizing fails drops the selection it held as a change of the section, and the
+// section says why, also after the unit checks it again: the compressed-air heads (no water, more
+// water than the largest system, no head in the catalogue as tall as the part, a head without
+// flow, a catalogue whose heads cannot be read) and the high-pressure system (a result code of
+// the sizing, no air states to size on).
+namespace {
+
+struct SizingFailureCase
+{
+    const char* name;
+    std::function<bool(Steam&)> choose;            // a sizing of its type that holds
+    std::function<void(Steam&)> prepare;           // what breaks the sizing
+    std::function<void(Steam&)> size;              // the sizing command
+    std::function<QString(const Steam&)> reason;   // what the section's message starts with
+};
+
+void PrintTo(const SizingFailureCase& c, std::ostream* os) { *os << c.name; }
+
+void TakeWater(Steam& s, double water)
+{
+    Steam::AtomiserStates states = StatesOf(s);
+    states.portata = water;
+    s.TakeAtomiserStates(states);
+}
+
+bool ChangeHeads(const char* sql) { return CDatabases::App().m_dbMacchine.ExecuteSQL(QString::fromLatin1(sql)); }
+
+QString Text(int id) { return g_Language.GetText(id); }
+// The text up to its first argument.
+QString Lead(int id) { return Text(id).section(QStringLiteral("%1"), 0, 0); }
+
+const auto kSizeHeads = [](Steam& s) { s.SizeAtomisingHeads(); };
+const auto kSizeHighPressure = [](Steam& s) { s.SizeHumiFog(); };
+
+const SizingFailureCase kSizingFailures[] = {
+    {"HeadsWithoutWater", ChooseCompressedAir, [](Steam& s) { TakeWater(s, 0.0); }, kSizeHeads,
+     [](const Steam&) { return Text(Steam::kTextNoAtomiserWater); }},
+    {"HeadsBeyondTheLargestSystem", ChooseCompressedAir, [](Steam& s) { TakeWater(s, 620.0); }, kSizeHeads,
+     [](const Steam&) { return Text(Steam::kTextAtomiserWaterBeyond).arg("620.0", "500"); }},
+    {"NoHeadAsTallAsThePart", ChooseCompressedAir,
+     [](Steam&) { ASSERT_TRUE(ChangeHeads("DELETE FROM [TESTE ATOMIZZATRICI]")); }, kSizeHeads,
+     [](const Steam&) { return Lead(Steam::kTextNoHeadForHeight); }},
+    {"AHeadWithoutFlow", ChooseCompressedAir,
+     [](Steam&) { ASSERT_TRUE(ChangeHeads("UPDATE [TESTE ATOMIZZATRICI] SET PORTATA = 0")); }, kSizeHeads,
+     [](const Steam& s) { return Text(Steam::kTextHeadWithoutFlow).arg(s.GetHeadName()); }},
+    {"HeadsUnreadable", ChooseCompressedAir,
+     [](Steam&) { ASSERT_TRUE(ChangeHeads("DROP TABLE [TESTE ATOMIZZATRICI]")); }, kSizeHeads,
+     [](const Steam&) { return Lead(Steam::kTextHeadsUnreadable); }},
+    {"HighPressureCircuitsOutsideTheRange", ChooseHighPressure,
+     [](Steam& s) {
+         Steam::HighPressureOptions options = s.GetHighPressureOptions();
+         options.ncircuiti = 5;
+         s.TakeHighPressureOptions(options);
+     },
+     kSizeHighPressure, [](const Steam&) { return Text(30280); }},
+    {"HighPressureWithoutAirStates", ChooseHighPressure,
+     [](Steam& s) { s.TakeAtomiserStates({0.0, 0.0, 0.0, 0.0, s.GetSafetyReduction(), 0.0, 0.0}); }, kSizeHighPressure,
+     [](const Steam&) { return Text(Steam::kTextHighPressureNoAir); }},
+};
+
+class AtomiserSizingFailureTest : public SteamUnitTest, public ::testing::WithParamInterface<SizingFailureCase> {};
+
+} // namespace
+
+TEST_P(AtomiserSizingFailureTest, AFailedSizingDropsTheSelectionAndSaysWhy)
+{
+    const SizingFailureCase& c = GetParam();
+    ASSERT_TRUE(c.choose(*m_steam));
+    ASSERT_TRUE(m_steam->SelectionProblem().isEmpty());
+    c.prepare(*m_steam);
+    if (HasFatalFailure())
+        return;
+    const quint64 section = m_steam->GetRevision();
+
+    c.size(*m_steam);
+    const QString reason = c.reason(*m_steam);
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(m_steam->IsSelectionValid());
+    EXPECT_FALSE(m_steam->IsValid());
+    EXPECT_TRUE(m_steam->SelectionProblem().startsWith(reason)) << m_steam->SelectionProblem().toStdString();
+    EXPECT_GT(m_steam->GetRevision(), section);
+    m_unit.CheckSectionResults();
+    m_steam->CheckSection(false);
+    EXPECT_EQ(m_steam->GetMessageText(), m_steam->SelectionProblem()) << "the reason stays the section's message";
+
+    const quint64 again = m_steam->GetRevision();
+    c.size(*m_steam);
+    EXPECT_EQ(m_steam->GetRevision(), again) << "the same failure again changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizings, AtomiserSizingFailureTest, ::testing::ValuesIn(kSizingFailures),
+                         [](const ::testing::TestParamInfo<SizingFailureCase>& info) { return std::string(info.param.name); });

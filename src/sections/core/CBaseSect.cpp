@@ -951,7 +951,13 @@ int CBaseSect::HasPanelDivision(int type) const
         MarkUnanswered();
         return 0;
     }
-    return CPanelDivisions(*this, *m_pUnitGeometry).HasPanelDivision(type);
+    const auto answer = [this, type] {
+        const int division = CPanelDivisions(*this, *m_pUnitGeometry).HasPanelDivision(type);
+        if (s_unanswered != 0)
+            PanelDivisionMemo::NoteUnrecordedRead();   // a test without an answer: not an answer to keep
+        return division;
+    };
+    return m_pUnit ? m_divisionMemo.Answer(type, *m_pUnit, answer) : answer();
 }
 
 bool CBaseSect::IsUnitVertical() const
@@ -1032,6 +1038,7 @@ std::optional<double> CBaseSect::GetFormulaVariable(const QString& name) const
 
     static const QStringList sheetNames{"PIEGA", "SPLAM", "ALTLAM", "BASELAM", "ALTLAMINT", "PERLAM", "BASELAMINT"};
     if (sheetNames.contains(n)) {
+        PanelDivisionMemo::NoteUnrecordedRead();   // the part being sized: the sizing moves it
         const CQuotaLamiera* part = CurrentSheetMetalPart();
         if (!part)
             return 0.0;

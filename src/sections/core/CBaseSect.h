@@ -19,6 +19,7 @@
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/PictureOverlay.h"
 #include "sections/core/SectionDoor.h"
 #include "sections/core/SectionPriceWork.h"
@@ -690,6 +691,7 @@ protected:
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
     bool m_bValid = true;            // selected: the second condition of validity
     quint64 m_nRevision = 0;
+    PanelDivisionMemo m_divisionMemo;   // HasPanelDivision's answers while their state stands
     std::optional<ResultInputs> m_resultInputs;        // what the result was computed from
     std::optional<ResultInputs::Key> m_staleInput;     // the input that changed since
     SectionPriceWork m_priceWork;

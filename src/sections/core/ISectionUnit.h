@@ -12,6 +12,8 @@
 #include "sections/core/TreatmentAir.h"
 #include "sections/core/TreatmentSettings.h"
 
+#include <QtGlobal>
+
 #include <optional>
 
 class CBaseSect;
@@ -29,6 +31,9 @@ public:
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;
+    // The revision of the unit's stored state (its row, its sections and their stored fields),
+    // which every change advances; 0 where the unit keeps none.
+    virtual quint64 GetRevision() const { return 0; }
     // A stored field of `section` changed (CBaseSect::NoteChange): the unit's revision advances
     // and its price no longer holds; a unit ignores a section it does not hold (yet, or any more).
     virtual void NoteSectionChange(const CBaseSect&) { InvalidatePrice(); }

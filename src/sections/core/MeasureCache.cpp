@@ -1,6 +1,5 @@
 #include "sections/core/MeasureCache.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -23,14 +22,14 @@ const MeasureCache::Value* MeasureCache::Find(const void* owner, Measure measure
 {
     if (!t_cache)
         return nullptr;
-    const auto& entries = t_cache->m_entries;
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [owner, measure](const Entry& e) { return e.owner == owner && e.measure == measure; });
-    return it == entries.end() ? nullptr : &it->value;
+    const auto it = t_cache->m_values.find({owner, measure});
+    return it == t_cache->m_values.end() ? nullptr : &it->second;
 }
 
 void MeasureCache::Store(const void* owner, Measure measure, const Value& value)
 {
+    // The first value stored stands: a measure asked again while it was being computed (a
+    // neighbour's length that walks back to this section) is the one found first.
     if (t_cache)
-        t_cache->m_entries.push_back({owner, measure, value});
+        t_cache->m_values.try_emplace({owner, measure}, value);
 }

@@ -8,7 +8,9 @@
 // One cache per thread: a regression worker's pass and the window's own never share values.
 #include <QString>
 
-#include <vector>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 
 class MeasureCache
 {
@@ -40,11 +42,19 @@ public:
     static void Store(const void* owner, Measure measure, const Value& value);
 
 private:
-    struct Entry
+    struct Key
     {
         const void* owner;
         Measure measure;
-        Value value;
+        bool operator==(const Key&) const = default;
     };
-    std::vector<Entry> m_entries;
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const noexcept
+        {
+            return std::hash<const void*>{}(key.owner) ^ static_cast<std::size_t>(key.measure);
+        }
+    };
+    // A value found stays where it is while others are stored (a node each).
+    std::unordered_map<Key, Value, KeyHash> m_values;
 };

@@ -29,6 +29,7 @@
 #include "sections/humidifiers/SteamSheetValues.h"
 
 #include <QDebug>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -165,13 +166,7 @@ SteamRequest CUmidifVapore::MakeRequest() const
 
 bool CUmidifVapore::Calculate(QString& message)
 {
-    return Noting([&] {
-        m_selectionProblem.clear();
-        if (SelectForSteam(message))
-            return true;
-        DropSelection(message);
-        return false;
-    });
+    return Selecting([this](QString& reason) { return SelectForSteam(reason); }, message);
 }
 
 void CUmidifVapore::DropSelection(const QString& reason)
@@ -321,13 +316,7 @@ bool CUmidifVapore::ApplyVoltage(const ProducerRow& row, QString& code)
 
 bool CUmidifVapore::TakeProducer(int index, QString& message)
 {
-    return Noting([&] {
-        m_selectionProblem.clear();
-        if (TakeListedProducer(index, message))
-            return true;
-        DropSelection(message);
-        return false;
-    });
+    return Selecting([this, index](QString& reason) { return TakeListedProducer(index, reason); }, message);
 }
 
 bool CUmidifVapore::TakeListedProducer(int index, QString& message)
@@ -385,39 +374,53 @@ void CUmidifVapore::TakeDistributor(const infodistributore& d)
 
 void CUmidifVapore::SizeAtomisingHeads()
 {
-    Noting([this] {
-        SizeHeads();
-        return selezioneValida;
-    });
+    QString reason;
+    Selecting([this](QString& r) { return SizeHeads(r); }, reason);
 }
 
-void CUmidifVapore::SizeHeads()
+bool CUmidifVapore::SizeHeads(QString& reason)
 {
     SetMark(false);
     selezioneValida = false;
     nCabinet230 = nCabinet60 = 0;
     if (portata > AtomiserHeads::kMaxWater) {
         SetMark(true);
-        return;
+        reason = g_Language.GetText(kTextAtomiserWaterBeyond).arg(portata, 0, 'f', 1).arg(AtomiserHeads::kMaxWater, 0, 'f', 0);
+        return false;
     }
     const CabinetSet cabinets = AtomiserHeads::Cabinets(portata);
     nCabinet230 = cabinets.n230;
     nCabinet60 = cabinets.n60;
     portataUgello = 0.0;
     const double partHeight = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) : 0.0;
+    CDBCmdBase& db = CDatabases::App().m_dbMacchine;
     DbQuery q;
-    if (!CDatabases::App().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT IDTESTA, NOME, PORTATA FROM [TESTE ATOMIZZATRICI] "
-                                                                    "WHERE ALTEZZA >= ? ORDER BY ALTEZZA, IDTESTA"),
-                                                  {partHeight})
-        || q.IsEOF())
-        return;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT IDTESTA, NOME, PORTATA FROM [TESTE ATOMIZZATRICI] "
+                                        "WHERE ALTEZZA >= ? ORDER BY ALTEZZA, IDTESTA"),
+                      {partHeight})) {
+        reason = g_Language.GetText(kTextHeadsUnreadable).arg(db.LastError());
+        return false;
+    }
+    if (q.IsEOF()) {
+        reason = g_Language.GetText(kTextNoHeadForHeight).arg(partHeight, 0, 'f', 0);
+        return false;
+    }
     idTesta = q.GetInt(1);
     nomeTesta = q.GetString(2);
     portataUgello = q.GetDouble(3);
     const std::optional<int> heads = AtomiserHeads::HeadCount(portata, portataUgello);
     nUgelli = heads.value_or(0);
-    selezioneValida = heads.has_value() && nUgelli > 0;
+    if (!heads) {
+        reason = g_Language.GetText(kTextHeadWithoutFlow).arg(nomeTesta);
+        return false;
+    }
+    if (nUgelli <= 0) {
+        reason = g_Language.GetText(kTextNoAtomiserWater);
+        return false;
+    }
+    selezioneValida = true;
     RecordSelectionBasis();
+    return true;
 }
 
 bool CUmidifVapore::AtomiserSizeAllowed() const
@@ -458,19 +461,39 @@ std::optional<AtomiserResult> CUmidifVapore::SizeHumiFogFor(const HighPressureSe
 
 bool CUmidifVapore::SizeHumiFog()
 {
-    return Noting([this] { return SizeHighPressureSystem(); });
+    QString reason;
+    return Selecting([this](QString& r) { return SizeHighPressureSystem(r); }, reason);
 }
 
-bool CUmidifVapore::SizeHighPressureSystem()
+bool CUmidifVapore::SizeHighPressureSystem(QString& reason)
 {
     selezioneValida = false;
     const std::optional<AtomiserResult> result = SizeHumiFogFor(HighPressure());
-    if (!result)
+    if (!result) {
+        reason = g_Language.GetText(kTextHighPressureNoAir);
         return false;
+    }
     risultatiHumifog = *result;
-    selezioneValida = risultatiHumifog.code == HighPressureAtomiser::kOk;
+    if (risultatiHumifog.code != HighPressureAtomiser::kOk) {
+        reason = AtomiserResultText(risultatiHumifog.code);
+        return false;
+    }
+    selezioneValida = true;
     RecordSelectionBasis();
-    return selezioneValida;
+    return true;
+}
+
+QString CUmidifVapore::AtomiserResultText(double code)
+{
+    static const QHash<int, int> texts{{HighPressureAtomiser::kSizeOutside, 30350},
+                                       {HighPressureAtomiser::kNoHumidification, 30356},
+                                       {HighPressureAtomiser::kNoAir, 30356},
+                                       {HighPressureAtomiser::kBeyondClasses, 30260},
+                                       {HighPressureAtomiser::kSectionShort, 30270},
+                                       {HighPressureAtomiser::kBadCircuits, 30280}};
+    const int id = texts.value(static_cast<int>(code), 0);
+    // A code without a text of its own is still shown, by its number.
+    return id > 0 ? g_Language.GetText(id) : QStringLiteral("(%1)").arg(code);
 }
 
 void CUmidifVapore::SetPageInputs(const PageInputs& inputs)
@@ -549,8 +572,8 @@ void CUmidifVapore::OnAccessoryChanged(int accessory, int value)
         && GetAccessoryValue(kFoldAccessory) == kThreeFolds)
         SetAccessoryValue(kFoldAccessory, kTwoFolds);
     const bool loading = !m_pUnit || m_pUnit->IsLoading();
-    if (accessory == kTypeAccessory)
-        m_selectionProblem.clear();   // another type is calculated afresh
+    if (accessory == kTypeAccessory && !(m_pUnit && m_pUnit->IsLoading()))
+        m_selectionProblem.clear();   // another type is calculated afresh; a loaded one keeps its reason
     if (accessory == kTypeAccessory && !loading && selezioneValida && tipoSelezionato >= 0 && value != tipoSelezionato) {
         selezioneValida = false;
         ResetSelection();
@@ -945,6 +968,7 @@ void CUmidifVapore::ReadRow(const DbQuery& row)
 bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
     m_storedSelection.clear();
+    m_selectionProblem.clear();   // rows stored before the reason was kept have none
     if (!CUmidificatore::LoadOwnRow(db, idSezOfferta, error))
         return false;
     // Rows of archives before the stored selection have none: their choice is made again.

@@ -63,6 +63,13 @@ public:
     static constexpr int kTextNoLowVoltageMake = 252001;
     // The outlet humidity a steam selection's lances were placed for (a result input).
     static constexpr int kTextOutletHumidityInput = 252000;
+    // Why the atomising heads or the high-pressure system could not be sized.
+    static constexpr int kTextNoAtomiserWater = 258000;
+    static constexpr int kTextAtomiserWaterBeyond = 258001;   // "%1 l/h … (%2 l/h)"
+    static constexpr int kTextNoHeadForHeight = 258002;       // "%1 mm"
+    static constexpr int kTextHeadsUnreadable = 258003;       // "%1": the database's error
+    static constexpr int kTextHeadWithoutFlow = 258004;       // "%1": the head's name
+    static constexpr int kTextHighPressureNoAir = 258005;
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
@@ -177,7 +184,7 @@ public:
     // a failure drops the selection as Calculate does.
     bool TakeProducer(int index, QString& message);
     // Cabinets and heads of the compressed-air system for `portata`; a change of the section
-    // when it moves the sizing.
+    // when it moves the sizing. A sizing that fails drops the selection as Calculate does.
     void SizeAtomisingHeads();
     // What sizes the high-pressure system: the air states and the system's options.
     struct HighPressureSettings
@@ -192,9 +199,14 @@ public:
     // The high-pressure system for `settings` in the section's part; empty without a unit or
     // before any air state.
     std::optional<AtomiserResult> SizeHumiFogFor(const HighPressureSettings& settings) const;
-    // The high-pressure system for the section's states; false with the result code kept. A
-    // change of the section when it moves the sizing.
+    // The high-pressure system for the section's states; false with the result code kept and
+    // the selection dropped as Calculate does. A change of the section when it moves the sizing.
     bool SizeHumiFog();
+    // The text of a high-pressure sizing result code; a code without one shows its number, "(7)".
+    static QString AtomiserResultText(double code);
+    // Why the last calculation or sizing failed, while the type needs a selection it does not
+    // hold (kept with the stored selection); empty otherwise.
+    QString SelectionProblem() const;
     // Whether the supply part's outer size admits the high-pressure atomiser.
     bool AtomiserSizeAllowed() const;
 
@@ -303,11 +315,22 @@ private:
     bool SelectForSteam(QString& message);
     bool TakeListedProducer(int index, QString& message);
     void DropSelection(const QString& reason);
-    // Why the last calculation failed, while the type needs a selection it does not hold.
-    QString SelectionProblem() const;
-    // The steps of SizeAtomisingHeads and SizeHumiFog.
-    void SizeHeads();
-    bool SizeHighPressureSystem();
+    // Runs the selection `step` (false with the reason in `message`) as one change of the
+    // section; a failed step drops the selection with its reason.
+    template <class Step>
+    bool Selecting(Step&& step, QString& message)
+    {
+        return Noting([&] {
+            m_selectionProblem.clear();
+            if (step(message))
+                return true;
+            DropSelection(message);
+            return false;
+        });
+    }
+    // The steps of SizeAtomisingHeads and SizeHumiFog: false with the reason.
+    bool SizeHeads(QString& reason);
+    bool SizeHighPressureSystem(QString& reason);
     // A steam producer's water flow `portata` (kg/h): the part's air mass times the humidity
     // rise, whole kilograms; set where the rise or the part's air changes. Other types keep theirs.
     void FollowProducerWater();
@@ -397,7 +420,7 @@ private:
     std::optional<std::vector<ProducerRow>> m_producerRows;
     std::optional<SteamRequest> m_request;   // while a calculation runs
     QString m_storedSelection;               // SELEZIONE of the row being loaded
-    QString m_selectionProblem;              // why the last calculation found nothing
+    QString m_selectionProblem;              // why the last calculation or sizing found nothing
     double m_dFirstOmega = 0.0;          // mm from the module start, by the last panel division
     double m_dDistributorPanel = 0.0;    // mm between the two profiles
     double m_dKindOffset = 0.0;          // mm, kept by GetKindOffset

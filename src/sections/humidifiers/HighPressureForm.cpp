@@ -3,23 +3,8 @@
 #include "data/CLanguage.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 
-#include <QHash>
-
 HighPressureForm::HighPressureForm(const CUmidifVapore& section) : AtomiserForm(section, true), options(section.GetHighPressureOptions())
 {
-}
-
-QString HighPressureForm::ResultText(double code)
-{
-    static const QHash<int, int> texts{{HighPressureAtomiser::kSizeOutside, 30350},
-                                       {HighPressureAtomiser::kNoHumidification, 30356},
-                                       {HighPressureAtomiser::kNoAir, 30356},
-                                       {HighPressureAtomiser::kBeyondClasses, 30260},
-                                       {HighPressureAtomiser::kSectionShort, 30270},
-                                       {HighPressureAtomiser::kBadCircuits, 30280}};
-    const int id = texts.value(static_cast<int>(code), 0);
-    // A code without a text of its own is still shown, by its number.
-    return id > 0 ? g_Language.GetText(id) : QStringLiteral("(%1)").arg(code);
 }
 
 bool HighPressureForm::Calculate(QString& message)
@@ -37,7 +22,7 @@ bool HighPressureForm::Calculate(QString& message)
     settings.options = options;
     result = m_section.SizeHumiFogFor(settings);
     if (!result || result->code != HighPressureAtomiser::kOk) {
-        message = result ? ResultText(result->code) : g_Language.GetText(kTextNoOutlet);
+        message = result ? CUmidifVapore::AtomiserResultText(result->code) : g_Language.GetText(kTextNoOutlet);
         return false;
     }
     return true;

@@ -2,7 +2,8 @@
 // The values the high-pressure water dialog edits, on a copy of the section's (see AtomiserForm;
 // the rise counts the safety reduction): the curve overlap, the independent circuits, the nozzle
 // flow, the pump material and damper, the probes and the connection kit. "Calcola" sizes the
-// system on the copy and shows its water flow and model, or the text of its result code; the
+// system on the copy and shows its water flow and model, or the text of its result code
+// (CUmidifVapore::AtomiserResultText); the
 // copy is accepted when an adiabatic outlet exists. Headless; UI thread.
 #include "makers/humidifiers/HighPressureAtomiser.h"
 #include "sections/humidifiers/AtomiserForm.h"
@@ -20,8 +21,6 @@ public:
 
     static constexpr int kTextNoOutlet = 30355;
 
-    // The text of a sizing result code; a code without one shows its number, "(7)".
-    static QString ResultText(double code);
     // The outlet state and the system's sizing on the copy; false with `message` when there is
     // no outlet or the sizing gives a result code other than success.
     bool Calculate(QString& message);

@@ -143,6 +143,7 @@ void SteamSelectionJson::SectionFields(S& s, V&& v)
     v("idTesta", s.idTesta);
     v("portataUgello", s.portataUgello);
     v("nomeTesta", s.nomeTesta);
+    v("selectionProblem", s.m_selectionProblem);   // why a failed selection failed, as shown
 }
 
 QString SteamSelectionJson::Write(const CUmidifVapore& section)

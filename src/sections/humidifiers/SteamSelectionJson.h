@@ -4,7 +4,8 @@
 // (the steam kind's own columns keep the rise instead), the producer with its
 // hose and lances, the producers and distributors the selection offered (element 0 of the
 // distributors is the chosen one, whose absorption distance gives the section's length), the
-// compressed-air cabinets and heads, and the high-pressure atomiser's result. A reopened section
+// compressed-air cabinets and heads, the high-pressure atomiser's result, and the reason a failed
+// selection gave (texts stored before it was kept read as none). A reopened section
 // takes them as they were chosen, without asking the engines again. Reading takes the fields it
 // finds and leaves the others at their defaults; a text that is no JSON object is refused and the
 // section left as it was, and a field whose value cannot be the field's (a text for a number, a

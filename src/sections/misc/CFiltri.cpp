@@ -13,6 +13,7 @@
 #include "sections/core/DrainPanOutline.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/DripTray.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -236,7 +237,7 @@ bool CFiltri::StandsBehindDeckSplit() const
     return split != -1 && m_nPosition - 1 == split + 1;
 }
 
-double CFiltri::OwnLength(const std::function<double()>& computed) const
+std::optional<double> CFiltri::LengthWithoutComputing() const
 {
     if (!m_bCatalogLoaded)
         return -1.0;
@@ -246,7 +247,17 @@ double CFiltri::OwnLength(const std::function<double()>& computed) const
         m_dLength = 0.0;
         return -1.0;
     }
-    m_dLength = computed();
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length)) {
+        m_dLength = known->number;
+        return CBaseSect::GetLength();
+    }
+    return std::nullopt;
+}
+
+double CFiltri::TakeComputedLength(double computed) const
+{
+    m_dLength = computed;
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {computed, {}});
     return CBaseSect::GetLength();
 }
 

@@ -18,7 +18,6 @@
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class CFiltri : public CBaseSectGrid
@@ -242,10 +241,23 @@ protected:
     // The section directly follows the section at the unit's deck split (PosRipresa).
     bool StandsBehindDeckSplit() const;
     // The length of a kind that computes its own: the stored length in production, -1 while not
-    // valid, else `computed` raised to the next 10 mm.
-    double OwnLength(const std::function<double()>& computed) const;
+    // valid, else `computed()` raised to the next 10 mm. Its door and its neighbours make it walk
+    // the unit: a costing pass computes it once (MeasureCache).
+    template <class Computed>
+    double OwnLength(const Computed& computed) const
+    {
+        if (const std::optional<double> length = LengthWithoutComputing())
+            return *length;
+        return TakeComputedLength(computed());
+    }
 
 private:
+    // OwnLength's answer where the length is not computed now: -1 before the catalogue data are
+    // loaded or while not valid (the length kept is then 0), the stored length without a unit or
+    // in production, the length the open costing pass measured; none where it is computed.
+    std::optional<double> LengthWithoutComputing() const;
+    // Keeps `computed` (mm) as the length, for the rest of the open pass too; the length raised.
+    double TakeComputedLength(double computed) const;
     // Second-size cells may always be turned into the leftover strip of the face; the drawing
     // adds the turned element where the arrangement laid them.
     static constexpr bool kFillResidue = true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 namespace {
@@ -38,4 +39,26 @@ TEST(MeasureCacheTest, KeepsAValueOnlyWhileItsScopeIsOpen)
         EXPECT_FALSE(seenOnOtherThread);
     }
     EXPECT_EQ(MeasureCache::Find(&owner, kLength), nullptr) << "kept after the pass";
+}
+
+// Many sections' measures at once: each is found under its own section and measure, and the first
+// value stored for one stands (a measure asked again while it was being computed).
+TEST(MeasureCacheTest, FindsEachSectionsOwnMeasureAndKeepsTheFirstValueStored)
+{
+    std::array<int, 64> owners{};
+    const MeasureCache::Scope pass;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        MeasureCache::Store(&owners[i], kLength, {100.0 + static_cast<double>(i), {}});
+        MeasureCache::Store(&owners[i], kDrop, {-static_cast<double>(i), {}});
+    }
+    MeasureCache::Store(&owners[7], kLength, {999.0, {}});
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const MeasureCache::Value* length = MeasureCache::Find(&owners[i], kLength);
+        const MeasureCache::Value* drop = MeasureCache::Find(&owners[i], kDrop);
+        ASSERT_NE(length, nullptr) << i;
+        ASSERT_NE(drop, nullptr) << i;
+        EXPECT_EQ(length->number, 100.0 + static_cast<double>(i)) << i;
+        EXPECT_EQ(drop->number, -static_cast<double>(i)) << i;
+        EXPECT_EQ(MeasureCache::Find(&owners[i], MeasureCache::Measure::DutyChanged), nullptr) << i;
+    }
 }

@@ -5,6 +5,7 @@
 // multiple of 10.
 #include "SectionRowTest.h"
 
+#include "sections/core/MeasureCache.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltriACella.h"
 
@@ -60,3 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
         // 0 + 60 + 250 = 310: lamps in a filter mounted in the inspection in front
         LengthCase{"ServedWithLamps", {kInspection, kCellFilter, kFan}, 1, 1, true, 310.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A costing pass measures the filter once and keeps what it measured, the raw length included (the
+// section's stored length read back by the drawing); once the pass ends, lamps fitted by the user
+// give it its new length (30 + 280 = 310 mm, with lamps 310 + 2 x 30 + 250 = 620 mm).
+TEST_F(SectionRowTest, APanelFilterMeasuresAfreshOnceTheCostingPassEnds)
+{
+    CBaseSect* filter = Build({kCellFilter}, 0, 1);
+    ASSERT_NE(filter, nullptr);
+    filter->UpdateInspectionNeed();
+    ASSERT_TRUE(filter->IsValid());
+    const auto fitLamps = [filter](int value) {
+        ASSERT_EQ(filter->SetAccessoryValue(CFiltriACella::kLampAccessory, value), 0);
+        filter->OnAccessoryChanged(CFiltriACella::kLampAccessory, value);
+    };
+    {
+        const MeasureCache::Scope pass;
+        EXPECT_DOUBLE_EQ(filter->GetLength(), 310.0);
+        fitLamps(CFiltriACella::kLampsFitted);
+        EXPECT_DOUBLE_EQ(filter->GetLength(), 310.0) << "measured twice in one pass";
+        EXPECT_DOUBLE_EQ(filter->GetStoredLength(), 310.0);
+    }
+    EXPECT_DOUBLE_EQ(filter->GetLength(), 620.0);
+    EXPECT_DOUBLE_EQ(filter->GetStoredLength(), 620.0);
+}

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SteamSelectionTextTest, ::testing::Values(
     TextCase{"Sound", R"({"selezioneValida":true,"nLance":2,"produttori":[{"codice":"DEMO-SP 20"}]})", true},
     TextCase{"TextForACount", R"({"nLance":"2"})", false},
     TextCase{"FlagAsANumber", R"({"selezioneValida":1})", false},
+    TextCase{"FailureWithItsReason", R"({"selezioneValida":false,"selectionProblem":"No producer"})", true},
+    TextCase{"ReasonAsANumber", R"({"selectionProblem":3})", false},
     TextCase{"ProducerListNoArray", R"({"produttori":{"codice":"x"}})", false},
     TextCase{"ProducerWithABadValue", R"({"produttori":[{"numUnita":"many"}]})", false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -42,6 +42,8 @@ CDlgUmAriaComp::CDlgUmAriaComp(CUmidifVapore& section, QWidget* parent)
     connect(m_pRise, &QDoubleSpinBox::valueChanged, this, &CDlgUmAriaComp::OnRiseEdited);
     connect(m_pFlow, &QDoubleSpinBox::valueChanged, this, &CDlgUmAriaComp::OnFlowEdited);
     m_form.FlowFromRise();
+    // A sizing that failed says why until the dialog calculates again.
+    m_strMessage = section.SelectionProblem();
     Show();
 }
 

@@ -3,7 +3,8 @@
 // water flow (each follows the other), safety reduction and the outlet state. It edits a copy
 // (CompressedAirForm); OK writes the copy into the section only when the flow is within
 // 500 kg/h and an outlet state exists (else text 30220 and the dialog stays); Cancel changes
-// nothing. UI thread only.
+// nothing. It opens with the reason the section's last sizing failed, when it did. UI thread
+// only.
 #include "sections/humidifiers/CompressedAirForm.h"
 
 #include <QDialog>

@@ -80,6 +80,8 @@ CDlgUmH2OPress::CDlgUmH2OPress(CUmidifVapore& section, QWidget* parent)
     connect(calc, &QPushButton::clicked, this, &CDlgUmH2OPress::OnCalcola);
     connect(m_pRise, &QDoubleSpinBox::valueChanged, this, &CDlgUmH2OPress::OnRiseEdited);
     connect(m_pFlow, &QDoubleSpinBox::valueChanged, this, &CDlgUmH2OPress::OnFlowEdited);
+    // A sizing that failed says why until the dialog calculates again.
+    m_strMessage = section.SelectionProblem();
     Show();
 }
 

@@ -2,7 +2,8 @@
 // The modal dialog of the high-pressure water atomiser: inlet state, humidity rise and water
 // flow (each follows the other), the curve overlap and the system's options (circuits, nozzle
 // flow, pump material and damper, probes, connection kit). "Calcola" sizes the system on the
-// copy and shows its water flow and model, or the text of its result code. It edits a copy
+// copy and shows its water flow and model, or the text of its result code; it opens with the
+// reason the section's last sizing failed, when it did. It edits a copy
 // (HighPressureForm); OK writes it into the section only when an adiabatic outlet exists (else
 // the message and the dialog stays); Cancel changes nothing. UI thread only.
 #include "sections/humidifiers/HighPressureForm.h"

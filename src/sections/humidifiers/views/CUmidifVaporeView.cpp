@@ -3,7 +3,6 @@
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/views/CBaseView.h"
-#include "sections/humidifiers/HighPressureForm.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
@@ -188,9 +187,8 @@ QString CUmidifVaporeView::SizeHighPressure()
         return g_Language.GetText(CUmidifVapore::kTextAtomiserSize);
     if (!RunHighPressureDialog())
         return QString();
-    if (!m_section.SizeHighPressureForWater())
-        return HighPressureForm::ResultText(m_section.GetAtomiserResult().code);
-    return QString();
+    m_section.SizeHighPressureForWater();
+    return m_section.SelectionProblem();
 }
 
 void CUmidifVaporeView::OnCalcola()
@@ -202,6 +200,7 @@ void CUmidifVaporeView::OnCalcola()
         if (!RunAtomiserDialog())
             return;
         m_section.SizeAtomisingHeads();
+        message = m_section.SelectionProblem();
         break;
     case CUmidifVapore::kHighPressure:
         message = SizeHighPressure();
@@ -233,11 +232,6 @@ void CUmidifVaporeView::AskRecalculation(const QString& message)
         ShowMessage(message);   // the views' reload showed the section's standing message instead
 }
 
-void CUmidifVaporeView::ShowTextId(int textId)
-{
-    ShowMessage(textId ? g_Language.GetText(textId) : QString());
-}
-
 void CUmidifVaporeView::OnInletState()
 {
     StoreControls();
@@ -246,9 +240,17 @@ void CUmidifVaporeView::OnInletState()
     AskRecalculation(textId ? g_Language.GetText(textId) : QString());
 }
 
+void CUmidifVaporeView::ShowReloadMessage()
+{
+    // The section's message: the kind's check, or its standing message (a stale input, the reason a
+    // selection failed) when the check has none.
+    m_section.ReloadMessage();
+    ShowMessage(m_section.GetMessageText());
+}
+
 void CUmidifVaporeView::Reload()
 {
-    ShowTextId(m_section.ReloadMessage());
+    ShowReloadMessage();
     m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     ShowSection();
 }
@@ -266,7 +268,7 @@ void CUmidifVaporeView::OnUpdate(CDocView*, int hint, CHintObj*)
     case HINT_STORE_VIEWS:
         StoreControls();
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
-        ShowTextId(m_section.ReloadMessage());
+        ShowReloadMessage();
         break;
     case HINT_RELOAD_VIEWS: Reload(); break;
     case HINT_SECTION_ADDED: FitSeparator(); break;

@@ -3,7 +3,11 @@
 // picked; the dialog's Cancel leaves the section as it was and its OK refuses a flow above
 // 500 kg/h; the high-pressure dialog counts the safety reduction in the rise, sizes the system
 // on its copy and commits its options on OK only. The steam view is written to OVU_SCREENSHOT_DIR as steam-humidifier-view.png when set.
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionAccessoryGridModel.h"
 #include "sections/core/SectionKind.h"
@@ -22,11 +26,14 @@
 #include "ui/OvuMessages.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -287,7 +294,7 @@ TEST_P(HighPressureResultTextTest, EachCodeHasItsMessage)
 {
     const ResultTextCase& c = GetParam();
     const QString expected = c.textId > 0 ? g_Language.GetText(c.textId) : QStringLiteral("(%1)").arg(c.code);
-    EXPECT_EQ(HighPressureForm::ResultText(c.code), expected);
+    EXPECT_EQ(CUmidifVapore::AtomiserResultText(c.code), expected);
     EXPECT_FALSE(expected.isEmpty());
 }
 
@@ -392,4 +399,98 @@ TEST_F(SteamViewTest, ASelectionMadeForAnotherUnitSizeIsNotValidUntilSizedAgain)
     QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
     EXPECT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
     EXPECT_GT(m_steam->GetLanceCount(), 0);
+}
+
+// The reason a calculation failed is kept with the unit: saved and reopened, the section is not
+// valid and says why, on its page as well. A unit stored before the reason was kept still reads:
+// not valid, without a reason.
+TEST_F(SteamViewTest, AFailedCalculationReopensSayingWhyOnItsPage)
+{
+    m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 1; });
+    {
+        CUmidifVaporeView view(*m_steam, m_grid);
+        ChooseListedProducer(view);
+        if (HasFatalFailure())
+            return;
+        Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 200.0);   // 16.7 g/kg on 12000 kg/h
+        QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    }
+    const QString reason = m_steam->SelectionProblem();
+    ASSERT_TRUE(reason.startsWith(g_Language.GetText(CUmidifVapore::kTextRiseTooHigh))) << reason.toStdString();
+
+    RecordingSink sink;
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << sink.errors.join("; ").toStdString();
+    const auto reopen = [&](COffer& unit) -> CUmidifVapore* {
+        EXPECT_TRUE(store.LoadUnit(unit, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+            << sink.errors.join("; ").toStdString();
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (auto* steam = dynamic_cast<CUmidifVapore*>(unit.GetSectionAt(i)))
+                return steam;
+        return nullptr;
+    };
+    COffer reopened;
+    CUmidifVapore* back = reopen(reopened);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->IsValid());
+    EXPECT_EQ(back->SelectionProblem(), reason);
+    back->CheckSection(false);
+    EXPECT_EQ(back->GetMessageText(), reason);
+    auto* grid = new CBaseView;
+    grid->SetSection(back);
+    CUmidifVaporeView page(*back, grid);
+    page.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_EQ(page.findChild<QLabel*>("message")->text(), reason);
+
+    // The stored selection as units saved before the reason was kept hold it.
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    DbQuery q;
+    ASSERT_TRUE(offers.OpenQuery(q, QStringLiteral("SELECT IDSezOfferta, SELEZIONE FROM SEZIONE_UMIDVAPORE")));
+    ASSERT_FALSE(q.IsEOF());
+    QJsonObject stored = QJsonDocument::fromJson(q.GetString(2).toUtf8()).object();
+    ASSERT_EQ(stored.value(QStringLiteral("selectionProblem")).toString(), reason);
+    stored.remove(QStringLiteral("selectionProblem"));
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET SELEZIONE = ? WHERE IDSezOfferta = ?"),
+                                  {QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)), q.GetInt(1)}));
+    COffer earlier;
+    CUmidifVapore* old = reopen(earlier);
+    ASSERT_NE(old, nullptr);
+    EXPECT_FALSE(old->IsValid());
+    EXPECT_TRUE(old->SelectionProblem().isEmpty());
+}
+
+// A high-pressure system that cannot be sized says why in the section and in its dialog; the
+// page's Calcola of a compressed-air atomiser whose heads the catalogue cannot give shows why.
+TEST_F(SteamViewTest, AnAtomiserThatCannotBeSizedSaysWhyOnThePageAndInItsDialog)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    m_steam->TakeAtomiserStates({30.0, 20.0, 1.0, m_steam->GetWaterFlow(), m_steam->GetSafetyReduction(), 0.0, 0.0});
+    ASSERT_TRUE(m_steam->CalcOutletState(true));
+    CUmidifVapore::HighPressureOptions options = m_steam->GetHighPressureOptions();
+    options.ncircuiti = 5;   // as no dialog offers it: the sizing refuses it
+    m_steam->TakeHighPressureOptions(options);
+    EXPECT_FALSE(m_steam->SizeHumiFog());
+    const QString refused = g_Language.GetText(30280);
+    EXPECT_EQ(m_steam->SelectionProblem(), refused);
+    {
+        CDlgUmH2OPress dialog(*m_steam);
+        EXPECT_EQ(dialog.findChild<QLabel*>("message")->text(), refused);
+    }
+
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
+    m_steam->TakeAtomiserStates({25.0, 30.0, 1.0, 0.0, m_steam->GetSafetyReduction(), 0.0, 0.0});
+    ASSERT_TRUE(CDatabases::App().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM [TESTE ATOMIZZATRICI]")));
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<CDlgUmAriaComp*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    EXPECT_FALSE(m_steam->IsSelectionValid());
+    const QString noHead = g_Language.GetText(CUmidifVapore::kTextNoHeadForHeight).section(QStringLiteral("%1"), 0, 0);
+    EXPECT_TRUE(view.findChild<QLabel*>("message")->text().startsWith(noHead))
+        << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_EQ(view.findChild<QLabel*>("message")->text(), m_steam->SelectionProblem());
 }

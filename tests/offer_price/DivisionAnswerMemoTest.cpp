@@ -1,0 +1,152 @@
+// The division answers a costing keeps (HasPanelDivision, asked again and again by the
+// neighbours while the costing reads the unit) follow each input they read: asked inside the
+// costing's scope, changed once, asked again, the answer is the one the changed unit gives. A
+// demo unit of size 5 at 3000 m³/h: a one-damper mixing box, a cell filter, a bag filter, an
+// inspection and a fan. Demo division rows: the cell filter closes its door at its end (row 7,
+// position -2: an end divider where the next section is valid and no junction); the inspection
+// has a horizontal reinforcement at its start where its part is higher than 1600 mm (row 4,
+// position 0, condition @ALT@>1600, where the section before it brings no end divider: the bag
+// filter's only row lies at its middle).
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/ChosenFans.h"
+#include "support/DemoUnitSize.h"
+
+#include "data/CCatalogue.h"
+#include "offer/COffer.h"
+#include "platform/CDBCmdBase.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/PanelDivisionMemo.h"
+#include "sections/core/SectionKind.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kStartDivider = 1;   // HasPanelDivision types
+constexpr int kEndDivider = 2;
+constexpr double kHighPart = 1700.0;   // mm, above the inspection row's 1600
+
+class DivisionAnswerMemoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
+        ASSERT_TRUE(m_unit.LoadStructurePrices());
+        for (int kind : {kMixingBox1, kCellFilter, kBagFilter, kInspection, kFan})
+            ASSERT_NE(m_unit.AddSection(kind, -1), nullptr) << kind;
+        ASSERT_TRUE(ChosenFans::Adopt(m_unit));
+    }
+
+    CBaseSect& Section(int kind)
+    {
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            if (m_unit.GetSectionAt(i)->GetKind() == kind)
+                return *m_unit.GetSectionAt(i);
+        ADD_FAILURE() << "no section of kind " << kind;
+        return *m_unit.GetSectionAt(0);
+    }
+
+    // Another program changes division row `id` of the catalogue; the program reads it again.
+    void ChangeDivisionRow(int id, const QString& assignment)
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+            other.setDatabaseName(m_archive.File(QStringLiteral("macchine")));
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [INFO DIVISIONI PANNELLI] SET %1 WHERE IDDIVISIONE = %2")
+                                   .arg(assignment)
+                                   .arg(id)));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+        QStringList problems;
+        CDatabases& db = m_archive.Databases();
+        ASSERT_TRUE(CCatalogue::Instance().ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems))
+            << problems.join(QStringLiteral("; ")).toStdString();
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(DivisionAnswerMemoTest, ANeighbourMadeInvalidTakesTheEndDividerAway)
+{
+    const PanelDivisionMemo::Scope scope;
+    CBaseSect& filter = Section(kCellFilter);
+    ASSERT_EQ(filter.HasPanelDivision(kEndDivider), 1);
+    Section(kBagFilter).SetSelected(false);   // the unit's revision advances, not the filter's
+    EXPECT_EQ(filter.HasPanelDivision(kEndDivider), 0);
+}
+
+TEST_F(DivisionAnswerMemoTest, TheFixedLayoutsPartSizeIsTheSizeTheRowsRead)
+{
+    const PanelDivisionMemo::Scope scope;
+    CBaseSect& inspection = Section(kInspection);
+    const COffer::PartSizes sizes = m_unit.GetPartSizes();
+    ASSERT_LT(sizes.height, 1600.0);
+    ASSERT_EQ(inspection.HasPanelDivision(kStartDivider), 0);
+    COffer::PartSizes high = sizes;
+    high.height = kHighPart;
+    m_unit.SetMeasuringPartSizes(high);   // as a fixed module measures its sections: no revision
+    EXPECT_EQ(inspection.HasPanelDivision(kStartDivider), 1);
+    m_unit.SetMeasuringPartSizes(sizes);
+    EXPECT_EQ(inspection.HasPanelDivision(kStartDivider), 0);
+}
+
+TEST_F(DivisionAnswerMemoTest, ADivisionRowChangedInTheCatalogueIsReadAtOnce)
+{
+    const PanelDivisionMemo::Scope scope;
+    CBaseSect& filter = Section(kCellFilter);
+    ASSERT_EQ(filter.HasPanelDivision(kEndDivider), 1);
+    const quint64 revision = m_unit.GetRevision();
+    ASSERT_NO_FATAL_FAILURE(ChangeDivisionRow(7, QStringLiteral("POSIZIONE = '-1'")));   // now at its start
+    ASSERT_EQ(m_unit.GetRevision(), revision) << "the unit itself did not change";
+    EXPECT_EQ(filter.HasPanelDivision(kEndDivider), 0);
+}
+
+// A row whose formula reads the panelisation's values (NTOTPANNELLI, which the panelisation
+// writes as it goes) gives an answer that is never kept.
+TEST_F(DivisionAnswerMemoTest, AnAnswerThatReadsThePanelisationsValuesIsWorkedOutEachTime)
+{
+    ASSERT_NO_FATAL_FAILURE(ChangeDivisionRow(7, QStringLiteral("CONDIZIONE = '@NTOTPANNELLI@>0'")));
+    UnitProductionData& data = UnitProductionData::Of(m_unit);
+    data.panelList.clear();
+    data.SetPanelised(true);
+    const PanelDivisionMemo::Scope scope;
+    CBaseSect& filter = Section(kCellFilter);
+    ASSERT_EQ(filter.HasPanelDivision(kEndDivider), 0);
+    PannelliDim panel;
+    panel.count = 4;
+    data.panelList.push_back(panel);   // written through the panelisation's own reference
+    EXPECT_EQ(filter.HasPanelDivision(kEndDivider), 1);
+}
+
+// Outside a scope nothing is kept; a scope's answers are not those of the one before it (here
+// the rows are replaced without a catalogue revision, as only a test does).
+TEST_F(DivisionAnswerMemoTest, AnswersLiveOnlyInTheirScope)
+{
+    CBaseSect& filter = Section(kCellFilter);
+    LookupRecordset<PanelDivisionRow>& rows = CCatalogue::Instance().InfoDivisioni();
+    const std::vector<PanelDivisionRow> kept = rows.Rows();
+    {
+        const PanelDivisionMemo::Scope scope;
+        ASSERT_EQ(filter.HasPanelDivision(kEndDivider), 1);
+    }
+    rows.Assign({});
+    {
+        const PanelDivisionMemo::Scope scope;
+        EXPECT_EQ(filter.HasPanelDivision(kEndDivider), 0);
+    }
+    rows.Assign(kept);
+}
