@@ -32,9 +32,13 @@ public:
     // the unit left out); empty while the modules were not divided from `unit` as it stands.
     virtual std::optional<double> CasingLength(const COffer& unit) const = 0;
     // The panel variables of the catalogue formulas (NPANNELLI, NTOTPANNELLI, LPANN, HPANN,
-    // LENBAC, PROFBAC, NUMBAC) for the section at 1-based `position`; empty for another name and
+    // LENBAC, PROFBAC, NUMBAC) for the section at 1-based `position`, as the last panelisation
+    // gave them (LPANN and HPANN 0: no formula stands on one panel); empty for another name and
     // while the unit is not panelised.
     virtual std::optional<double> GetPanelValue(const QString& name, int position) const = 0;
+    // Whether the modules were divided from `unit` as it stands (the last panelisation still
+    // describes it).
+    virtual bool IsDividedFrom(const COffer& unit) const = 0;
 
     // Storage with the unit row `idOfferRighe` of the offers database. Save runs inside the
     // caller's transaction; Load reads into a copy and takes it only when every row was read.

@@ -120,11 +120,13 @@ std::optional<double> UnitFormulaValue(const COffer& unit, const QString& name, 
 {
     const auto it = Answers().constFind(name);
     if (it == Answers().constEnd()) {
-        // The panelisation's names, once the unit is panelised: the panelisation writes them as
-        // it goes, so no division answer that reads them is kept.
+        // The panelisation's names, while its modules describe the unit as it stands (a value of
+        // an earlier layout is none, as before the first panelisation): the panelisation writes
+        // them as it goes, so no division answer that reads them is kept.
         PanelDivisionMemo::NoteUnrecordedRead();
         const IUnitProductionData* production = unit.GetProductionData();
-        return production ? production->GetPanelValue(name, position) : std::nullopt;
+        const std::optional<double> value = production ? production->GetPanelValue(name, position) : std::nullopt;
+        return value && production->IsDividedFrom(unit) ? value : std::nullopt;
     }
     return (*it)(unit, position);
 }

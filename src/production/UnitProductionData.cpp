@@ -149,8 +149,6 @@ std::optional<double> UnitProductionData::GetPanelValue(const QString& name, int
 {
     if (!m_bPanelised)
         return std::nullopt;
-    const PannelliDim* current =
-        currentPanel >= 0 && currentPanel < static_cast<int>(panelList.size()) ? &panelList[currentPanel] : nullptr;
     // Drip trays are cut into pieces of at most kTrayMaxLength x kTrayMaxDepth (integer divisions).
     const int length = static_cast<int>(trayLength);
     const int depth = static_cast<int>(trayDepth);
@@ -160,8 +158,9 @@ std::optional<double> UnitProductionData::GetPanelValue(const QString& name, int
         {QStringLiteral("PANN"), [&] { return static_cast<double>(static_cast<int>(m_dDoublePanel) / 2); }},
         {QStringLiteral("NPANNELLI"), [&] { return static_cast<double>(PanelsOfSection(position)); }},
         {QStringLiteral("NTOTPANNELLI"), [&] { return static_cast<double>(TotalPanels()); }},
-        {QStringLiteral("LPANN"), [&] { return current ? current->x : 0.0; }},
-        {QStringLiteral("HPANN"), [&] { return current ? current->y : 0.0; }},
+        // No formula stands on one panel of the list: a panel's sizes are 0.
+        {QStringLiteral("LPANN"), [] { return 0.0; }},
+        {QStringLiteral("HPANN"), [] { return 0.0; }},
         {QStringLiteral("LENBAC"), [&] { return static_cast<double>(length / (length / kTrayMaxLength + 1)); }},
         {QStringLiteral("PROFBAC"), [&] { return static_cast<double>(depth / (depth / kTrayMaxDepth + 1)); }},
         {QStringLiteral("NUMBAC"),

@@ -45,7 +45,7 @@ public:
     // it reads the same (IsDividedFrom).
     void NoteDivision(const COffer& unit);
     void ForgetDivision() { m_bDivided = false; }   // while the modules are divided anew
-    bool IsDividedFrom(const COffer& unit) const;
+    bool IsDividedFrom(const COffer& unit) const override;
     // The modules hold their sections' drawing records (a costing's panelisation leaves them
     // out: UnitPanelisation::CompleteDrawingRecords adds them before anything is drawn).
     bool HasDrawingRecords() const { return m_bDrawingRecords; }
@@ -72,7 +72,6 @@ public:
     bool omegasEdited = false;                       // the omega profiles were edited (or taken from the stored layout)
     bool reinforcementsEdited = false;               // the base-frame reinforcements were edited (or taken as stored)
     double returnLength = 0.0;                       // stacked unit: length of the return part, mm
-    int currentPanel = -1;                           // line of the panel list (LPANN, HPANN)
     double trayLength = 0.0;                         // drip tray under the coils, mm
     double trayDepth = 0.0;
 

@@ -93,14 +93,14 @@ TEST(ProductionRecords, PanelVariablesAreAnsweredOnlyOnceTheUnitIsPanelised)
     UnitProductionData data;
     data.panelList.push_back(Line(997.0, 497.0, 3));
     data.panelList.push_back(Line(1200.0, 600.0, 2));
-    data.currentPanel = 1;
     data.trayLength = 5000.0;
     data.trayDepth = 1600.0;
     EXPECT_FALSE(data.GetPanelValue(QStringLiteral("NTOTPANNELLI"), 1).has_value());
     data.SetPanelised(true);
     EXPECT_EQ(data.GetPanelValue(QStringLiteral("NTOTPANNELLI"), 1), 5.0);
-    EXPECT_EQ(data.GetPanelValue(QStringLiteral("LPANN"), 1), 1200.0);
-    EXPECT_EQ(data.GetPanelValue(QStringLiteral("HPANN"), 1), 600.0);
+    // no formula stands on one panel of the list: none has sizes
+    EXPECT_EQ(data.GetPanelValue(QStringLiteral("LPANN"), 1), 0.0);
+    EXPECT_EQ(data.GetPanelValue(QStringLiteral("HPANN"), 1), 0.0);
     // hand calculation: (1600 / 1500 + 1) x ((5000 - 40) / 2300 + 1) = 2 x 3 = 6 trays of
     // 5000 / (5000 / 2300 + 1) = 1666 by 1600 / 2 = 800 mm
     EXPECT_EQ(data.GetPanelValue(QStringLiteral("NUMBAC"), 1), 6.0);

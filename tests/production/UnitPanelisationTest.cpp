@@ -282,6 +282,39 @@ TEST_F(UnitPanelisationTest, PanelVariablesOfTheFormulasAreAnsweredOncePanelised
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANN"), 1), 35.0);
 }
 
+// A formula reads the panels of the unit as it stands, whatever was panelised last: a section
+// lengthened after the panelisation has no panel count until the unit is panelised again, and
+// then the count of a unit built with that length; another unit's panelisation changes nothing.
+TEST_F(UnitPanelisationTest, PanelVariablesAreThoseOfTheUnitAsItStands)
+{
+    Panelise(1, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+    const auto value = [this](const char* name, int position) {
+        return m_unit.GetUnitFormulaValue(QLatin1String(name), position);
+    };
+    ASSERT_EQ(value("NPANNELLI", 2), 4.0);
+    EXPECT_EQ(value("LPANN", 2), 0.0);   // no formula stands on one panel of the list
+    EXPECT_EQ(value("HPANN", 2), 0.0);
+
+    COffer other;
+    FillPanelUnit(other, 1, {{kCellFilter, 600.0}, {kFan, 3000.0}, {kCellFilter, 600.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(other).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_EQ(value("NPANNELLI", 2), 4.0);
+    EXPECT_EQ(value("NTOTPANNELLI", 1), 4.0);
+
+    dynamic_cast<PanelSection&>(*m_unit.GetSectionAt(1)).SetLength(3000.0);
+    for (const char* name : {"NPANNELLI", "NTOTPANNELLI", "LPANN", "ALETTAOMEGA"})
+        EXPECT_FALSE(value(name, 2).has_value()) << name << " of the layout before the change";
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    COffer built;
+    FillPanelUnit(built, 1, {{kCellFilter, 600.0}, {kFan, 3000.0}});
+    ASSERT_TRUE(UnitPanelisation(built).RecalcStructure(true, error)) << error.toStdString();
+    for (const char* name : {"NPANNELLI", "NTOTPANNELLI"}) {
+        ASSERT_TRUE(value(name, 2).has_value()) << name;
+        EXPECT_EQ(value(name, 2), built.GetUnitFormulaValue(QLatin1String(name), 2)) << name;
+    }
+}
+
 TEST_F(UnitPanelisationTest, AFixedLayoutKeepsTheEditedModuleSizesInProductionMode)
 {
     UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});

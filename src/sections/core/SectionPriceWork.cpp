@@ -10,12 +10,6 @@ thread_local SectionPriceWork* t_recording = nullptr;
 thread_local const void* t_owner = nullptr;      // the section whose work is recorded
 thread_local bool t_noting = false;              // a neighbour is being noted (its length asked)
 
-// The sizes of the panel the costing's panel walk stands on: they change during one costing.
-bool IsVolatile(const QString& name)
-{
-    return name == QLatin1String("LPANN") || name == QLatin1String("HPANN");
-}
-
 } // namespace
 
 SectionPriceWork::Recording::Recording(SectionPriceWork& work, const void* owner)
@@ -36,7 +30,6 @@ void SectionPriceWork::NoteUnitValue(const QString& name, int position, const st
     SectionPriceWork* work = t_recording;
     if (!work)
         return;
-    work->m_bVolatile = work->m_bVolatile || IsVolatile(name);
     const bool known = std::any_of(work->m_reads.begin(), work->m_reads.end(), [&](const Read& read) {
         return read.position == position && read.name == name;
     });
@@ -61,7 +54,7 @@ void SectionPriceWork::NoteNeighbour(const void* self, int n, const std::functio
 bool SectionPriceWork::Holds(const std::vector<double>& context, const IUnitFormulaValues& unit,
                              const NeighbourAt& neighbourAt) const
 {
-    if (!m_outcome || m_bVolatile || context != m_context)
+    if (!m_outcome || context != m_context)
         return false;
     const bool valuesHold = std::all_of(m_reads.begin(), m_reads.end(), [&unit](const Read& read) {
         return unit.GetUnitFormulaValue(read.name, read.position) == read.value;
@@ -83,5 +76,4 @@ void SectionPriceWork::Forget()
     m_reads.clear();
     m_neighbours.clear();
     m_outcome.reset();
-    m_bVolatile = false;
 }

@@ -4,8 +4,7 @@
 // and its place in its module, as the costing gives them) and every unit formula value its
 // formulas read while it was sized and priced, with the value read. The costing keeps the
 // section's price, hours and cost totals while the context is the same and every value read is
-// still the same, and does the work again otherwise; a section that read a value that changes
-// while the costing walks the panels (the current panel's sizes) is never kept.
+// still the same, and does the work again otherwise.
 // One recording per thread at a time (a regression worker prices its own unit).
 #include "platform/Currency.h"
 #include "sections/core/CostCategory.h"
@@ -91,5 +90,4 @@ private:
     std::vector<Read> m_reads;
     std::vector<Neighbour> m_neighbours;
     std::optional<Outcome> m_outcome;
-    bool m_bVolatile = false;   // read a value that the costing's walk over the panels changes
 };
