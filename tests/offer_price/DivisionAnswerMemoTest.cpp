@@ -15,6 +15,7 @@
 #include "data/CCatalogue.h"
 #include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
+#include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/PanelDivisionMemo.h"
@@ -120,9 +121,10 @@ TEST_F(DivisionAnswerMemoTest, ADivisionRowChangedInTheCatalogueIsReadAtOnce)
 TEST_F(DivisionAnswerMemoTest, AnAnswerThatReadsThePanelisationsValuesIsWorkedOutEachTime)
 {
     ASSERT_NO_FATAL_FAILURE(ChangeDivisionRow(7, QStringLiteral("CONDIZIONE = '@NTOTPANNELLI@>0'")));
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     UnitProductionData& data = UnitProductionData::Of(m_unit);
     data.panelList.clear();
-    data.SetPanelised(true);
     const PanelDivisionMemo::Scope scope;
     CBaseSect& filter = Section(kCellFilter);
     ASSERT_EQ(filter.HasPanelDivision(kEndDivider), 0);

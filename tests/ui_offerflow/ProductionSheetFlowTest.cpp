@@ -1829,8 +1829,9 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
         }
         // each side face labels its unit's sections (so the clearance below is seen at work)
         const int data = faces->itemData(index).toInt();
-        if (data == ModuleFace::kRightSide || data == ModuleFace::kLeftSide)
+        if (data == ModuleFace::kRightSide || data == ModuleFace::kLeftSide) {
             EXPECT_FALSE(labels.empty()) << face.toStdString() << ": no section label";
+        }
         for (const CadExtents& label : labels)
             for (const CadExtents& dimension : dimensions)
                 EXPECT_FALSE(label.Intersects(dimension))
