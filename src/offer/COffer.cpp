@@ -420,6 +420,7 @@ void COffer::RestoreAfterPreview(PreviewState kept)
     m_nPricedCatalogue = kept.pricedCatalogue;
     m_layoutRecord = kept.layoutRecord;
     ForgetSectionChecks();   // the preview may have checked and measured the unit it left
+    m_geometry.ForgetDeckOrder();   // one kept at the revision taken back may predate the preview
     UpdateFaceVelocities();
     UpdatePressure();
     if (m_changeListener)

@@ -2,7 +2,6 @@
 
 #include "offer/COffer.h"
 #include "sections/core/SeriesConstants.h"
-#include "sections/core/UnitDeckWalk.h"
 #include "sections/core/PartValueCodes.h"
 
 namespace {
@@ -39,6 +38,7 @@ double UnitGeometry::GetFrameWidth(int position) const { return GetInnerWidth(po
 
 void UnitGeometry::Scan()
 {
+    ForgetDeckOrder();
     m_nLevelSplit = -1;
     std::vector<const CBaseSect*> list;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
@@ -151,15 +151,26 @@ int UnitGeometry::GetLastUpperDeckSectionNo() const
     return IsStacked() ? 1 : m_deck.R.lastUpper + 1;
 }
 
+const DeckOrder& UnitGeometry::KeptDeckOrder() const
+{
+    if (m_deckOrderRevision != m_unit.GetRevision()) {
+        m_deckOrder.Build(*this);
+        m_deckOrderRevision = m_unit.GetRevision();
+    }
+    return m_deckOrder;
+}
+
 const CBaseSect* UnitGeometry::FindNextSectionOfGroup(int position, int k) const
 {
-    return WalkDeck(*this, position, k, 1);
+    return KeptDeckOrder().Walk(position, k, 1);
 }
 
 const CBaseSect* UnitGeometry::FindPrevSectionOfGroup(int position, int k) const
 {
-    return WalkDeck(*this, position, k, -1);
+    return KeptDeckOrder().Walk(position, k, -1);
 }
+
+std::span<const int> UnitGeometry::GetJunctionIndices() const { return KeptDeckOrder().Junctions(); }
 
 bool UnitGeometry::IsReturnByDeck(int position) const
 {

@@ -4,7 +4,12 @@
 // the drawing continues on a second row (at a fan or a plenum), the casing of the series and the
 // dimensions of the part (supply or return) holding a position. Owned by the unit; the
 // unit rescans it after every change of its section list. UI thread only.
+#include "sections/core/DeckOrder.h"
 #include "sections/core/IUnitGeometry.h"
+
+#include <QtGlobal>
+
+#include <optional>
 
 class COffer;
 
@@ -17,6 +22,9 @@ public:
     // the unit row as posRipresa, then the deck indices and the split section; every section
     // gets this geometry.
     void Scan();
+    // Drops the kept deck order, which the next deck walk builds again: for a change of what
+    // the walk reads that advanced no revision of the unit, or took an earlier one back.
+    void ForgetDeckOrder() { m_deckOrderRevision.reset(); }
     // The unit's two level values, mm; 0 until the unit sets them.
     void SetLevelValues(short first, short second)
     {
@@ -53,6 +61,7 @@ public:
     int GetLastUpperDeckSectionNo() const override;
     const CBaseSect* FindNextSectionOfGroup(int position, int k) const override;
     const CBaseSect* FindPrevSectionOfGroup(int position, int k) const override;
+    std::span<const int> GetJunctionIndices() const override;
     double GetPartValue(int kind, int position) const override;
     double GetInnerWidth(int position) const override;
     double GetInnerHeight(int position) const override;
@@ -71,6 +80,10 @@ private:
     // that name the return part (kReturnPart, kReturnPartEnd) are the return part.
     bool IsReturnByIndex(int position) const;
     double PartBase(bool returnPart) const;
+    // The deck order of the unit as it now is: kept while the unit's revision stands (every
+    // change of a section's deck flag, of the section list and so of the level split and the
+    // junctions advances it), built again otherwise.
+    const DeckOrder& KeptDeckOrder() const;
     // Finds the split section: the first fan asking for a split or user plenum with accessory
     // 232 at 616, then the rules that cancel a fan split or make it a plenum split.
     void LocateSplitSection();
@@ -88,4 +101,6 @@ private:
     bool m_bSplitAtFan = false;
     bool m_bSplitAtPlenum = false;
     int m_nMarkedSplitFan = -1;
+    mutable DeckOrder m_deckOrder;
+    mutable std::optional<quint64> m_deckOrderRevision;   // the unit revision it was built at
 };

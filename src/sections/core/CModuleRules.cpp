@@ -18,10 +18,8 @@ CModuleRules::CModuleRules(const IUnitGeometry& unit, const CBaseSect& section)
     : m_unit(unit), m_section(section), m_p(section.GetPosition()), m_n(unit.GetSectionCount()),
       m_dClearance(SeriesConstants::Clearance(unit.GetSerie()))
 {
-    for (int i = 0; i < m_n; ++i) {
-        if (IsJunction(unit.GetSectionAt(i)))
-            m_junctions.push_back(i);
-    }
+    const std::span<const int> junctions = unit.GetJunctionIndices();
+    m_junctions.append(junctions.data(), static_cast<qsizetype>(junctions.size()));
 }
 
 bool CModuleRules::IsShort(const CBaseSect* s) const { return s && m_dClearance >= s->GetStoredLength(); }

@@ -7,6 +7,8 @@
 #include "sections/core/DamperSettings.h"
 #include "sections/core/DeckIndices.h"
 
+#include <span>
+
 class CBaseSect;
 
 class IUnitGeometry
@@ -31,6 +33,8 @@ public:
     // when the walk leaves the unit or the unit part.
     virtual const CBaseSect* FindNextSectionOfGroup(int position, int k) const = 0;
     virtual const CBaseSect* FindPrevSectionOfGroup(int position, int k) const = 0;
+    // 0-based indices of the junction sections (kind 25), in unit order.
+    virtual std::span<const int> GetJunctionIndices() const = 0;
 
     // Value `kind` of the part holding `position`: 1 face velocity (m/s), 2 air flow (m³/h),
     // 3 Alt1, 4 Altezza, 5 Base, 6 Base1 (mm), 7 part number.

@@ -4,17 +4,6 @@
 #include "sections/core/DeckCursor.h"
 #include "sections/core/SectionKind.h"
 
-const CBaseSect* WalkDeck(const IUnitGeometry& unit, int position, int k, int step)
-{
-    if (k < 1)
-        return nullptr;
-    DeckCursor cursor(unit, position, step);
-    const CBaseSect* s = cursor.Next();
-    while (s && --k > 0)
-        s = cursor.Next();
-    return s;
-}
-
 const CBaseSect* FindPreviousFan(const IUnitGeometry& unit, int position)
 {
     DeckCursor cursor(unit, position, -1);

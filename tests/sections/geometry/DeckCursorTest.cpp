@@ -1,7 +1,7 @@
-// The one-pass walk along a section's deck: the sections it gives, nearest first, in both
-// directions, across the other deck's sections and up to the level split; each expected list is
-// read off the layout by hand. The unit's k-th neighbour (FindNext/PrevSectionOfGroup) must name
-// the same sections, since the hot callers now walk once instead of asking for each k.
+// The walk along a section's deck: the sections it gives, nearest first, in both directions,
+// across the other deck's sections and up to the level split; each expected list is read off the
+// layout by hand. The unit's k-th neighbour (FindNext/PrevSectionOfGroup), which the walk asks
+// for k = 1, 2, ..., names the same sections.
 #include "GeometryUnit.h"
 #include "sections/core/DeckCursor.h"
 

@@ -1,7 +1,7 @@
 #include "GeometryUnit.h"
 
 #include "sections/SectionFactory.h"
-#include "sections/core/UnitDeckWalk.h"
+#include "sections/core/DeckOrder.h"
 
 GeometryUnit::GeometryUnit(const UnitLayout& layout) : m_layout(layout)
 {
@@ -30,6 +30,8 @@ void GeometryUnit::Rescan()
         list.push_back(m_sections[i].get());
     }
     m_deck = ScanDeckIndices(list, m_layout.levelSplit);
+    const DeckOrder order(*this);
+    m_junctions.assign(order.Junctions().begin(), order.Junctions().end());
 }
 
 const CBaseSect* GeometryUnit::GetSectionAt(int index) const
@@ -49,9 +51,16 @@ int GeometryUnit::GetLastUpperDeckSectionNo() const
     return m_layout.stacked ? 1 : m_deck.S.lastUpper + 1;
 }
 
-const CBaseSect* GeometryUnit::FindNextSectionOfGroup(int position, int k) const { return WalkDeck(*this, position, k, 1); }
+// Sorted anew for each question: the tests change their sections' decks freely.
+const CBaseSect* GeometryUnit::FindNextSectionOfGroup(int position, int k) const
+{
+    return DeckOrder(*this).Walk(position, k, 1);
+}
 
-const CBaseSect* GeometryUnit::FindPrevSectionOfGroup(int position, int k) const { return WalkDeck(*this, position, k, -1); }
+const CBaseSect* GeometryUnit::FindPrevSectionOfGroup(int position, int k) const
+{
+    return DeckOrder(*this).Walk(position, k, -1);
+}
 
 double GeometryUnit::GetPartValue(int kind, int) const
 {

@@ -47,6 +47,7 @@ public:
     int GetLastUpperDeckSectionNo() const override;
     const CBaseSect* FindNextSectionOfGroup(int position, int k) const override;
     const CBaseSect* FindPrevSectionOfGroup(int position, int k) const override;
+    std::span<const int> GetJunctionIndices() const override { return m_junctions; }
     double GetPartValue(int kind, int position) const override;
     double GetInnerWidth(int) const override { return m_dInnerWidth; }
     double GetFrameWidth(int) const override { return m_dInnerWidth + 2.0 * m_dFrameProfile; }
@@ -80,4 +81,5 @@ private:
     UnitLayout m_layout;
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
     DeckIndices m_deck;
+    std::vector<int> m_junctions;   // 0-based, as the deck order finds them
 };
