@@ -189,10 +189,13 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
             ++filters;
         }
     }
-    EXPECT_GE(filters, 1);
-    EXPECT_GE(coils, 1);
-    EXPECT_GE(fans, 1);
-    EXPECT_GE(slides, 1);
+    // every section of UTA 1 that holds a component was measured: the return and supply cell
+    // filters and the bag filter, the heating and the cooling coil, the housed return fan (on its
+    // belt drive's slide) and the plug supply fan, the plate, the steam humidifier
+    EXPECT_EQ(filters, 3);
+    EXPECT_EQ(coils, 2);
+    EXPECT_EQ(fans, 2);
+    EXPECT_EQ(slides, 1);
     EXPECT_EQ(plates, 1);
     EXPECT_EQ(humidifiers, 1);
 }
