@@ -7,10 +7,7 @@
 // has a horizontal reinforcement at its start where its part is higher than 1600 mm (row 4,
 // position 0, condition @ALT@>1600, where the section before it brings no end divider: the bag
 // filter's only row lies at its middle).
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/ChosenFans.h"
-#include "support/DemoUnitSize.h"
+#include "support/DemoSectionsUnitTest.h"
 
 #include "data/CCatalogue.h"
 #include "offer/COffer.h"
@@ -31,28 +28,10 @@ constexpr int kStartDivider = 1;   // HasPanelDivision types
 constexpr int kEndDivider = 2;
 constexpr double kHighPart = 1700.0;   // mm, above the inspection row's 1600
 
-class DivisionAnswerMemoTest : public ::testing::Test
+class DivisionAnswerMemoTest : public DemoSectionsUnitTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
-        ASSERT_TRUE(m_unit.LoadStructurePrices());
-        for (int kind : {kMixingBox1, kCellFilter, kBagFilter, kInspection, kFan})
-            ASSERT_NE(m_unit.AddSection(kind, -1), nullptr) << kind;
-        ASSERT_TRUE(ChosenFans::Adopt(m_unit));
-    }
-
-    CBaseSect& Section(int kind)
-    {
-        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-            if (m_unit.GetSectionAt(i)->GetKind() == kind)
-                return *m_unit.GetSectionAt(i);
-        ADD_FAILURE() << "no section of kind " << kind;
-        return *m_unit.GetSectionAt(0);
-    }
+    void SetUp() override { Build({kMixingBox1, kCellFilter, kBagFilter, kInspection, kFan}); }
 
     // Another program changes division row `id` of the catalogue; the program reads it again.
     void ChangeDivisionRow(int id, const QString& assignment)
@@ -73,10 +52,6 @@ protected:
         ASSERT_TRUE(CCatalogue::Instance().ReloadIfChanged(db.m_dbMacchine, db.m_dbPrezzi, problems))
             << problems.join(QStringLiteral("; ")).toStdString();
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
-    COffer m_unit;
 };
 
 } // namespace

@@ -4,10 +4,7 @@
 // weights as a panelisation with the records, and a production sheet opened after the price
 // gives them every section's records, the price's weights kept. The lengths and fan checks its
 // read-only passes measure once follow the sections changed between two passes.
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/ChosenFans.h"
-#include "support/DemoUnitSize.h"
+#include "support/DemoSectionsUnitTest.h"
 
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
@@ -26,28 +23,10 @@
 
 namespace {
 
-class PriceWorkTest : public ::testing::Test
+class PriceWorkTest : public DemoSectionsUnitTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
-        ASSERT_TRUE(m_unit.LoadStructurePrices());
-        for (int kind : {kMixingBox1, kCellFilter, kInspection, kBagFilter, kFan})
-            ASSERT_NE(m_unit.AddSection(kind, -1), nullptr) << kind;
-        ASSERT_TRUE(ChosenFans::Adopt(m_unit));
-    }
-
-    CBaseSect& Section(int kind)
-    {
-        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-            if (m_unit.GetSectionAt(i)->GetKind() == kind)
-                return *m_unit.GetSectionAt(i);
-        ADD_FAILURE() << "no section of kind " << kind;
-        return *m_unit.GetSectionAt(0);
-    }
+    void SetUp() override { Build({kMixingBox1, kCellFilter, kInspection, kBagFilter, kFan}); }
 
     std::vector<infoPannelliSezione>& Modules() { return UnitProductionData::Of(m_unit).modules; }
 
@@ -75,10 +54,6 @@ protected:
             count += module.drawRecords.size() + module.cadObjects.size();
         return count;
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_sessions{m_archive};
-    COffer m_unit;
 };
 
 } // namespace
