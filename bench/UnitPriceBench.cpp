@@ -3,13 +3,15 @@
 // recalculation and the costing, against the sum of the
 // sections' own price work in the same run: each section's sheet metal sized from its formulas
 // at the price list's sheet prices (its price includes its sheet-metal parts), its price and its
-// labour hours, which the costing cannot do without; "ratio" is ours over that.
+// labour hours, which the costing cannot do without; "ratio" is ours over that;
+// "division_answers" the sections' division answers our side worked out per price.
 #include "offer/UnitRecalculation.h"
 #include "platform/DbQuery.h"
 #include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/UnitPartPrices.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/SectionKind.h"
 #include "support/ChosenFans.h"
 #include "support/DemoUnitFixture.h"
@@ -70,6 +72,7 @@ template <class Change>
 void PriceUnitSideBySide(benchmark::State& state, DemoUnitFixture& f, Change&& change)
 {
     SideBySide sides;
+    const quint64 workedOutBefore = PanelDivisionMemo::WorkedOutCount();
     for (auto _ : state) {
         bool priced = true;
         sides.Ours([&] {
@@ -106,6 +109,9 @@ void PriceUnitSideBySide(benchmark::State& state, DemoUnitFixture& f, Change&& c
         }
     }
     sides.Report(state);
+    // The division answers our side worked out (not given as kept) per price.
+    state.counters["division_answers"] = benchmark::Counter(
+        static_cast<double>(PanelDivisionMemo::WorkedOutCount() - workedOutBefore) / kRounds, benchmark::Counter::kAvgIterations);
 }
 
 // An unchanged unit priced again and again: the first price stands.

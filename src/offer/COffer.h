@@ -455,8 +455,9 @@ public:
     bool ValidationHolds() const;
     bool LengthHolds() const;
     // Something the checks read changed without a revision: the next validation and length
-    // are worked out again, no division answer of the sections is kept, and what the sections
-    // work out from the unit's state (GetStateRevision) is worked out again.
+    // are worked out again, the sections' division answers are checked against their records
+    // again, and what the sections work out from the unit's state (GetStateRevision) is worked
+    // out again.
     void ForgetSectionChecks();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.

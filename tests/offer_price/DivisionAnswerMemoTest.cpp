@@ -127,3 +127,87 @@ TEST_F(DivisionAnswerMemoTest, AnswersLiveOnlyInTheirScope)
     }
     rows.Assign(kept);
 }
+
+// --- answers kept from one pass to the next ---------------------------------------------------
+
+namespace {
+
+// One change of the unit between two passes that ask every section's division answers: the
+// answers that read what changed are worked out again, the others are given as kept, and every
+// answer equals the one worked out afresh on the changed unit.
+class KeptDivisionAnswerTest;
+
+struct ChangeCase
+{
+    const char* name;
+    void (*change)(KeptDivisionAnswerTest&);
+    int workedOut;   // of the eight kept answers (the mixing box answers by its own rule)
+};
+
+std::vector<int> AllAnswers(const COffer& unit)
+{
+    std::vector<int> answers;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        for (int type : {kStartDivider, kEndDivider})
+            answers.push_back(unit.GetSectionAt(i)->HasPanelDivision(type));
+    return answers;
+}
+
+class KeptDivisionAnswerTest : public DivisionAnswerMemoTest, public ::testing::WithParamInterface<ChangeCase>
+{
+protected:
+    void SetUp() override
+    {
+        DivisionAnswerMemoTest::SetUp();
+        // The inspection's reinforcement at its start where it carries a light.
+        ASSERT_NO_FATAL_FAILURE(ChangeDivisionRow(4, QStringLiteral("CONDIZIONE = '@ACC%1@>%2'").arg(kLight).arg(kNoLight)));
+        Section(kInspection).SetAccessoryValue(kLight, kWithLight);
+    }
+
+public:
+    using DivisionAnswerMemoTest::ChangeDivisionRow;
+    using DivisionAnswerMemoTest::Section;
+    using DivisionAnswerMemoTest::m_unit;
+    static constexpr int kLight = 46;   // the inspection's light: none, or a lamp
+    static constexpr int kNoLight = 103;
+    static constexpr int kWithLight = 104;
+};
+
+TEST_P(KeptDivisionAnswerTest, OnlyTheAnswersThatReadTheChangeAreWorkedOutAgain)
+{
+    m_unit.CalcLength();   // the sections measured as before a pass: the lengths they work out stand
+    {
+        const PanelDivisionMemo::Scope pass;
+        AllAnswers(m_unit);
+    }
+    const std::vector<int> before = AllAnswers(m_unit);   // outside a pass: worked out afresh
+    GetParam().change(*this);
+    const std::vector<int> fresh = AllAnswers(m_unit);
+    ASSERT_NE(fresh, before) << "the change must change an answer";
+    const PanelDivisionMemo::Scope pass;
+    const quint64 start = PanelDivisionMemo::WorkedOutCount();
+    EXPECT_EQ(AllAnswers(m_unit), fresh);
+    EXPECT_EQ(PanelDivisionMemo::WorkedOutCount() - start, static_cast<quint64>(GetParam().workedOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptDivisionAnswerTest,
+    ::testing::Values(
+        // the inspection's light taken away: its reinforcement goes
+        ChangeCase{"TheSectionItself", [](KeptDivisionAnswerTest& t) { t.Section(kInspection).SetAccessoryValue(KeptDivisionAnswerTest::kLight, KeptDivisionAnswerTest::kNoLight); }, 5},
+        // the bag filter no longer valid: the cell filter's end divider goes
+        ChangeCase{"ItsNeighbour", [](KeptDivisionAnswerTest& t) { t.Section(kBagFilter).SetSelected(false); }, 8},
+        // the fan two places after the bag filter no longer valid: the inspection's end divider
+        // goes; the filters' answers stand
+        ChangeCase{"ASectionTwoPlacesAway", [](KeptDivisionAnswerTest& t) { t.Section(kFan).SetSelected(false); }, 3},
+        // a higher part: the fan chosen for the old one no longer holds, the inspection's end
+        // divider goes
+        ChangeCase{"TheUnitSize", [](KeptDivisionAnswerTest& t) { t.m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.ALTEZZA = kHighPart; }); }, 4},
+        // the bag filter on the upper deck: the inspection follows the cell filter, which brings
+        // its end divider
+        ChangeCase{"ADeckChange", [](KeptDivisionAnswerTest& t) { t.Section(kBagFilter).SetOnTop(true); }, 8},
+        // the cell filter's door profile moved to its start in the catalogue
+        ChangeCase{"TheCatalogue", [](KeptDivisionAnswerTest& t) { t.ChangeDivisionRow(7, QStringLiteral("POSIZIONE = '-1'")); }, 8}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -759,7 +759,9 @@ constexpr int kFixedDamperValue = 713;
 
 bool CBaseSect::IsLevelStart() const
 {
-    return m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsLevelStart();
+    const bool start = m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsLevelStart();
+    PanelDivisionMemo::NoteTest(*this, PanelDivisionMemo::Test::LevelStart, start);
+    return start;
 }
 
 bool CBaseSect::IsAtLevelSplit() const
@@ -769,7 +771,9 @@ bool CBaseSect::IsAtLevelSplit() const
 
 bool CBaseSect::IsAtModuleSplit() const
 {
-    return m_pUnitGeometry && CModuleRules(*m_pUnitGeometry, *this).IsAtModuleSplit();
+    const bool split = m_pUnitGeometry && CModuleRules(*m_pUnitGeometry, *this).IsAtModuleSplit();
+    PanelDivisionMemo::NoteTest(*this, PanelDivisionMemo::Test::ModuleSplit, split);
+    return split;
 }
 
 int CBaseSect::GetLevelValue(int type) const
@@ -909,8 +913,9 @@ const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
         return nullptr;
     };
     const CBaseSect* neighbour = find();
-    // A section's price work keeps which neighbours it looked at.
+    // A section's price work keeps which neighbours it looked at, and so does a division answer.
     SectionPriceWork::NoteNeighbour(this, n, [neighbour] { return NeighbourStateOf(neighbour); });
+    PanelDivisionMemo::NoteDeckNeighbour(*this, n, neighbour);
     return neighbour;
 }
 
@@ -924,7 +929,9 @@ bool CBaseSect::IsLevelEnd() const
         MarkUnanswered();
         return false;
     }
-    return CDeckRules(*m_pUnitGeometry, *this).IsLevelEnd();
+    const bool end = CDeckRules(*m_pUnitGeometry, *this).IsLevelEnd();
+    PanelDivisionMemo::NoteTest(*this, PanelDivisionMemo::Test::LevelEnd, end);
+    return end;
 }
 
 bool CBaseSect::IsModuleEnd() const
@@ -933,7 +940,9 @@ bool CBaseSect::IsModuleEnd() const
         MarkUnanswered();
         return false;
     }
-    return CModuleRules(*m_pUnitGeometry, *this).IsModuleEnd();
+    const bool end = CModuleRules(*m_pUnitGeometry, *this).IsModuleEnd();
+    PanelDivisionMemo::NoteTest(*this, PanelDivisionMemo::Test::ModuleEnd, end);
+    return end;
 }
 
 bool CBaseSect::IsModuleStart() const
@@ -942,10 +951,19 @@ bool CBaseSect::IsModuleStart() const
         MarkUnanswered();
         return false;
     }
-    return CModuleRules(*m_pUnitGeometry, *this).IsModuleStart();
+    const bool start = CModuleRules(*m_pUnitGeometry, *this).IsModuleStart();
+    PanelDivisionMemo::NoteTest(*this, PanelDivisionMemo::Test::ModuleStart, start);
+    return start;
 }
 
 int CBaseSect::HasPanelDivision(int type) const
+{
+    const int answer = PanelDivisionAnswer(type);
+    PanelDivisionMemo::NoteDivision(*this, type, answer);
+    return answer;
+}
+
+int CBaseSect::PanelDivisionAnswer(int type) const
 {
     if (!m_pUnitGeometry) {
         MarkUnanswered();
@@ -957,7 +975,7 @@ int CBaseSect::HasPanelDivision(int type) const
             PanelDivisionMemo::NoteUnrecordedRead();   // a test without an answer: not an answer to keep
         return division;
     };
-    return m_pUnit ? m_divisionMemo.Answer(type, *m_pUnit, answer) : answer();
+    return m_pUnit ? m_divisionMemo.Answer(type, *this, *m_pUnitGeometry, *m_pUnit, answer) : answer();
 }
 
 bool CBaseSect::IsUnitVertical() const
@@ -966,7 +984,9 @@ bool CBaseSect::IsUnitVertical() const
         MarkUnanswered();
         return false;
     }
-    return m_pUnitGeometry->IsStacked();
+    const bool stacked = m_pUnitGeometry->IsStacked();
+    PanelDivisionMemo::NoteUnitValue(PanelDivisionMemo::UnitValue::Stacked, stacked ? 1.0 : 0.0);
+    return stacked;
 }
 
 double CBaseSect::GetPanelClearance() const
@@ -975,7 +995,9 @@ double CBaseSect::GetPanelClearance() const
         MarkUnanswered();
         return 0.0;
     }
-    return SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
+    const int serie = m_pUnitGeometry->GetSerie();
+    PanelDivisionMemo::NoteUnitValue(PanelDivisionMemo::UnitValue::Serie, serie);
+    return SeriesConstants::Clearance(serie);
 }
 
 // --- catalogue formulas ----------------------------------------------------------------------
@@ -1080,7 +1102,7 @@ std::optional<QString> CBaseSect::GetTextVariable(const QString&) const { return
 std::optional<double> CBaseSect::EvaluateFormula(const QString& formula) const
 {
     s_unanswered = 0;
-    const FormulaText text = SubstituteFormulaVariables(formula, *this);
+    const FormulaText text = PanelDivisionMemo::Substitute(formula, *this);
     if (!text.IsComplete()) {
         ShowError(text.unclosedError);
         return std::nullopt;

@@ -493,6 +493,7 @@ public:
     friend class CarpentrySheetBuilder;
     friend class SectionLabour;
     friend class CPanelDivisions;
+    friend class PanelDivisionMemo;
 
     // --- texts ------------------------------------------------------------------------------
     virtual QString GetConnectionText() const { return QStringLiteral("\u00D8 1\"G"); }
@@ -593,7 +594,8 @@ public:
     bool IsLevelEnd() const override;
     bool IsModuleEnd() const override;
     bool IsModuleStart() const override;
-    int HasPanelDivision(int type) const override;
+    // The kind's answer (PanelDivisionAnswer); an answer being worked out notes it as read.
+    int HasPanelDivision(int type) const final;
     bool IsUnitVertical() const override;
     double GetPanelClearance() const override;
 
@@ -679,6 +681,10 @@ protected:
     // The section's neighbour `n` places away on its deck (n > 0 forwards, n < 0 backwards).
     const CBaseSect* NeighbourOnDeck(int n) const;
     static void MarkUnanswered();
+    // The division of type `type` (HasPanelDivision): the base gives the kind's catalogue rows'
+    // answer, kept while what it read stands (PanelDivisionMemo); kinds with dividers of their
+    // own answer first.
+    virtual int PanelDivisionAnswer(int type) const;
     // ALETTAULTIMA: no flange (0) at the end of a module whose section two places back on the
     // deck is no plug fan; else the panel clearance.
     double LastPanelFlange() const;

@@ -3,6 +3,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/TextFieldReaders.h"
+#include "sections/core/PanelDivisionMemo.h"
 
 #include <QLoggingCategory>
 
@@ -694,6 +695,7 @@ double CFormulaParser::SectionTest(int code, double a)
     case ISPRIMA: return Signed(s && s->IsModuleStart(), a > 0.0);
     case ISPEZ: {
         const IFormulaContext* n = Neighbour(a > 0.0 ? ToIndex(a) : a == 0.0 ? 0 : -1);
+        PanelDivisionMemo::NoteUnrecordedRead();   // a kind's own answer: no record follows it
         return n ? (n->AcceptsInspectionDoor() ? 1.0 : 0.0) : -1.0;
     }
     case TIPOSECT: {
@@ -738,6 +740,8 @@ double CFormulaParser::IsOmega(double a)
 
 double CFormulaParser::IsIspezione(double a)
 {
+    // A computed length and an inspection access are the kinds' own answers: no record follows them.
+    PanelDivisionMemo::NoteUnrecordedRead();
     const IFormulaContext* s = m_context;
     const double t = std::fabs(a);
     const bool reversed = s && s->IsFanEnd() && !s->IsUnitVertical();

@@ -4,6 +4,7 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/ISectionUnit.h"
+#include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -53,10 +54,23 @@ CPanelDivisions::CPanelDivisions(const CBaseSect& section, const IUnitGeometry& 
       m_nPosition(section.GetPosition()),
       m_dLength(section.GetLength()),
       m_dClearance(SeriesConstants::Clearance(unit.GetSerie())),
-      m_dCorner(SeriesConstants::CornerSize(unit.GetSerie())),
-      m_dInnerHeight(unit.GetInnerHeight(section.GetPosition())),
-      m_dInnerWidth(unit.GetInnerWidth(section.GetPosition()))
+      m_dCorner(SeriesConstants::CornerSize(unit.GetSerie()))
 {
+    PanelDivisionMemo::NoteUnitValue(PanelDivisionMemo::UnitValue::Serie, unit.GetSerie());
+}
+
+double CPanelDivisions::InnerHeight() const
+{
+    if (!m_innerHeight)
+        m_innerHeight = m_unit.GetInnerHeight(m_nPosition);
+    return *m_innerHeight;
+}
+
+double CPanelDivisions::InnerWidth() const
+{
+    if (!m_innerWidth)
+        m_innerWidth = m_unit.GetInnerWidth(m_nPosition);
+    return *m_innerWidth;
 }
 
 // --- small queries ---------------------------------------------------------------------------
@@ -104,9 +118,33 @@ bool CPanelDivisions::IsMirrored() const
     return m_section.IsFanEnd() && !m_unit.GetDamperSettings().noMirror;
 }
 
-const CBaseSect* CPanelDivisions::Next(int k) const { return m_unit.FindNextSectionOfGroup(m_nPosition, k); }
+const CBaseSect* CPanelDivisions::Next(int k) const
+{
+    const CBaseSect* next = m_unit.FindNextSectionOfGroup(m_nPosition, k);
+    PanelDivisionMemo::NoteWalk(m_nPosition, k, next);
+    return next;
+}
 
-const CBaseSect* CPanelDivisions::Prev(int k) const { return m_unit.FindPrevSectionOfGroup(m_nPosition, k); }
+const CBaseSect* CPanelDivisions::Prev(int k) const
+{
+    const CBaseSect* prev = m_unit.FindPrevSectionOfGroup(m_nPosition, k);
+    PanelDivisionMemo::NoteWalk(m_nPosition, -k, prev);
+    return prev;
+}
+
+bool CPanelDivisions::IsValid(const CBaseSect& s)
+{
+    const bool valid = s.IsValid();
+    PanelDivisionMemo::NoteValidity(s, valid);
+    return valid;
+}
+
+int CPanelDivisions::SectionCount() const
+{
+    const int count = m_unit.GetSectionCount();
+    PanelDivisionMemo::NoteUnitValue(PanelDivisionMemo::UnitValue::SectionCount, count);
+    return count;
+}
 
 bool CPanelDivisions::IsJunction(const CBaseSect* s) { return s && s->GetKind() == kJunction; }
 
@@ -133,7 +171,7 @@ bool CPanelDivisions::NextTakesEndDivider(double shortLimit) const
     const CBaseSect* next = Next(1);
     if (next && next->GetStoredLength() <= shortLimit)
         next = Next(2);
-    return next && next->IsValid() && !IsJunction(next) && next->HasPanelDivision(1) != 2;
+    return next && IsValid(*next) && !IsJunction(next) && next->HasPanelDivision(1) != 2;
 }
 
 // --- the kind's rows ---------------------------------------------------------------------------
@@ -260,7 +298,7 @@ bool CPanelDivisions::RingIsPlaced(double p) const
         return false;
     if (p == kSectionEnd) {
         const CBaseSect* next = Next(1);
-        if (!next || !next->IsValid())
+        if (!next || !IsValid(*next))
             return false;
         if (next->GetLength() <= m_dCorner)
             next = Next(2);
@@ -325,10 +363,10 @@ void CPanelDivisions::AddNeighbourOmega(IPanelModule& module, double value) cons
         x -= stored;
     OmegaProfileRecord omega;
     omega.POSXOMEGA = x;
-    omega.LUNGHEZZA = m_dInnerHeight;
+    omega.LUNGHEZZA = InnerHeight();
     module.AddOmegaProfile(kFirstSideWall, omega);
     module.AddOmegaProfile(kSecondSideWall, omega);
-    omega.LUNGHEZZA = m_dInnerWidth;
+    omega.LUNGHEZZA = InnerWidth();
     for (int wall : {kTopWall, kBottomWall}) {
         if (wall < module.GetWallCount())
             module.AddOmegaProfile(wall, omega);
@@ -360,7 +398,7 @@ void CPanelDivisions::AddDoorSideRow(IPanelModule& module, const RowValues& row)
     const double s = module.GetSectionStart();
     OmegaProfileRecord omega;
     omega.POSYOMEGA = row.height;
-    omega.LUNGHEZZA = row.length == 0.0 ? m_dInnerHeight : row.length;
+    omega.LUNGHEZZA = row.length == 0.0 ? InnerHeight() : row.length;
     if (row.p > 0.0) {
         omega.POSXOMEGA = s + row.p;
         if (IsMirrored()) {
@@ -390,7 +428,7 @@ void CPanelDivisions::AddSideRow(IPanelModule& module, const RowValues& row) con
 {
     const double s = module.GetSectionStart();
     OmegaProfileRecord omega;
-    omega.LUNGHEZZA = m_dInnerHeight;
+    omega.LUNGHEZZA = InnerHeight();
     if (row.p > 0.0) {
         if (row.face != kOtherSide)
             return;
@@ -409,7 +447,7 @@ void CPanelDivisions::AddWallRow(IPanelModule& module, const RowValues& row) con
         return;
     OmegaProfileRecord omega;
     omega.POSXOMEGA = module.GetSectionStart() + InnerPosition(row.p);
-    omega.LUNGHEZZA = row.face <= 4 ? m_dInnerHeight : m_dInnerWidth;
+    omega.LUNGHEZZA = row.face <= 4 ? InnerHeight() : InnerWidth();
     Add(module, WallOfFace(row.face), omega);
 }
 
@@ -465,7 +503,7 @@ int CPanelDivisions::HasPanelDivision(int type) const
 {
     if (type == 2) {
         const CBaseSect* next = Next(1);
-        if (m_nPosition >= m_unit.GetSectionCount() || !next || IsJunction(next) || !next->IsValid())
+        if (m_nPosition >= SectionCount() || !next || IsJunction(next) || !IsValid(*next))
             return 0;
     } else if (type != 1 || m_nPosition <= 1) {
         return 0;
@@ -482,7 +520,7 @@ bool CPanelDivisions::HasPanelDivisionAtEnd() const
 {
     if (m_section.HasPanelDivision(2) != 0)
         return true;
-    if (m_nPosition >= m_unit.GetSectionCount())
+    if (m_nPosition >= SectionCount())
         return false;
     const CBaseSect* next = Next(1);
     if (next && next->GetStoredLength() == 0.0)
@@ -515,7 +553,7 @@ void CPanelDivisions::AddStandardDivisions(IPanelModule& module, double profileL
     if (end && addEndProfile) {
         OmegaProfileRecord omega;
         omega.POSXOMEGA = *end;
-        omega.LUNGHEZZA = m_dInnerHeight;
+        omega.LUNGHEZZA = InnerHeight();
         AddToFaces(module, omega, m_section.HasDoubleDoor(false));
     }
     if (m_section.IsUnderPressure())
@@ -526,7 +564,7 @@ void CPanelDivisions::AddDoorProfile(IPanelModule& module, double x, bool otherS
 {
     OmegaProfileRecord omega;
     omega.POSXOMEGA = x;
-    omega.LUNGHEZZA = m_dInnerHeight;
+    omega.LUNGHEZZA = InnerHeight();
     AddToFaces(module, omega, otherSide);
 }
 
@@ -545,12 +583,12 @@ void CPanelDivisions::AddDoorReinforcements(IPanelModule& module, double profile
     // measured from the section's other end: the door's place mirrored inside the section
     if ((IsMirrored() || m_section.IsOnTop()) && !plugFanOnTop)
         x = m_dLength + 2.0 * s - x - profileLength;
-    const double step = count > 1 ? (m_dInnerHeight - 2.0 * margin - count * m_dCorner) / (count - 1) : 0.0;
+    const double step = count > 1 ? (InnerHeight() - 2.0 * margin - count * m_dCorner) / (count - 1) : 0.0;
     const bool doubleDoor = m_section.HasDoubleDoor(false);
     for (int i = 0; i < count; ++i) {
         OmegaProfileRecord omega;
         omega.POSXOMEGA = x;
-        omega.POSYOMEGA = count == 1 ? std::trunc((m_dInnerHeight - m_dCorner) / 2.0) : margin + i * (m_dCorner + step);
+        omega.POSYOMEGA = count == 1 ? std::trunc((InnerHeight() - m_dCorner) / 2.0) : margin + i * (m_dCorner + step);
         omega.LUNGHEZZA = profileLength;
         omega.ORIZZONTALE = true;
         omega.ESCLUDI = true;

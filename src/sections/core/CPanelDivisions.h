@@ -7,7 +7,8 @@
 // Positions are mm along the unit from the module start; a mirrored section (its fan-end flag
 // set, the unit's no-mirror option clear) measures them from its end. A row that cannot be
 // read (a formula without a usable value, a wall the module does not have) is logged and
-// skipped; the other rows still apply. Works on a borrowed section and unit; keeps nothing.
+// skipped; the other rows still apply. Works on a borrowed section and unit; keeps only the
+// sizes it read. The answers to the neighbours' questions note what they read (PanelDivisionMemo).
 // UI thread only.
 #include <QString>
 
@@ -63,6 +64,12 @@ private:
     struct RowValues;
 
     bool IsMirrored() const;
+    // The inner sizes of the section's part (mm), read when first asked.
+    double InnerHeight() const;
+    double InnerWidth() const;
+    // What the division answers read of a neighbour and of the unit, noted for their records.
+    static bool IsValid(const CBaseSect& s);
+    int SectionCount() const;
     const CBaseSect* Next(int k) const;
     const CBaseSect* Prev(int k) const;
     static bool IsJunction(const CBaseSect* s);
@@ -96,9 +103,11 @@ private:
     const CBaseSect& m_section;
     const IUnitGeometry& m_unit;
     int m_nPosition;
-    double m_dLength;        // L, mm
+    // L, mm: the computed length, read first (a section's computed length may round its stored
+    // length, which the rows' formulas read).
+    double m_dLength;
     double m_dClearance;     // k, the series clearance, mm
     double m_dCorner;        // c, the corner size, mm
-    double m_dInnerHeight;   // mm
-    double m_dInnerWidth;    // mm
+    mutable std::optional<double> m_innerHeight;   // InnerHeight() once asked
+    mutable std::optional<double> m_innerWidth;
 };

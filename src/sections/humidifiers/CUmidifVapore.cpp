@@ -1138,11 +1138,11 @@ SteamLanceDrawing::Values CUmidifVapore::LanceDrawingValues(double x0) const
     return v;
 }
 
-int CUmidifVapore::HasPanelDivision(int type) const
+int CUmidifVapore::PanelDivisionAnswer(int type) const
 {
     if (type == 2 && GetUnitGeometry() && !IsModuleEnd())
         return 1;
-    return CUmidificatore::HasPanelDivision(type);
+    return CUmidificatore::PanelDivisionAnswer(type);
 }
 
 double CUmidifVapore::GetPanelLength() const

@@ -266,7 +266,7 @@ public:
     // without separator), the second at the end unless a junction or the module end closes it.
     void CalcPanelDivisions(IPanelModule& module) override;
     // A divider at its end while the section does not end its module; else the catalogue rows.
-    int HasPanelDivision(int type) const override;
+    int PanelDivisionAnswer(int type) const override;
     // The distributor panel between the two profiles, less the corner.
     double GetPanelLength() const override;
     // With the panel flag: the corner, the first profile and the profile width (kept); without

@@ -1025,7 +1025,7 @@ bool CCamereMiscela::HasDoubleDoor(bool) const
     return !m_pOwner && MixingBoxDoors::HasDoubleDoor(*this);
 }
 
-int CCamereMiscela::HasPanelDivision(int type) const
+int CCamereMiscela::PanelDivisionAnswer(int type) const
 {
     return m_pOwner ? 0 : MixingBoxDoors::HasPanelDivision(*this, type);
 }

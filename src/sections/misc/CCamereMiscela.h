@@ -53,7 +53,7 @@ public:
     bool HasInspectionAccess(int side) const override;
     bool HasDoubleDoor(bool) const override;
     // The dividers at its start and end by MixingBoxDoors (none on an inner part).
-    int HasPanelDivision(int type) const override;
+    int PanelDivisionAnswer(int type) const override;
     // The box's omega profiles: its end marks where it starts or ends its level (unless its
     // damper sits on the joint), the door panel of 580 mm, and the profiles around its own
     // damper and those of its parts by where they stand. Only in an ordinary module, or in the

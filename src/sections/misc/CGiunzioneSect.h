@@ -16,7 +16,7 @@ public:
     void BuildPriceItems() override;
 
     // A junction divides no panels and never asks for another junction behind it.
-    int HasPanelDivision(int) const override { return 0; }
+    int PanelDivisionAnswer(int) const override { return 0; }
     bool CheckNextSectionLimit(double, int, int) const override { return false; }
 
     // The junction length of `serie`, mm.

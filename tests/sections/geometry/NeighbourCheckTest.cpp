@@ -23,7 +23,7 @@ class DividedSection : public CBaseSect
 {
 public:
     DividedSection() : CBaseSect(nullptr, kMixing) { m_dLength = 500.0; }
-    int HasPanelDivision(int type) const override { return type == 1 ? 1 : 0; }
+    int PanelDivisionAnswer(int type) const override { return type == 1 ? 1 : 0; }
 };
 
 std::unique_ptr<CBaseSect> Plain(int kind)

@@ -141,7 +141,7 @@ public:
         m_bCatalogLoaded = true;
         m_dLength = 600.0;
     }
-    int HasPanelDivision(int type) const override { return type == 2 ? m_nDivision : 0; }
+    int PanelDivisionAnswer(int type) const override { return type == 2 ? m_nDivision : 0; }
 
 private:
     int m_nDivision;
