@@ -52,6 +52,21 @@ protected:
         for (int i = 0; i < Unit().GetSectionCount(); ++i)
             EXPECT_EQ(SectionOfView(i), Unit().GetSectionAt(i)) << i;
     }
+    // A two-damper box added as the unit's first section, its part and its view, shown.
+    struct TwoDamperBox
+    {
+        CCamereMiscela* box;
+        CCamereMiscela* part;
+        CCameraMiscelaView* view;
+    };
+    TwoDamperBox ShowTwoDamperBox()
+    {
+        Add(7);
+        auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+        auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+        m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+        return {box, box->GetReturnDamper(), view};
+    }
     QWidget* Shown() { return m_frame.Workspace()->findChild<QStackedWidget*>()->currentWidget(); }
     SectionAccessoryGridModel& GridOf(int i)
     {
@@ -291,13 +306,9 @@ TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
         Unit().SetWinterRecirculated({20.35, 45.65, recirculated});
     };
     setFlows(2500.0);
-    Add(7);
-    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
-    CCamereMiscela* part = box->GetReturnDamper();
+    const auto [box, part, view] = ShowTwoDamperBox();
     ASSERT_NE(part, nullptr);
-    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
     ASSERT_GE(view->count(), 2);
-    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
     // A recalculation after the pages were filled: 3000 m³/h recirculated.
     setFlows(3000.0);
     box->SetAirFlow(6000.0);
@@ -335,13 +346,9 @@ TEST_F(SectionViewsTest, ATwoDamperBoxRefusesAFlowBelowZeroAndSaysWhyOnItsPage)
     Unit().SetWinterOutdoor({-5.0, 80.0, 6000.0});
     Unit().SetSummerRecirculated({26.0, 50.0, 3000.0});
     Unit().SetWinterRecirculated({20.0, 50.0, 3000.0});
-    Add(7);
-    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
-    CCamereMiscela* part = box->GetReturnDamper();
+    const auto [box, part, view] = ShowTwoDamperBox();
     ASSERT_NE(part, nullptr);
-    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
     ASSERT_GE(view->count(), 2);
-    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
     const auto type = [view](int page, const QString& flow) {
         view->setCurrentIndex(page);
         CEditH* edit = view->Page(page)->AirFlowEdit();
