@@ -310,7 +310,7 @@ protected:
     std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
     bool ComputeTreatmentOutlet(QString& message) override;
     QVariantList RowValues() const override;
-    void ReadRow(const DbQuery& row) override;
+    void ReadRow(const DbRow& row) override;
 
 private:
     // The steps of Calculate and TakeProducer, and the end of a failed one: the selection no

@@ -181,7 +181,13 @@ protected:
     virtual bool ComputeTreatmentOutlet(QString& message);
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.
     virtual QVariantList RowValues() const;
-    virtual void ReadRow(const class DbQuery& row);
+    // The places of the SEZIONE_UMIDVAPORE columns in the stored row that ReadRow reads, in table order.
+    enum RowColumn {
+        kRowIdOffer, kRowIdSezOfferta, kRowIdProduttore, kRowPortataVapore, kRowPosComboProduttori, kRowTipoControllo,
+        kRowTipoUmidif, kRowUmrel, kRowTempin, kRowDeltax, kRowFattsic, kRowNcircuiti, kRowPortataind, kRowMatpompa,
+        kRowSmorzpompa, kRowSovrCurve, kRowTipoSonda, kRowTipokit, kRowPortata, kRowMarca, kRowVoltaggio, kRowSelezione
+    };
+    virtual void ReadRow(const class DbRow& row);
     // The unit's drip-tray area under the section, m² (0 without a tray).
     double TrayArea();
     double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;
