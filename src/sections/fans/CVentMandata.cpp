@@ -1518,16 +1518,17 @@ void CVentMandata::AddPanelDividers(IPanelModule& module) const
     const IUnitGeometry& unit = *m_pUnitGeometry;
     if (unit.GetPartValue(PartValue::kBase, m_nPosition) < FanPanelDividers::kLeastPartWidth || !m_pUnitValues)
         return;
-    const auto value = [this](const char* name) {
-        return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+    // Literal names: the panelisation asks them for every module, without a conversion.
+    const auto value = [this](const QString& name) {
+        return m_pUnitValues->GetUnitFormulaValue(name, m_nPosition).value_or(0.0);
     };
-    const double limit1 = value("LIMITEPANNELLO1");
-    const double limit2 = value("LIMITEPANNELLO2");
+    const double limit1 = value(QStringLiteral("LIMITEPANNELLO1"));
+    const double limit2 = value(QStringLiteral("LIMITEPANNELLO2"));
     FanPanelDividers::Input in;
     in.outlet = GetAccessoryValue(kOutletAccessory);
     in.diameter = m_chosen ? m_chosen->diameter : 0;
     in.corner = SeriesConstants::CornerSize(unit.GetSerie());
-    in.firstPanel = value("PANNELLO1");
+    in.firstPanel = value(QStringLiteral("PANNELLO1"));
     in.minPanel = std::min(limit1, limit2);
     in.maxPanel = std::max(limit1, limit2);
     in.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);
