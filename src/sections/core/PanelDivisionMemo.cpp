@@ -80,7 +80,11 @@ bool PanelDivisionMemo::IsOpen() { return t_open; }
 
 PanelDivisionMemo::Stamp PanelDivisionMemo::StampNow(const ISectionUnit& unit)
 {
-    return Stamp{t_generation, unit.GetRevision(), CCatalogue::Instance().Revision()};
+    const quint64 revision = unit.GetRevision();
+    // A unit that keeps no revision cannot tell that it stands: a stamp no other matches, so that
+    // nothing is kept.
+    const quint64 generation = revision == 0 ? RevisionCounter::Next() : t_generation;
+    return Stamp{generation, revision, CCatalogue::Instance().Revision()};
 }
 
 // --- recording --------------------------------------------------------------------------------
