@@ -673,14 +673,16 @@ double CBaseSect::GetDimensionByUnitKind() const
 {
     if (!m_pUnitGeometry)
         return 0.0;
-    const IUnitGeometry& unit = *m_pUnitGeometry;
-    const double computed =
-        unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    // The casing's outer height is worked out only for a section without a height of its own.
+    const auto computed = [this] {
+        const IUnitGeometry& unit = *m_pUnitGeometry;
+        return unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    };
     if (m_pUnit && m_pUnit->IsProductionMode())
-        return m_dProdHeight != 0.0 ? m_dProdHeight : computed;
+        return m_dProdHeight != 0.0 ? m_dProdHeight : computed();
     if (!m_bCatalogLoaded)
         return 0.0;
-    return m_dHeight != 0.0 ? m_dHeight : computed;
+    return m_dHeight != 0.0 ? m_dHeight : computed();
 }
 
 double CBaseSect::GetCasingArea() const
