@@ -182,6 +182,7 @@ std::optional<ResultInputs::Key> CBaseSect::ChangedResultInput() const
     if (!m_resultInputs)
         return std::nullopt;
     ResultInputs now;
+    now.ReserveLike(*m_resultInputs);
     CollectResultInputs(now);
     return m_resultInputs->FirstChange(now);
 }

@@ -689,6 +689,7 @@ bool CCamereMiscela::CheckSection(bool firstPass)
     TakeDefaultFlows();
     // A box (or part) that takes no air of the unit stands on its own flows: those it took now.
     ResultInputs after;
+    after.ReserveLike(before);
     CollectResultInputs(after);
     if (!(after == before))
         RecordResultInputs();
