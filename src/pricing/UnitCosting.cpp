@@ -29,6 +29,7 @@
 #include "data/SheetPrices.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/InvalidSectionReason.h"
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/PartValueCodes.h"
@@ -39,7 +40,6 @@
 #include <optional>
 
 namespace {
-constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
 constexpr int kReturnAtEnd = 100;              // PosRipresa from which the return part sets the width
@@ -268,7 +268,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
         if (!section.IsValid()) {
             price.sections.push_back(line);
-            Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
+            Fail(price, line.label + QStringLiteral(": ") + InvalidSectionReason::Of(section));
             continue;
         }
         const bool kept = static_cast<size_t>(i) < m_kept.size() && m_kept[static_cast<size_t>(i)];

@@ -553,7 +553,7 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
     case kHighPressure:
         if (ComputeOutletState(true))
             return true;
-        message = QStringLiteral("no adiabatic outlet state exists for the required humidity rise");
+        message = g_Language.GetText(kTextNoOutletForRise);
         return false;
     default:
         if (ComputeSteamOutletState())

@@ -219,6 +219,14 @@ TreatmentStep CUmidificatore::Humidify(const TreatmentAir& inlet, TreatmentAir::
     return step;
 }
 
+bool CUmidificatore::ComputeTreatmentOutlet(QString& message)
+{
+    if (ComputeOutletState(false))
+        return true;
+    message = g_Language.GetText(kTextNoOutletForInlet);
+    return false;
+}
+
 int CUmidificatore::TakeInletAndCompute()
 {
     if (!m_winterInlet)
@@ -252,6 +260,12 @@ int CUmidificatore::ReloadMessage()
     // Without a message of its own, a section whose result turned stale names the input.
     SetMessageText(message ? g_Language.GetText(message) : StandingMessage());
     return message;
+}
+
+const QString& CUmidificatore::ReloadMessageText()
+{
+    ReloadMessage();
+    return GetMessageText();
 }
 
 QVariantList CUmidificatore::RowValues() const
