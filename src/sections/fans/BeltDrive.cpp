@@ -1,6 +1,9 @@
 #include "sections/fans/BeltDrive.h"
 
-#include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
+
+#include <tuple>
+#include <utility>
 
 
 namespace {
@@ -26,10 +29,8 @@ Pulley ReadPulley(const DbQuery& q)
 
 std::optional<Pulley> PulleyFor(const QString& where, const QVariantList& values)
 {
-    CPrezzi q;
-    if (!q.Open(QString::fromLatin1(kPulleyColumns) + where, CPrezzi::Catalogue, values))
-        return std::nullopt;
-    return ReadPulley(q.Query());
+    return KeptCatalogueRow::First<Pulley>(CPrezzi::Catalogue, QString::fromLatin1(kPulleyColumns) + where, values,
+                                           ReadPulley);
 }
 
 std::optional<Pulley> MotorPulley(double motorPower, int motorType)
@@ -37,11 +38,12 @@ std::optional<Pulley> MotorPulley(double motorPower, int motorType)
     const int type = motorType == kLastMotorType ? kStandInMotorType : motorType;
     if (type < 0 || type >= BeltDrive::kMotorTypeColumns)
         return std::nullopt;
-    CPrezzi q;
     const QString sql = QStringLiteral("SELECT IDPULEGGIA%1 AS IDPULEGGIA FROM PULEGGEPERMOTORE WHERE POTENZA >= ? ORDER BY POTENZA").arg(type);
-    if (!q.Open(sql, CPrezzi::Catalogue, {motorPower}))
+    const std::optional<int> id = KeptCatalogueRow::First<int>(
+        CPrezzi::Catalogue, sql, {motorPower}, [](const DbQuery& q) { return q.GetInt(QStringLiteral("IDPULEGGIA")); });
+    if (!id)
         return std::nullopt;
-    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {q.Query().GetInt(QStringLiteral("IDPULEGGIA"))});
+    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {*id});
 }
 
 // The first pulley that serves only as a large one (no reference diameter) of the small
@@ -63,12 +65,15 @@ std::optional<Pulley> SmallerPulley(const Pulley& small)
 bool FitBelt(BeltDrive& drive)
 {
     const double length = BeltDrive::BeltLength(drive.motorPulley.diameter, drive.fanPulley.diameter);
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
-                CPrezzi::Catalogue, {drive.motorPulley.section, static_cast<int>(length)}))
+    const auto belt = KeptCatalogueRow::First<std::pair<QString, double>>(
+        CPrezzi::Catalogue,
+        QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
+        {drive.motorPulley.section, static_cast<int>(length)}, [](const DbQuery& q) {
+            return std::pair(q.GetString(QStringLiteral("CODICE")), q.GetDouble(QStringLiteral("LUNGHEZZA")));
+        });
+    if (!belt)
         return false;
-    drive.beltCode = q.Query().GetString(QStringLiteral("CODICE"));
-    drive.beltLength = q.Query().GetDouble(QStringLiteral("LUNGHEZZA"));
+    std::tie(drive.beltCode, drive.beltLength) = *belt;
     return true;
 }
 

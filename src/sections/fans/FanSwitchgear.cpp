@@ -1,17 +1,18 @@
 #include "sections/fans/FanSwitchgear.h"
 
-#include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
 
 namespace {
 
-std::optional<FanPart> First(const QString& sql, const QVariantList& values)
+FanPart ReadPart(const DbQuery& r)
 {
-    CPrezzi q;
-    if (!q.Open(sql, CPrezzi::Catalogue, values))
-        return std::nullopt;
-    const DbQuery& r = q.Query();
     return FanPart{r.GetInt(QStringLiteral("ID")), r.GetString(QStringLiteral("CODICEPREZZO")), r.GetDouble(QStringLiteral("PESO")),
                    r.GetDouble(QStringLiteral("RATING")), r.GetDouble(QStringLiteral("LENGTH"))};
+}
+
+std::optional<FanPart> First(const QString& sql, const QVariantList& values)
+{
+    return KeptCatalogueRow::First<FanPart>(CPrezzi::Catalogue, sql, values, ReadPart);
 }
 
 } // namespace

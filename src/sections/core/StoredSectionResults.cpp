@@ -1,0 +1,35 @@
+#include "sections/core/StoredSectionResults.h"
+
+#include "platform/CDBCmdBase.h"
+
+#include <utility>
+
+bool StoredSectionResults::ReadUnit(CDBCmdBase& db, int idOfferRighe, QString& error)
+{
+    m_unit.reset();
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT SEZIONE_RISULTATI.IDSezOfferta, RISULTATO, CATALOGO FROM OFFERTA_SEZIONI "
+                                        "INNER JOIN SEZIONE_RISULTATI ON OFFERTA_SEZIONI.IDSezOfferta = "
+                                        "SEZIONE_RISULTATI.IDSezOfferta WHERE OFFERTA_SEZIONI.IDOfferRighe = ? "
+                                        "ORDER BY SEZIONE_RISULTATI.IDRisultato"),
+                      {idOfferRighe})) {
+        error = SectionResultStore::ReadError(db);
+        return false;
+    }
+    QHash<int, Texts> rows;
+    for (; !q.IsEOF(); q.MoveNext())
+        if (!rows.contains(q.GetInt(1)))   // a section's first row, as a read of its own takes
+            rows.insert(q.GetInt(1), Texts{q.Value(2), q.Value(3)});
+    m_unit = std::move(rows);
+    return true;
+}
+
+bool StoredSectionResults::Find(CDBCmdBase& db, int idSezOfferta, std::optional<StoredSectionResult>& stored,
+                                QString& error) const
+{
+    if (!m_unit)
+        return SectionResultStore::Read(db, idSezOfferta, stored, error);
+    stored.reset();
+    const auto found = m_unit->constFind(idSezOfferta);
+    return found == m_unit->cend() || SectionResultStore::FromTexts(found->result, found->catalogue, stored, error);
+}
