@@ -1,6 +1,7 @@
 #include "sections/fans/BeltDrive.h"
 
 #include "data/KeptCatalogueRow.h"
+#include "platform/DbRow.h"
 
 #include <tuple>
 #include <utility>
@@ -13,17 +14,24 @@ constexpr int kStandInMotorType = 4;
 const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, DIAMETRO1, GOLE, TIPO, CODICE, BUSSOLA, PESO FROM PULEGGE ";
 constexpr double kReferenceSpeedFactor = 1.2;   // the reference diameter serves while the motor turns 1.2 × faster than the fan
 
+// The columns of kPulleyColumns, in the order of the PulleyColumn places.
+enum PulleyColumn { kPulleyId, kDiameter, kReferenceDiameter, kGrooves, kSection, kPriceCode, kBush, kWeight };
+const QStringList kPulleyNames = {"IDPULEGGIA", "DIAMETRO", "DIAMETRO1", "GOLE", "TIPO", "CODICE", "BUSSOLA", "PESO"};
+enum BeltColumn { kBeltCode, kBeltLength };
+const QStringList kBeltNames = {"CODICE", "LUNGHEZZA"};
+
 Pulley ReadPulley(const DbQuery& q)
 {
+    const DbRow r(q, kPulleyNames);
     Pulley p;
-    p.id = q.GetInt(QStringLiteral("IDPULEGGIA"));
-    p.diameter = q.GetDouble(QStringLiteral("DIAMETRO"));
-    p.referenceDiameter = q.GetDouble(QStringLiteral("DIAMETRO1"));
-    p.grooves = q.GetInt(QStringLiteral("GOLE"));
-    p.section = q.GetString(QStringLiteral("TIPO"));
-    p.priceCode = q.GetString(QStringLiteral("CODICE"));
-    p.bush = q.GetString(QStringLiteral("BUSSOLA"));
-    p.weight = q.GetDouble(QStringLiteral("PESO"));
+    p.id = r.GetInt(kPulleyId);
+    p.diameter = r.GetDouble(kDiameter);
+    p.referenceDiameter = r.GetDouble(kReferenceDiameter);
+    p.grooves = r.GetInt(kGrooves);
+    p.section = r.GetString(kSection);
+    p.priceCode = r.GetString(kPriceCode);
+    p.bush = r.GetString(kBush);
+    p.weight = r.GetDouble(kWeight);
     return p;
 }
 
@@ -40,7 +48,7 @@ std::optional<Pulley> MotorPulley(double motorPower, int motorType)
         return std::nullopt;
     const QString sql = QStringLiteral("SELECT IDPULEGGIA%1 AS IDPULEGGIA FROM PULEGGEPERMOTORE WHERE POTENZA >= ? ORDER BY POTENZA").arg(type);
     const std::optional<int> id = KeptCatalogueRow::First<int>(
-        CPrezzi::Catalogue, sql, {motorPower}, [](const DbQuery& q) { return q.GetInt(QStringLiteral("IDPULEGGIA")); });
+        CPrezzi::Catalogue, sql, {motorPower}, [](const DbQuery& q) { return DbRow(q, kPulleyNames).GetInt(kPulleyId); });
     if (!id)
         return std::nullopt;
     return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {*id});
@@ -69,7 +77,8 @@ bool FitBelt(BeltDrive& drive)
         CPrezzi::Catalogue,
         QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
         {drive.motorPulley.section, static_cast<int>(length)}, [](const DbQuery& q) {
-            return std::pair(q.GetString(QStringLiteral("CODICE")), q.GetDouble(QStringLiteral("LUNGHEZZA")));
+            const DbRow row(q, kBeltNames);
+            return std::pair(row.GetString(kBeltCode), row.GetDouble(kBeltLength));
         });
     if (!belt)
         return false;

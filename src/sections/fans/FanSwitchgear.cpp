@@ -1,13 +1,18 @@
 #include "sections/fans/FanSwitchgear.h"
 
 #include "data/KeptCatalogueRow.h"
+#include "platform/DbRow.h"
 
 namespace {
 
-FanPart ReadPart(const DbQuery& r)
+// The columns each part's query names, in the order of the PartColumn places.
+enum PartColumn { kId, kPriceCode, kWeight, kRating, kLength };
+const QStringList kPartNames = {"ID", "CODICEPREZZO", "PESO", "RATING", "LENGTH"};
+
+FanPart ReadPart(const DbQuery& q)
 {
-    return FanPart{r.GetInt(QStringLiteral("ID")), r.GetString(QStringLiteral("CODICEPREZZO")), r.GetDouble(QStringLiteral("PESO")),
-                   r.GetDouble(QStringLiteral("RATING")), r.GetDouble(QStringLiteral("LENGTH"))};
+    const DbRow r(q, kPartNames);
+    return FanPart{r.GetInt(kId), r.GetString(kPriceCode), r.GetDouble(kWeight), r.GetDouble(kRating), r.GetDouble(kLength)};
 }
 
 std::optional<FanPart> First(const QString& sql, const QVariantList& values)
