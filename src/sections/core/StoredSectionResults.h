@@ -26,6 +26,7 @@ public:
 private:
     struct Texts
     {
+        qint64 id = 0;   // IDRisultato
         QVariant result;
         QVariant catalogue;
     };
