@@ -207,6 +207,7 @@ void CVentMandata::SetSettings(const FanSectionSettings& settings)
 void CVentMandata::DropFan()
 {
     m_chosen.reset();
+    TakeChosenMotor();
     m_motor.reset();
     m_drive.reset();
     m_inverter.reset();
@@ -636,6 +637,11 @@ QStringList CVentMandata::GetWarnings() const
     return warnings;
 }
 
+void CVentMandata::TakeChosenMotor()
+{
+    m_chosenMotor = m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{};
+}
+
 bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int row)
 {
     std::optional<FanMotor> motor;
@@ -645,9 +651,10 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int
     m_chosen = fan;
     m_nRigaSelezionata = row;
     m_nMotorType = motor ? motor->type : -1;
+    TakeChosenMotor();
     FanOutletSizes::Complete(*m_chosen);
     FanHousingSizes::Complete(*m_chosen);
-    PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, messages);
+    PlugFanCompletion::Complete(*m_chosen, m_chosenMotor.ec, messages);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -1270,13 +1277,14 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
+    TakeChosenMotor();
     m_nRigaSelezionata = m_chosen ? row.selectedRow : -1;
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
         // A plug fan kept before its catalogue figures were completed takes them now.
         if (!m_chosen->beltDriven && (m_chosen->length <= 0 || !kept))
-            PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, m_loadMessages);
+            PlugFanCompletion::Complete(*m_chosen, m_chosenMotor.ec, m_loadMessages);
         // A fan kept before its tier was stored is judged again from the fan data.
         if (!kept)
             FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
