@@ -13,6 +13,7 @@
 #include "data/CLanguage.h"
 #include "sections/SectionFactory.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/core/InvalidSectionReason.h"
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/UnitDeckWalk.h"
@@ -496,17 +497,12 @@ void COffer::RecordSectionResults()
 
 QStringList COffer::DescribeInvalidSections() const
 {
-    constexpr int kTextSectionNotValid = 168011;
     QStringList lines;
     for (const auto& section : m_sections) {
-        if (section->IsValid())
-            continue;
-        QString why = section->StaleResultText();
-        if (why.isEmpty())
-            why = section->GetMessageText();
-        if (why.isEmpty())
-            why = g_Language.GetText(kTextSectionNotValid);
-        lines << QStringLiteral("%1 %2: %3").arg(section->GetPosition()).arg(section->GetName(), why);
+        if (!section->IsValid())
+            lines << QStringLiteral("%1 %2: %3")
+                         .arg(section->GetPosition())
+                         .arg(section->GetName(), InvalidSectionReason::Of(*section));
     }
     return lines;
 }

@@ -1,5 +1,7 @@
 #include "offer/COfferteRigheRowAccessor.h"
 
+#include "platform/DbRow.h"
+
 #include <vector>
 
 QString COfferteRigheRowAccessor::Query()
@@ -9,9 +11,9 @@ QString COfferteRigheRowAccessor::Query()
 
 void COfferteRigheRowAccessor::Read(const DbQuery& query)
 {
-    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList key = {QString::fromLatin1(kKey)};
     static const QStringList names = RowColumns() + TermsColumns();
-    RowBinding::Read(query.Value(key), IDOfferRighe);
+    RowBinding::Read(DbRow(query, key).Value(0), IDOfferRighe);
     RowBinding::Reader reader(query, names);
     RowFields(*this, reader);
     TermsFields(*this, reader);

@@ -1,6 +1,7 @@
 #include "offer/COfferteRowAccessor.h"
 
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 
 QString COfferteRowAccessor::Query()
 {
@@ -9,9 +10,9 @@ QString COfferteRowAccessor::Query()
 
 void COfferteRowAccessor::Read(const DbQuery& query)
 {
-    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList key = {QString::fromLatin1(kKey)};
     static const QStringList names = Columns();
-    RowBinding::Read(query.Value(key), IDOffer);
+    RowBinding::Read(DbRow(query, key).Value(0), IDOffer);
     Fields(*this, RowBinding::Reader(query, names));
 }
 

@@ -1,10 +1,12 @@
 #include "offer/OffertaSezioniRow.h"
 
+#include "platform/DbRow.h"
+
 void OffertaSezioniRow::Read(const DbQuery& query)
 {
-    static const QString key = QString::fromLatin1(kKey);
+    static const QStringList key = {QString::fromLatin1(kKey)};
     static const QStringList names = Columns();
-    RowBinding::Read(query.Value(key), IDSezOfferta);
+    RowBinding::Read(DbRow(query, key).Value(0), IDSezOfferta);
     Fields(*this, RowBinding::Reader(query, names));
 }
 

@@ -1,5 +1,6 @@
 #include "offer/RigheOffertaS.h"
 
+#include "platform/DbRow.h"
 #include "platform/RowBinding.h"
 
 QString RigheOffertaS::ListQuery()
@@ -10,9 +11,13 @@ QString RigheOffertaS::ListQuery()
 
 void RigheOffertaS::Read(const DbQuery& query)
 {
-    RowBinding::Read(query.Value(QStringLiteral("IDOFFERRIGHE")), IDOFFERRIGHE);
-    RowBinding::Read(query.Value(QStringLiteral("RIFERIMENTO")), Riferimento);
-    RowBinding::Read(query.Value(QStringLiteral("POSMACCHINA")), POSMACCHINA);
-    RowBinding::Read(query.Value(QStringLiteral("sigla")), Sigla);
-    RowBinding::Read(query.Value(QStringLiteral("NComm")), NComm);
+    // The columns of ListQuery, in the order of the ListColumn places.
+    enum ListColumn { kId, kReference, kPosition, kSigla, kOrderNumber };
+    static const QStringList names = {"IDOFFERRIGHE", "RIFERIMENTO", "POSMACCHINA", "sigla", "NComm"};
+    const DbRow row(query, names);
+    RowBinding::Read(row.Value(kId), IDOFFERRIGHE);
+    RowBinding::Read(row.Value(kReference), Riferimento);
+    RowBinding::Read(row.Value(kPosition), POSMACCHINA);
+    RowBinding::Read(row.Value(kSigla), Sigla);
+    RowBinding::Read(row.Value(kOrderNumber), NComm);
 }

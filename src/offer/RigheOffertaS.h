@@ -17,7 +17,7 @@ struct RigheOffertaS
 
     // The units of one offer in list order; bind the IDOffer.
     static QString ListQuery();
-    // Reads the list query's columns of the current row of `query`, by name.
+    // Reads the list query's columns of the current row of `query`, by name (looked up once per statement).
     void Read(const DbQuery& query);
 
     bool operator==(const RigheOffertaS&) const = default;

@@ -148,8 +148,10 @@ QString StructurePrices::PanelCode(int outer, int inner, int thickness, int insu
         end = std::to_chars(end, text.data() + text.size(), value).ptr;
         *end++ = '-';
     }
-    QString code = QString::fromLatin1(text.data(), end - text.data());
-    code += QChar(QLatin1Char('A').unicode() + letterIndex);
+    const QLatin1String numbers(text.data(), end - text.data());
+    QString code;
+    code.reserve(numbers.size() + 1);   // one allocation for the numbers and the letter
+    code.append(numbers).append(QChar(QLatin1Char('A').unicode() + letterIndex));
     return code;
 }
 

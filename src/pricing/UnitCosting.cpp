@@ -29,6 +29,7 @@
 #include "data/SheetPrices.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/InvalidSectionReason.h"
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PanelDivisionMemo.h"
 #include "sections/core/PartValueCodes.h"
@@ -39,7 +40,6 @@
 #include <optional>
 
 namespace {
-constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
 constexpr int kReturnAtEnd = 100;              // PosRipresa from which the return part sets the width
@@ -163,10 +163,11 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     if (m_databases.counters.empty())
         m_databases = PriceDatabaseState::Read(CDatabases::App());
     m_kept.assign(static_cast<size_t>(m_unit.GetSectionCount()), false);
+    std::vector<double> context;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         SectionPriceWork& work = section.PriceWork();
-        std::vector<double> context = PriceContext(section, i);
+        PriceContext(section, i, context);
         const auto neighbourAt = [&section](int n) {
             const IFormulaContext* found = n > 0 ? section.FindNextOnDeck(n) : section.FindPrevOnDeck(-n);
             const auto* neighbour = dynamic_cast<const CBaseSect*>(found);
@@ -177,7 +178,7 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
             m_kept[static_cast<size_t>(i)] = true;   // its sheet metal stands as the last costing sized it
             continue;
         }
-        work.Start(std::move(context));
+        work.Start(context);
         const SectionPriceWork::Recording reads(work, &section);
         SectionSheetPrices::Give(section);
         GiveOfferRow(section);
@@ -192,22 +193,22 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     }
 }
 
-std::vector<double> UnitCosting::PriceContext(const CBaseSect& section, int index) const
+void UnitCosting::PriceContext(const CBaseSect& section, int index, std::vector<double>& context) const
 {
     const auto identity = [](const CBaseSect* s) { return static_cast<double>(reinterpret_cast<quintptr>(s)); };
-    std::vector<double> context{identity(&section),
-                                static_cast<double>(section.GetRevision()),
-                                static_cast<double>(m_unit.GetOwnRevision()),
-                                static_cast<double>(CCatalogue::Instance().Revision()),
-                                static_cast<double>(section.GetPosition()),
-                                section.IsValid() ? 1.0 : 0.0,
-                                section.IsOnTop() ? 1.0 : 0.0,
-                                section.IsModuleStart() ? 1.0 : 0.0,
-                                section.IsModuleEnd() ? 1.0 : 0.0,
-                                section.IsLevelEnd() ? 1.0 : 0.0,
-                                m_unit.IsProductionMode() ? 1.0 : 0.0,
-                                static_cast<double>(m_unit.GetMaxModuleLength()),
-                                static_cast<double>(m_unit.GetSectionCount())};
+    context.assign({identity(&section),
+                    static_cast<double>(section.GetRevision()),
+                    static_cast<double>(m_unit.GetOwnRevision()),
+                    static_cast<double>(CCatalogue::Instance().Revision()),
+                    static_cast<double>(section.GetPosition()),
+                    section.IsValid() ? 1.0 : 0.0,
+                    section.IsOnTop() ? 1.0 : 0.0,
+                    section.IsModuleStart() ? 1.0 : 0.0,
+                    section.IsModuleEnd() ? 1.0 : 0.0,
+                    section.IsLevelEnd() ? 1.0 : 0.0,
+                    m_unit.IsProductionMode() ? 1.0 : 0.0,
+                    static_cast<double>(m_unit.GetMaxModuleLength()),
+                    static_cast<double>(m_unit.GetSectionCount())});
     for (const qint64 counter : m_databases.counters)
         context.push_back(static_cast<double>(counter));
     for (const CBaseSect* part : section.GetNestedParts())
@@ -219,7 +220,6 @@ std::vector<double> UnitCosting::PriceContext(const CBaseSect& section, int inde
             context.insert(context.end(), {identity(neighbour), static_cast<double>(neighbour->GetRevision()),
                                            neighbour->IsValid() ? 1.0 : 0.0});
     }
-    return context;
 }
 
 SectionPriceWork::Outcome UnitCosting::SectionWork(CBaseSect& section, bool kept)
@@ -268,7 +268,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
         if (!section.IsValid()) {
             price.sections.push_back(line);
-            Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
+            Fail(price, line.label + QStringLiteral(": ") + InvalidSectionReason::Of(section));
             continue;
         }
         const bool kept = static_cast<size_t>(i) < m_kept.size() && m_kept[static_cast<size_t>(i)];

@@ -53,8 +53,9 @@ private:
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     // What a section's price work reads beside its formulas' unit values: its own revision and
     // its inner parts', the unit's own revision, the catalogue's and the databases', its place,
-    // validity and module ends, and its next section on either side with its revision.
-    std::vector<double> PriceContext(const CBaseSect& section, int index) const;
+    // validity and module ends, and its next section on either side with its revision; written
+    // into `context` (its storage reused from section to section).
+    void PriceContext(const CBaseSect& section, int index, std::vector<double>& context) const;
     // The section's price, hours and cost totals: kept from the last costing while what it read
     // stands (the cost totals it added then are added again), else computed and kept.
     SectionPriceWork::Outcome SectionWork(CBaseSect& section, bool kept);

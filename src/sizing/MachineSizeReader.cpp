@@ -2,6 +2,7 @@
 
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 
 bool MachineSizeReader::Read(CDBCmdBase& catalogue, std::vector<MachineSizeRow>& sizes, QString& error)
 {
@@ -30,24 +31,33 @@ bool MachineSizeReader::Select(CDBCmdBase& catalogue, const QString& where, cons
         error = catalogue.LastError();
         return false;
     }
+    // The columns of the query, in the order of the SizeColumn places.
+    enum SizeColumn {
+        kId, kNumber, kSigla, kHeight, kWidth, kH1, kB1, kModulesAcross, kModulesUp, kPackingTime, kWeightPerMetre,
+        kFaceArea, kCoilCode1, kCoilCode2, kCoilCode3
+    };
+    static const QStringList names = {"IDMACCHINA", "NUMEROMACCHINA", "SIGLA", "HMACCHINA", "BMACCHINA", "H1", "B1",
+                                      "NMODULIB", "NMODULIH", "TEMPOIMBALLO", "PESOMETRO", "AREAFRONTALE",
+                                      "CODBATT1", "CODBATT2", "CODBATT3"};
+    const DbRow row(query, names);
     std::vector<MachineSizeRow> rows;
     for (; !query.IsEOF(); query.MoveNext()) {
         MachineSizeRow r;
-        r.idMacchina = query.GetInt(QStringLiteral("IDMACCHINA"));
-        r.numeroMacchina = query.GetInt(QStringLiteral("NUMEROMACCHINA"));
-        r.sigla = query.GetString(QStringLiteral("SIGLA"));
-        r.hMacchina = query.GetDouble(QStringLiteral("HMACCHINA"));
-        r.bMacchina = query.GetDouble(QStringLiteral("BMACCHINA"));
-        r.h1 = query.GetInt(QStringLiteral("H1"));
-        r.b1 = query.GetInt(QStringLiteral("B1"));
-        r.nModuliB = query.GetInt(QStringLiteral("NMODULIB"));
-        r.nModuliH = query.GetInt(QStringLiteral("NMODULIH"));
-        r.tempoImballo = query.GetDouble(QStringLiteral("TEMPOIMBALLO"));
-        r.pesoMetro = query.GetDouble(QStringLiteral("PESOMETRO"));
-        r.areaFrontale = query.GetDouble(QStringLiteral("AREAFRONTALE"));
-        r.codBatt1 = query.GetInt(QStringLiteral("CODBATT1"));
-        r.codBatt2 = query.GetInt(QStringLiteral("CODBATT2"));
-        r.codBatt3 = query.GetInt(QStringLiteral("CODBATT3"));
+        r.idMacchina = row.GetInt(kId);
+        r.numeroMacchina = row.GetInt(kNumber);
+        r.sigla = row.GetString(kSigla);
+        r.hMacchina = row.GetDouble(kHeight);
+        r.bMacchina = row.GetDouble(kWidth);
+        r.h1 = row.GetInt(kH1);
+        r.b1 = row.GetInt(kB1);
+        r.nModuliB = row.GetInt(kModulesAcross);
+        r.nModuliH = row.GetInt(kModulesUp);
+        r.tempoImballo = row.GetDouble(kPackingTime);
+        r.pesoMetro = row.GetDouble(kWeightPerMetre);
+        r.areaFrontale = row.GetDouble(kFaceArea);
+        r.codBatt1 = row.GetInt(kCoilCode1);
+        r.codBatt2 = row.GetInt(kCoilCode2);
+        r.codBatt3 = row.GetInt(kCoilCode3);
         rows.push_back(r);
     }
     sizes = std::move(rows);

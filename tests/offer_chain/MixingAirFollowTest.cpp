@@ -215,7 +215,8 @@ TEST_F(ThreeDamperBoxAirTest, AnExhaustFlowTypedOnTheBoxsPageStaysThroughTheNext
 // A three-damper box cannot carry a flow below 0 m³/h: with more recirculated air than return
 // air the exhaust would be negative, with more exhaust air typed than return air the
 // recirculated air, with more recirculated than supply air the outdoor air. The box is then not
-// valid and says why with the flows; the unit is not priced; flows that can be make it valid.
+// valid and says why with the flows; the unit is not priced, its price saying the same reason;
+// flows that can be make it valid.
 TEST_F(ThreeDamperBoxAirTest, ABoxWhoseFlowWouldBeBelowZeroIsNotValidAndNamesTheFlows)
 {
     struct Case
@@ -256,6 +257,8 @@ TEST_F(ThreeDamperBoxAirTest, ABoxWhoseFlowWouldBeBelowZeroIsNotValidAndNamesThe
         EXPECT_EQ(box.GetMessageText().toStdString(), c.message);
         EXPECT_TRUE(m_unit.DescribeInvalidSections().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)));
         EXPECT_FALSE(UnitCosting::PriceUnit(m_unit));
+        EXPECT_TRUE(m_unit.GetUnitPrice().error.contains(QString::fromUtf8(c.message)))
+            << m_unit.GetUnitPrice().error.toStdString();
         EXPECT_EQ(box.GetWeight(), 0.0);
 
         SetStreams(3000.0, 1000.0);

@@ -1,4 +1,5 @@
 #include "platform/CDBCmdBase.h"
+#include "platform/DbRow.h"
 #include "platform/ReadSnapshot.h"
 #include "platform/SqlScript.h"
 #include "support/RecordingSink.h"
@@ -264,6 +265,46 @@ TEST_F(SessionTest, AListOfColumnsIsResolvedOncePerKeptStatementAndFollowsItsSch
     EXPECT_EQ(moved, (std::vector<int>{1, 3, 0}));
     EXPECT_EQ(q.GetString(moved[1]), "two");
     EXPECT_EQ(q.GetInt(moved[0]), 7);
+}
+
+// A row read by the places of a reader's list gives what a read by each name gives: a column
+// in another case, a null value and a name the result lacks (a column an older archive has not)
+// alike; so does a place past the list, and a closed query reads every place as absent.
+TEST_F(SessionTest, ARowReadByPlaceReadsWhatEachNameReads)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", QVariant()}));
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"two", 2}));
+    static const QStringList names = {"descr", "QTA", "ID", "NOTA"};
+    const QString all = QStringLiteral("SELECT * FROM RIGHE ORDER BY ID");
+    const auto expectSameAsByName = [&](const DbQuery& q) {
+        const DbRow row(q, names);
+        for (int place = 0; place < names.size(); ++place) {
+            const QString& name = names[place];
+            EXPECT_EQ(row.Value(place), q.Value(name)) << name.toStdString();
+            EXPECT_EQ(row.IsNull(place), q.Value(name).isNull()) << name.toStdString();
+            EXPECT_EQ(row.GetString(place), q.GetString(name)) << name.toStdString();
+            EXPECT_EQ(row.GetInt(place), q.GetInt(name)) << name.toStdString();
+        }
+        EXPECT_FALSE(row.Value(static_cast<int>(names.size())).isValid()) << "a place past the list";
+    };
+    // Both rows of the first run, then the kept statement's next run.
+    for (int run = 0; run < 2; ++run) {
+        DbQuery q;
+        ASSERT_TRUE(m_session.OpenQuery(q, all));
+        for (; !q.IsEOF(); q.MoveNext())
+            expectSameAsByName(q);
+    }
+    DbQuery q;
+    ASSERT_TRUE(m_session.OpenQuery(q, all));
+    const DbRow first(q, names);
+    EXPECT_EQ(first.GetString(0), "one");
+    EXPECT_TRUE(first.IsNull(1));
+    EXPECT_EQ(first.Position(3), 0) << "NOTA is not a column of this table";
+    q.Close();
+    const DbRow closed(q, names);
+    EXPECT_EQ(closed.Position(0), 0);
+    EXPECT_TRUE(closed.IsNull(0));
+    EXPECT_EQ(closed.GetString(0), QString());
 }
 
 // A kept statement of "SELECT *" shows a column added after it was first run.

@@ -128,6 +128,40 @@ TEST_F(HumidifierUnitTest, TheRiseLimitOfAProducerIsSixGramsPerKilogram)
     EXPECT_FALSE(steam.IsValid()) << "a failed selection is never valid";
 }
 
+// A humidifier handed air it cannot humidify in the winter pass says why in the user's language
+// (Italian here), after its place and name, and keeps its last states: a pack and spray nozzles
+// at -15 °C (their saturation search starts at -10 °C), a high-pressure atomiser whose fixed
+// 1 g/kg rise would take air of 20 °C 99 % past saturation.
+TEST_F(HumidifierUnitTest, AHumidifierThatCannotTreatThePassSaysWhyInTheUsersLanguage)
+{
+    struct Case
+    {
+        const char* what;
+        int kind;
+        TreatmentAir inlet;
+        int textId;
+    };
+    const Case cases[] = {
+        {"pack", kPackHumidifier, {-15.0, 80.0, kAirFlow}, CUmidificatore::kTextNoOutletForInlet},
+        {"spray nozzles", kSprayHumidifier, {-15.0, 80.0, kAirFlow}, CUmidificatore::kTextNoOutletForInlet},
+        {"high-pressure atomiser", kSteamHumidifier, {20.0, 99.0, kAirFlow}, CUmidifVapore::kTextNoOutletForRise},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& humidifier = Add<CUmidificatore>(c.kind);
+        if (auto* fog = dynamic_cast<CUmidifVapore*>(&humidifier))
+            SizeAtomiser(*fog);
+        const double outletTemp = humidifier.GetOutletTemp();
+        const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter,
+                                                                {c.inlet.temp, c.inlet.humidity, c.inlet.airFlow});
+        const QString reason = g_Language.GetText(c.textId);
+        ASSERT_FALSE(reason.isEmpty());
+        EXPECT_EQ(pass.messages, QStringList{QStringLiteral("1 %1: %2").arg(humidifier.GetName(), reason)});
+        EXPECT_DOUBLE_EQ(humidifier.GetOutletTemp(), outletTemp);
+        m_unit.RemoveSection(0);
+    }
+}
+
 TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);

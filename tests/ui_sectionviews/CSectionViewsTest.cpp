@@ -21,6 +21,7 @@
 #include "app/views/CWorkspaceBar.h"
 #include "support/GivenPrice.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +51,21 @@ protected:
         ASSERT_EQ(static_cast<int>(Views().size()), Unit().GetSectionCount());
         for (int i = 0; i < Unit().GetSectionCount(); ++i)
             EXPECT_EQ(SectionOfView(i), Unit().GetSectionAt(i)) << i;
+    }
+    // A two-damper box added as the unit's first section, its part and its view, shown.
+    struct TwoDamperBox
+    {
+        CCamereMiscela* box;
+        CCamereMiscela* part;
+        CCameraMiscelaView* view;
+    };
+    TwoDamperBox ShowTwoDamperBox()
+    {
+        Add(7);
+        auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+        auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+        m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+        return {box, box->GetReturnDamper(), view};
     }
     QWidget* Shown() { return m_frame.Workspace()->findChild<QStackedWidget*>()->currentWidget(); }
     SectionAccessoryGridModel& GridOf(int i)
@@ -290,13 +306,9 @@ TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
         Unit().SetWinterRecirculated({20.35, 45.65, recirculated});
     };
     setFlows(2500.0);
-    Add(7);
-    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
-    CCamereMiscela* part = box->GetReturnDamper();
+    const auto [box, part, view] = ShowTwoDamperBox();
     ASSERT_NE(part, nullptr);
-    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
     ASSERT_GE(view->count(), 2);
-    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
     // A recalculation after the pages were filled: 3000 m³/h recirculated.
     setFlows(3000.0);
     box->SetAirFlow(6000.0);
@@ -320,6 +332,62 @@ TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
                                             Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
     EXPECT_EQ(after, conditions);
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// A two-damper box shares the supply air between its outdoor damper and its recirculation part:
+// more outdoor air typed on the box's page than the 9000 m³/h supplied leaves the recirculated air
+// below 0 m³/h, more recirculated air typed on the part's page the outdoor air. The box is then not
+// valid, its page and the list of invalid sections say why with the flows, and the typed flows stay
+// as typed; a split that can be makes it valid again and clears the message.
+TEST_F(SectionViewsTest, ATwoDamperBoxRefusesAFlowBelowZeroAndSaysWhyOnItsPage)
+{
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
+    Unit().SetSummerOutdoor({32.0, 50.0, 6000.0});
+    Unit().SetWinterOutdoor({-5.0, 80.0, 6000.0});
+    Unit().SetSummerRecirculated({26.0, 50.0, 3000.0});
+    Unit().SetWinterRecirculated({20.0, 50.0, 3000.0});
+    const auto [box, part, view] = ShowTwoDamperBox();
+    ASSERT_NE(part, nullptr);
+    ASSERT_GE(view->count(), 2);
+    const auto type = [view](int page, const QString& flow) {
+        view->setCurrentIndex(page);
+        CEditH* edit = view->Page(page)->AirFlowEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, flow);
+    };
+    ASSERT_TRUE(box->IsValid());
+
+    struct Case
+    {
+        const char* what;
+        int page;
+        const char* typed;
+        double outdoor, recirculated;   // m³/h the box and its part then carry
+        const char* message;
+    };
+    const Case cases[] = {
+        {"more outdoor than supply air", 0, "9500", 9500.0, -500.0,
+         "The outdoor air (9500 m³/h) is more than the supply air (9000 m³/h): the recirculated air would be -500 m³/h."},
+        {"more recirculated than supply air", 1, "9800", -800.0, 9800.0,
+         "The recirculated air (9800 m³/h) is more than the supply air (9000 m³/h): the outdoor air would be -800 m³/h."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(c.page, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(box->IsValid());
+        EXPECT_EQ(box->GetMessageText().toStdString(), c.message);
+        EXPECT_EQ(view->Page(c.page)->MessageLabel()->text().toStdString(), c.message);
+        EXPECT_TRUE(Unit().DescribeInvalidSections().join(QLatin1Char('\n')).contains(QString::fromUtf8(c.message)));
+        EXPECT_DOUBLE_EQ(box->Air().airFlow, c.outdoor);
+        EXPECT_DOUBLE_EQ(part->Air().airFlow, c.recirculated);
+
+        type(0, QStringLiteral("6000"));
+        EXPECT_TRUE(box->IsValid());
+        EXPECT_DOUBLE_EQ(part->Air().airFlow, 3000.0);
+        EXPECT_TRUE(box->GetMessageText().isEmpty()) << box->GetMessageText().toStdString();
+        EXPECT_TRUE(view->Page(0)->MessageLabel()->text().isEmpty());
+    }
 }
 
 // Through the two pages of a two-damper box, as a person picks: the recirculation part's damper

@@ -3,6 +3,7 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "makers/coil/CoilErrorProtocol.h"
@@ -79,11 +80,10 @@ constexpr int kLastJunctionFreePass = 7;         // splitting passes before two 
 // The form of the check's liquid quantity as stored; a row written before the column existed
 // tells it by the quantity: below 100 it is an outlet temperature, a flow otherwise (and a
 // quantity never given starts as a flow, taken from the design flow).
-CoilCheckRating::LiquidForm StoredCheckLiquidForm(const DbQuery& q, double quantity)
+CoilCheckRating::LiquidForm StoredCheckLiquidForm(const QVariant& form, double quantity)
 {
-    const int column = q.ColumnIndex(kCheckLiquidFormColumn);
-    if (column != 0 && !q.IsNull(column))
-        return q.GetInt(column) == static_cast<int>(CoilCheckRating::LiquidForm::OutletTemp)
+    if (!form.isNull())
+        return form.toInt() == static_cast<int>(CoilCheckRating::LiquidForm::OutletTemp)
                    ? CoilCheckRating::LiquidForm::OutletTemp
                    : CoilCheckRating::LiquidForm::Flow;
     const bool outlet = quantity != kCheckLiquidNotGiven && quantity < kLowestCheckFlow;
@@ -1127,12 +1127,17 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
         error = QStringLiteral("Unable to load coils info: %1.").arg(rowError);
         return false;
     }
-    const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));
-    const bool stampaMissing = q.IsNull(q.ColumnIndex(QStringLiteral("STAMPAVERIFICA")));
-    const std::optional<QString> secondConnection = StoredSecondConnection(q);
+    // Columns that rows of earlier releases lack or leave empty, beside the coil's own row.
+    enum LaterColumn { kFuoriTutto, kStampaVerifica, kSecondConnection, kCheckLiquidForm };
+    static const QStringList laterNames = {QStringLiteral("FUORITUTTO"), QStringLiteral("STAMPAVERIFICA"),
+                                           QString::fromLatin1(kSecondConnectionColumn), kCheckLiquidFormColumn};
+    const DbRow later(q, laterNames);
+    const bool fuoriTuttoMissing = later.IsNull(kFuoriTutto);
+    const bool stampaMissing = later.IsNull(kStampaVerifica);
+    const std::optional<QString> secondConnection = StoredSecondConnection(later.Value(kSecondConnection));
     m_nIdSezOfferta = idSezOfferta;
     m_row = row;
-    m_checkLiquidForm = StoredCheckLiquidForm(q, row.PORTATALIQVER);
+    m_checkLiquidForm = StoredCheckLiquidForm(later.Value(kCheckLiquidForm), row.PORTATALIQVER);
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
@@ -1155,12 +1160,11 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     return true;
 }
 
-std::optional<QString> CBatteriaSect::StoredSecondConnection(const DbQuery& q)
+std::optional<QString> CBatteriaSect::StoredSecondConnection(const QVariant& stored)
 {
-    const int column = q.ColumnIndex(QString::fromLatin1(kSecondConnectionColumn));
-    if (column == 0 || q.IsNull(column))
+    if (stored.isNull())
         return std::nullopt;
-    return q.GetString(column);
+    return stored.toString();
 }
 
 void CBatteriaSect::ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing)

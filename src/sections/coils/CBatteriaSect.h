@@ -354,8 +354,9 @@ private:
     static void WriteCheckResults(CoilSectionRow& row, const CoilRatingResults& results);
     // The check of `row` rated for this coil's product, liquid form and air flow.
     CoilCheckRating::Answer RateCheckRow(const CoilSectionRow& row, const ICoilRatingEngine& engine) const;
-    // The stored second connection text; none in a row written before the column existed.
-    static std::optional<QString> StoredSecondConnection(const DbQuery& query);
+    // The stored second connection text from its column's value; none in a row written before
+    // the column existed (`stored` null or invalid).
+    static std::optional<QString> StoredSecondConnection(const QVariant& stored);
 
     // Column of the second connection (the rating's own, a half inch kept as it came).
     static constexpr const char* kSecondConnectionColumn = "COLLOUT";

@@ -1,6 +1,7 @@
 #include "sections/coils/CTwoPhaseCoilSect.h"
 
 #include "platform/CDBCmdBase.h"
+#include "platform/DbRow.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/WaterCoilRating.h"
 
@@ -65,7 +66,8 @@ bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& er
         row.coil.COLLIN = row.COLLOUT;
     row.coil.UMGIN1 = row.coil.Umgin;
     row.coil.PORTATALIQKG = row.coil.PortataLiq;
-    const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));
+    static const QStringList fuoriTutto = {QStringLiteral("FUORITUTTO")};   // rows of earlier releases lack it
+    const bool fuoriTuttoMissing = DbRow(q, fuoriTutto).IsNull(0);
     m_nIdSezOfferta = idSezOfferta;
     m_row = row.coil;
     m_twoPhase = row.side;

@@ -1,6 +1,7 @@
 #include "sections/fans/BeltDrive.h"
 
 #include "data/CPrezzi.h"
+#include "platform/DbRow.h"
 
 
 namespace {
@@ -10,17 +11,24 @@ constexpr int kStandInMotorType = 4;
 const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, DIAMETRO1, GOLE, TIPO, CODICE, BUSSOLA, PESO FROM PULEGGE ";
 constexpr double kReferenceSpeedFactor = 1.2;   // the reference diameter serves while the motor turns 1.2 × faster than the fan
 
+// The columns of kPulleyColumns, in the order of the PulleyColumn places.
+enum PulleyColumn { kPulleyId, kDiameter, kReferenceDiameter, kGrooves, kSection, kPriceCode, kBush, kWeight };
+const QStringList kPulleyNames = {"IDPULEGGIA", "DIAMETRO", "DIAMETRO1", "GOLE", "TIPO", "CODICE", "BUSSOLA", "PESO"};
+enum BeltColumn { kBeltCode, kBeltLength };
+const QStringList kBeltNames = {"CODICE", "LUNGHEZZA"};
+
 Pulley ReadPulley(const DbQuery& q)
 {
+    const DbRow r(q, kPulleyNames);
     Pulley p;
-    p.id = q.GetInt(QStringLiteral("IDPULEGGIA"));
-    p.diameter = q.GetDouble(QStringLiteral("DIAMETRO"));
-    p.referenceDiameter = q.GetDouble(QStringLiteral("DIAMETRO1"));
-    p.grooves = q.GetInt(QStringLiteral("GOLE"));
-    p.section = q.GetString(QStringLiteral("TIPO"));
-    p.priceCode = q.GetString(QStringLiteral("CODICE"));
-    p.bush = q.GetString(QStringLiteral("BUSSOLA"));
-    p.weight = q.GetDouble(QStringLiteral("PESO"));
+    p.id = r.GetInt(kPulleyId);
+    p.diameter = r.GetDouble(kDiameter);
+    p.referenceDiameter = r.GetDouble(kReferenceDiameter);
+    p.grooves = r.GetInt(kGrooves);
+    p.section = r.GetString(kSection);
+    p.priceCode = r.GetString(kPriceCode);
+    p.bush = r.GetString(kBush);
+    p.weight = r.GetDouble(kWeight);
     return p;
 }
 
@@ -41,7 +49,7 @@ std::optional<Pulley> MotorPulley(double motorPower, int motorType)
     const QString sql = QStringLiteral("SELECT IDPULEGGIA%1 AS IDPULEGGIA FROM PULEGGEPERMOTORE WHERE POTENZA >= ? ORDER BY POTENZA").arg(type);
     if (!q.Open(sql, CPrezzi::Catalogue, {motorPower}))
         return std::nullopt;
-    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {q.Query().GetInt(QStringLiteral("IDPULEGGIA"))});
+    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {DbRow(q.Query(), kPulleyNames).GetInt(kPulleyId)});
 }
 
 // The first pulley that serves only as a large one (no reference diameter) of the small
@@ -67,8 +75,9 @@ bool FitBelt(BeltDrive& drive)
     if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
                 CPrezzi::Catalogue, {drive.motorPulley.section, static_cast<int>(length)}))
         return false;
-    drive.beltCode = q.Query().GetString(QStringLiteral("CODICE"));
-    drive.beltLength = q.Query().GetDouble(QStringLiteral("LUNGHEZZA"));
+    const DbRow belt(q.Query(), kBeltNames);
+    drive.beltCode = belt.GetString(kBeltCode);
+    drive.beltLength = belt.GetDouble(kBeltLength);
     return true;
 }
 

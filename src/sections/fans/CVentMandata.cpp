@@ -207,6 +207,7 @@ void CVentMandata::SetSettings(const FanSectionSettings& settings)
 void CVentMandata::DropFan()
 {
     m_chosen.reset();
+    TakeChosenMotor();
     m_motor.reset();
     m_drive.reset();
     m_inverter.reset();
@@ -636,6 +637,11 @@ QStringList CVentMandata::GetWarnings() const
     return warnings;
 }
 
+void CVentMandata::TakeChosenMotor()
+{
+    m_chosenMotor = m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{};
+}
+
 bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int row)
 {
     std::optional<FanMotor> motor;
@@ -645,9 +651,10 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int
     m_chosen = fan;
     m_nRigaSelezionata = row;
     m_nMotorType = motor ? motor->type : -1;
+    TakeChosenMotor();
     FanOutletSizes::Complete(*m_chosen);
     FanHousingSizes::Complete(*m_chosen);
-    PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, messages);
+    PlugFanCompletion::Complete(*m_chosen, m_chosenMotor.ec, messages);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -1270,13 +1277,14 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
+    TakeChosenMotor();
     m_nRigaSelezionata = m_chosen ? row.selectedRow : -1;
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
         // A plug fan kept before its catalogue figures were completed takes them now.
         if (!m_chosen->beltDriven && (m_chosen->length <= 0 || !kept))
-            PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, m_loadMessages);
+            PlugFanCompletion::Complete(*m_chosen, m_chosenMotor.ec, m_loadMessages);
         // A fan kept before its tier was stored is judged again from the fan data.
         if (!kept)
             FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
@@ -1518,16 +1526,17 @@ void CVentMandata::AddPanelDividers(IPanelModule& module) const
     const IUnitGeometry& unit = *m_pUnitGeometry;
     if (unit.GetPartValue(PartValue::kBase, m_nPosition) < FanPanelDividers::kLeastPartWidth || !m_pUnitValues)
         return;
-    const auto value = [this](const char* name) {
-        return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+    // Literal names: the panelisation asks them for every module, without a conversion.
+    const auto value = [this](const QString& name) {
+        return m_pUnitValues->GetUnitFormulaValue(name, m_nPosition).value_or(0.0);
     };
-    const double limit1 = value("LIMITEPANNELLO1");
-    const double limit2 = value("LIMITEPANNELLO2");
+    const double limit1 = value(QStringLiteral("LIMITEPANNELLO1"));
+    const double limit2 = value(QStringLiteral("LIMITEPANNELLO2"));
     FanPanelDividers::Input in;
     in.outlet = GetAccessoryValue(kOutletAccessory);
     in.diameter = m_chosen ? m_chosen->diameter : 0;
     in.corner = SeriesConstants::CornerSize(unit.GetSerie());
-    in.firstPanel = value("PANNELLO1");
+    in.firstPanel = value(QStringLiteral("PANNELLO1"));
     in.minPanel = std::min(limit1, limit2);
     in.maxPanel = std::max(limit1, limit2);
     in.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);

@@ -104,7 +104,7 @@ public:
     void ClearFan();
     const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
     // The chosen fan's motor technology; none while no fan is chosen.
-    FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
+    FanMotorTechnology GetMotorTechnology() const { return m_chosenMotor; }
     // The duty point differs from the one the fan was chosen for: an input of the chosen fan's
     // record (CollectResultInputs) changed since it was chosen.
     bool IsDutyChanged() const;
@@ -429,6 +429,8 @@ private:
     void ApplyFanType(int value);
     // The section has no fan (and no motor, drive or parts) any more.
     void DropFan();
+    // Reads the motor technology of the fan now chosen (none without one) into m_chosenMotor.
+    void TakeChosenMotor();
     // % of motor margin on a plug fan of `maker`.
     static double PlugFanMargin(FanMaker maker);
     // A plug fan of the first or third maker is priced under its article (or its "-IE1"
@@ -448,6 +450,9 @@ private:
 
     FanSectionSettings m_settings;
     std::optional<FanCandidate> m_chosen;
+    // The motor technology of m_chosen, read from its codes whenever a fan is chosen, loaded or
+    // dropped (TakeChosenMotor): the price and the formulas ask it many times per pass.
+    FanMotorTechnology m_chosenMotor;
     int m_nRigaSelezionata = -1;     // 1-based row of the chosen fan in its list, -1 none
     std::optional<FanMotor> m_motor;
     std::optional<BeltDrive> m_drive;

@@ -95,9 +95,10 @@ QString FlowGrid(const FanCandidate& fan)
 std::optional<double> FanFormulaNames::Number(const CVentMandata& s, const QString& n)
 {
     const auto& fan = s.GetChosenFan();
-    const FanMotorTechnology motor = s.GetMotorTechnology();
     const auto flag = [](bool set) { return set ? 1.0 : 0.0; };
     if (n == QLatin1String("PFBR")) {
+        // The motor's technology is read from its designation: only for the name that needs it.
+        const FanMotorTechnology motor = s.GetMotorTechnology();
         if (s.GetSettings().maker == FanMaker::ZiehlAbegg && (motor.ec || motor.permanentMagnet))
             return 1.0;
         return s.GetSettings().maker == FanMaker::EbmPapst ? 2.0 : 0.0;

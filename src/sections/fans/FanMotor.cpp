@@ -2,6 +2,7 @@
 
 #include "data/CPrezzi.h"
 #include "data/StartupTables.h"
+#include "platform/DbRow.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,32 +17,44 @@ const char* const kMotorColumns =
     "M.CODICEPREZZO AS CODICEPREZZO, M.VALORE16 AS PRICECLASS, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
     "S.LUNGHEZZA AS RAILLENGTH, S.BASE AS RAILBASE, S.ALTEZZA AS RAILHEIGHT, M.ALTEZZAASSE AS AXISHEIGHT, M.COSFI AS VALUE17 FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
 
+// The columns the motor reader takes from kMotorColumns, in the order of the Motor places.
+enum MotorColumn {
+    kId, kDescription, kPower, kPower2, kPoles, kSpeed, kSpeed2, kCurrent, kEfficiency, kDriveEfficiency, kType,
+    kPriceCode, kPriceClass, kWeight, kShaft, kRailCode, kRailWeight, kRailLength, kRailBase, kRailHeight,
+    kAxisHeight, kValue17
+};
+const QStringList kMotorNames = {
+    "IDMOTORE", "DESCR", "KW", "KW2", "POLI", "GIRI", "GIRI2", "CORRENTE", "RENDIMENTO", "RENDTRASMISSIONE", "TIPO",
+    "CODICEPREZZO", "PRICECLASS", "PESO", "SHAFT", "RAILCODE", "RAILWEIGHT", "RAILLENGTH", "RAILBASE", "RAILHEIGHT",
+    "AXISHEIGHT", "VALUE17"};
+
 FanMotor Read(const DbQuery& q)
 {
+    const DbRow r(q, kMotorNames);
     FanMotor m;
-    m.id = q.GetInt(QStringLiteral("IDMOTORE"));
-    m.description = q.GetString(QStringLiteral("DESCR"));
-    m.power = q.GetDouble(QStringLiteral("KW"));
-    m.power2 = q.GetDouble(QStringLiteral("KW2"));
-    m.polesText = q.GetString(QStringLiteral("POLI")).trimmed();
+    m.id = r.GetInt(kId);
+    m.description = r.GetString(kDescription);
+    m.power = r.GetDouble(kPower);
+    m.power2 = r.GetDouble(kPower2);
+    m.polesText = r.GetString(kPoles).trimmed();
     m.poles = m.polesText.section(QLatin1Char('/'), 0, 0).toInt();
-    m.speed = q.GetDouble(QStringLiteral("GIRI"));
-    m.speed2 = q.GetDouble(QStringLiteral("GIRI2"));
-    m.current = q.GetDouble(QStringLiteral("CORRENTE"));
-    m.efficiency = q.GetDouble(QStringLiteral("RENDIMENTO"));
-    m.driveEfficiency = q.GetDouble(QStringLiteral("RENDTRASMISSIONE"));
-    m.type = q.GetInt(QStringLiteral("TIPO"));
-    m.priceCode = q.GetString(QStringLiteral("CODICEPREZZO"));
-    m.priceClass = q.GetInt(QStringLiteral("PRICECLASS"));
-    m.weight = q.GetDouble(QStringLiteral("PESO"));
-    m.shaft = q.GetDouble(QStringLiteral("SHAFT"));
-    m.railPriceCode = q.GetString(QStringLiteral("RAILCODE"));
-    m.railWeight = q.GetDouble(QStringLiteral("RAILWEIGHT"));
-    m.railLength = q.GetInt(QStringLiteral("RAILLENGTH"));
-    m.railBase = q.GetInt(QStringLiteral("RAILBASE"));
-    m.railHeight = q.GetInt(QStringLiteral("RAILHEIGHT"));
-    m.axisHeight = static_cast<int>(q.GetDouble(QStringLiteral("AXISHEIGHT")));
-    m.value17 = q.GetDouble(QStringLiteral("VALUE17"));
+    m.speed = r.GetDouble(kSpeed);
+    m.speed2 = r.GetDouble(kSpeed2);
+    m.current = r.GetDouble(kCurrent);
+    m.efficiency = r.GetDouble(kEfficiency);
+    m.driveEfficiency = r.GetDouble(kDriveEfficiency);
+    m.type = r.GetInt(kType);
+    m.priceCode = r.GetString(kPriceCode);
+    m.priceClass = r.GetInt(kPriceClass);
+    m.weight = r.GetDouble(kWeight);
+    m.shaft = r.GetDouble(kShaft);
+    m.railPriceCode = r.GetString(kRailCode);
+    m.railWeight = r.GetDouble(kRailWeight);
+    m.railLength = r.GetInt(kRailLength);
+    m.railBase = r.GetInt(kRailBase);
+    m.railHeight = r.GetInt(kRailHeight);
+    m.axisHeight = static_cast<int>(r.GetDouble(kAxisHeight));
+    m.value17 = r.GetDouble(kValue17);
     return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 
 #include <QStringList>
 
@@ -27,7 +28,19 @@ bool IsStoredMaker(int code)
 // Octave columns, 8000 Hz first as the table orders them: "Db" the outlet, "Dc" the inlet.
 const QStringList kBandSuffixes = {"8000", "4000", "2000", "1000", "_500", "_250", "_125", "__63"};
 
-// Column list: settings, split, identity, duty point, results, own motor, sizes, catalogue motor.
+// Column list: settings, split, identity, duty point, results, own motor, sizes, catalogue motor;
+// the names of the Column places, in their order.
+enum Column {
+    kIdOfferRighe, kIdSezOfferta, kPalavaColumn, kUsefulStatic, kExtraPressure, kMotorMargin, kTemperature, kMaker,
+    kFanCount, kStandbyCount, kOptions, kArrangement, kReversed, kSelectedRow, kMotorType,
+    kArticle, kDesignation, kSeries,
+    kDutyFlow, kDutyPressure,
+    kDiameter, kSpeed, kMaxSpeed, kFlow, kStaticPressure, kDynamicPressure, kTotalPressure, kShaftPower,
+    kMakerInputPower, kStaticEfficiency, kTipSpeed,
+    kLwaOutlet, kLwaInlet, kFanMotorPower, kMotorEfficiency, kWeight, kWidth, kHeight, kLength, kMakerPrice, kDrive,
+    kMotorPower, kMotorPoles
+};
+
 const QStringList kScalarColumns = {
     "IDOfferRighe", "IDSezOfferta", "Palava", "staticautile", "extrapress", "incrpotenza", "temp", "MARCAVENT",
     "NWALL", "NUMSTANDBY", "dittamotore", "TIPOVENT", "orientamento", "rigaselezionata", "tipo",
@@ -73,43 +86,43 @@ QString TooLong(const FanSectionRow& r)
     return QString();
 }
 
-void ReadFan(const DbQuery& q, FanCandidate& f)
+void ReadFan(const DbQuery& q, const DbRow& row, FanCandidate& f)
 {
-    f.article = q.GetString(QStringLiteral("CodInterno"));
-    f.designation = q.GetString(QStringLiteral("modello"));
-    f.series = q.GetString(QStringLiteral("NomVent"));
-    f.diameter = q.GetInt(QStringLiteral("Phifun"));
-    f.speed = q.GetDouble(QStringLiteral("Nfunzi"));
-    f.maxSpeed = q.GetDouble(QStringLiteral("Maxqui"));
-    f.flow = q.GetDouble(QStringLiteral("Ptfu20"));
-    f.staticPressure = q.GetDouble(QStringLiteral("Psfu20"));
-    f.dynamicPressure = q.GetDouble(QStringLiteral("Pdynfu"));
-    f.totalPressure = q.GetDouble(QStringLiteral("Ptotfu"));
-    f.shaftPower = q.GetDouble(QStringLiteral("KWfunz"));
-    f.makerInputPower = q.GetDouble(QStringLiteral("Kwmcal"));
-    f.staticEfficiency = q.GetDouble(QStringLiteral("Etafun"));
-    f.tipSpeed = q.GetDouble(QStringLiteral("Ufunzi"));
-    f.lwaOutlet = q.GetDouble(QStringLiteral("DbAfun"));
-    f.lwaInlet = q.GetDouble(QStringLiteral("DcAfun"));
-    f.motorPower = q.GetDouble(QStringLiteral("Kwmoto"));
-    f.motorEfficiency = q.GetDouble(QStringLiteral("Cuscfu"));
-    f.weight = q.GetDouble(QStringLiteral("KWfu20"));
-    f.width = q.GetInt(QStringLiteral("Dbfunz"));
-    f.height = q.GetInt(QStringLiteral("Dcfunz"));
-    f.length = q.GetInt(QStringLiteral("giri1"));
-    f.makerPrice = q.GetDouble(QStringLiteral("kw1"));
-    f.beltDriven = q.GetString(QStringLiteral("TelStd")) == QLatin1String("BELT");
-    // Each band's outlet and inlet column, 63 Hz first, read by position.
+    f.article = row.GetString(kArticle);
+    f.designation = row.GetString(kDesignation);
+    f.series = row.GetString(kSeries);
+    f.diameter = row.GetInt(kDiameter);
+    f.speed = row.GetDouble(kSpeed);
+    f.maxSpeed = row.GetDouble(kMaxSpeed);
+    f.flow = row.GetDouble(kFlow);
+    f.staticPressure = row.GetDouble(kStaticPressure);
+    f.dynamicPressure = row.GetDouble(kDynamicPressure);
+    f.totalPressure = row.GetDouble(kTotalPressure);
+    f.shaftPower = row.GetDouble(kShaftPower);
+    f.makerInputPower = row.GetDouble(kMakerInputPower);
+    f.staticEfficiency = row.GetDouble(kStaticEfficiency);
+    f.tipSpeed = row.GetDouble(kTipSpeed);
+    f.lwaOutlet = row.GetDouble(kLwaOutlet);
+    f.lwaInlet = row.GetDouble(kLwaInlet);
+    f.motorPower = row.GetDouble(kFanMotorPower);
+    f.motorEfficiency = row.GetDouble(kMotorEfficiency);
+    f.weight = row.GetDouble(kWeight);
+    f.width = row.GetInt(kWidth);
+    f.height = row.GetInt(kHeight);
+    f.length = row.GetInt(kLength);
+    f.makerPrice = row.GetDouble(kMakerPrice);
+    f.beltDriven = row.GetString(kDrive) == QLatin1String("BELT");
+    // Each band's outlet and inlet column, 63 Hz first.
     static const QStringList bands = [] {
         QStringList names;
         for (auto suffix = kBandSuffixes.crbegin(); suffix != kBandSuffixes.crend(); ++suffix)
             names << QStringLiteral("Db") + *suffix << QStringLiteral("Dc") + *suffix;
         return names;
     }();
-    const std::vector<int>& at = q.Positions(bands);
-    for (size_t i = 0; i < f.octavesOutlet.size() && 2 * i + 1 < at.size(); ++i) {
-        f.octavesOutlet[i] = q.GetDouble(at[2 * i]);
-        f.octavesInlet[i] = q.GetDouble(at[2 * i + 1]);
+    const DbRow sound(q, bands);
+    for (size_t i = 0; i < f.octavesOutlet.size(); ++i) {
+        f.octavesOutlet[i] = sound.GetDouble(static_cast<int>(2 * i));
+        f.octavesInlet[i] = sound.GetDouble(static_cast<int>(2 * i + 1));
     }
 }
 
@@ -163,38 +176,38 @@ bool FanSectionRow::Read(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     if (q.IsEOF())
         return true;
-    const int maker = q.GetInt(QStringLiteral("MARCAVENT"));
+    const DbRow row(q, kScalarColumns);
+    const int maker = row.GetInt(kMaker);
     if (!IsStoredMaker(maker)) {
         error = QStringLiteral("the fan row names maker %1, which this program does not know").arg(maker);
         return false;
     }
-    settings.usefulStatic = q.GetDouble(QStringLiteral("staticautile"));
+    settings.usefulStatic = row.GetDouble(kUsefulStatic);
     if (settings.usefulStatic == 0.0)
         settings.usefulStatic = FanSectionSettings::kDefaultUsefulStatic;
-    settings.extraPressure = q.GetDouble(QStringLiteral("extrapress"));
-    settings.motorMargin = q.GetDouble(QStringLiteral("incrpotenza"));
-    settings.temperature = q.IsNull(q.ColumnIndex(QStringLiteral("temp"))) ? FanSectionSettings::kDefaultTemperature
-                                                                          : q.GetDouble(QStringLiteral("temp"));
+    settings.extraPressure = row.GetDouble(kExtraPressure);
+    settings.motorMargin = row.GetDouble(kMotorMargin);
+    settings.temperature = row.IsNull(kTemperature) ? FanSectionSettings::kDefaultTemperature : row.GetDouble(kTemperature);
     settings.maker = static_cast<FanMaker>(maker);
-    settings.fanCount = std::max(1, q.GetInt(QStringLiteral("NWALL")));
-    settings.standby = q.GetInt(QStringLiteral("TIPOVENT")) == kWithStandby ? std::max(1, q.GetInt(QStringLiteral("NUMSTANDBY"))) : 0;
-    const int options = q.GetInt(QStringLiteral("dittamotore"));
+    settings.fanCount = std::max(1, row.GetInt(kFanCount));
+    settings.standby = row.GetInt(kArrangement) == kWithStandby ? std::max(1, row.GetInt(kStandbyCount)) : 0;
+    const int options = row.GetInt(kOptions);
     settings.inverter = (options & kInverterBit) != 0;
     settings.isolator = (options & kIsolatorBit) != 0;
     settings.baseFrame = (options & kBaseFrameBit) != 0;
-    motorType = q.IsNull(q.ColumnIndex(QStringLiteral("tipo"))) ? -1 : q.GetInt(QStringLiteral("tipo"));
-    reversed = q.GetInt(QStringLiteral("orientamento")) != 0;
-    dutyFlow = q.GetDouble(QStringLiteral("Portfu"));
-    dutyPressure = q.GetDouble(QStringLiteral("Pstafu"));
-    motorPower = q.GetDouble(QStringLiteral("kw"));
-    motorPoles = q.GetString(QStringLiteral("poli")).toInt();
+    motorType = row.IsNull(kMotorType) ? -1 : row.GetInt(kMotorType);
+    reversed = row.GetInt(kReversed) != 0;
+    dutyFlow = row.GetDouble(kDutyFlow);
+    dutyPressure = row.GetDouble(kDutyPressure);
+    motorPower = row.GetDouble(kMotorPower);
+    motorPoles = row.GetString(kMotorPoles).toInt();
     fan.reset();
-    selectedRow = q.GetInt(QStringLiteral("rigaselezionata"));
+    selectedRow = row.GetInt(kSelectedRow);
     if (selectedRow < 0)
         return true;
     FanCandidate f;
     f.maker = settings.maker;
-    ReadFan(q, f);
+    ReadFan(q, row, f);
     // Rows of earlier releases keep a selected row number but no fan.
     if (!f.Title().isEmpty())
         fan = f;

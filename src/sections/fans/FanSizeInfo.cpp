@@ -1,6 +1,7 @@
 #include "sections/fans/FanSizeInfo.h"
 
 #include "data/CPrezzi.h"
+#include "platform/DbRow.h"
 
 namespace {
 
@@ -9,6 +10,13 @@ constexpr int kLowProfile = 65, kHighProfile = 90;   // mm
 constexpr int kLargeImpellerOffset = 50;   // mm of mount offset above a 710 mm impeller
 constexpr int kHighSupport = 140;          // mm of motor support over a profile above 55 mm
 constexpr int kTallProfile = 55;
+
+// The columns of the size's row, in the order of the InfoColumn places.
+enum InfoColumn {
+    kMountHeight, kMountOffset, kMounts, kProfileHeight, kSupportWidth, kNote, kRailWeightPerMetre, kSupportHeight
+};
+const QStringList kInfoNames = {"ALTEZZAANTIVIBRANTI", "QUOTAANTIVIBRANTI", "NUMANTIVIBRANTI", "ALTEZZAPROFILO",
+                                "LARGHEZZASUPPORTO", "INFO", "PESOMETROBASE", "ALTEZZASUPPORTO"};
 
 } // namespace
 
@@ -26,16 +34,16 @@ FanSizeInfo FanSizeInfo::Load(int machineId, int diameter, FanMaker maker, bool 
                                "WHERE IDTIPOVENT = ?"),
                 CPrezzi::Catalogue, {machineId}))
         return info;
-    const DbQuery& r = q.Query();
-    info.mountHeight = r.GetInt(QStringLiteral("ALTEZZAANTIVIBRANTI"));
-    info.mountOffset = r.GetInt(QStringLiteral("QUOTAANTIVIBRANTI"));
-    info.mounts = r.GetInt(QStringLiteral("NUMANTIVIBRANTI"));
-    info.profileHeight = r.GetInt(QStringLiteral("ALTEZZAPROFILO"));
-    info.supportWidth = r.GetInt(QStringLiteral("LARGHEZZASUPPORTO"));
+    const DbRow r(q.Query(), kInfoNames);
+    info.mountHeight = r.GetInt(kMountHeight);
+    info.mountOffset = r.GetInt(kMountOffset);
+    info.mounts = r.GetInt(kMounts);
+    info.profileHeight = r.GetInt(kProfileHeight);
+    info.supportWidth = r.GetInt(kSupportWidth);
     info.ApplyFanRules(diameter, plug, outlet);
-    info.note = r.GetString(QStringLiteral("INFO"));
-    info.railWeightPerMetre = r.GetDouble(QStringLiteral("PESOMETROBASE"));
-    info.supportHeight = r.GetInt(QStringLiteral("ALTEZZASUPPORTO"));
+    info.note = r.GetString(kNote);
+    info.railWeightPerMetre = r.GetDouble(kRailWeightPerMetre);
+    info.supportHeight = r.GetInt(kSupportHeight);
     return info;
 }
 

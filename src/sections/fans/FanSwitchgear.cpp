@@ -1,17 +1,21 @@
 #include "sections/fans/FanSwitchgear.h"
 
 #include "data/CPrezzi.h"
+#include "platform/DbRow.h"
 
 namespace {
+
+// The columns each part's query names, in the order of the PartColumn places.
+enum PartColumn { kId, kPriceCode, kWeight, kRating, kLength };
+const QStringList kPartNames = {"ID", "CODICEPREZZO", "PESO", "RATING", "LENGTH"};
 
 std::optional<FanPart> First(const QString& sql, const QVariantList& values)
 {
     CPrezzi q;
     if (!q.Open(sql, CPrezzi::Catalogue, values))
         return std::nullopt;
-    const DbQuery& r = q.Query();
-    return FanPart{r.GetInt(QStringLiteral("ID")), r.GetString(QStringLiteral("CODICEPREZZO")), r.GetDouble(QStringLiteral("PESO")),
-                   r.GetDouble(QStringLiteral("RATING")), r.GetDouble(QStringLiteral("LENGTH"))};
+    const DbRow r(q.Query(), kPartNames);
+    return FanPart{r.GetInt(kId), r.GetString(kPriceCode), r.GetDouble(kWeight), r.GetDouble(kRating), r.GetDouble(kLength)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sections/fans/PlugFanCatalogue.h"
 
 #include "data/CPrezzi.h"
+#include "platform/DbRow.h"
 
 namespace {
 
@@ -9,33 +10,44 @@ constexpr const char* kColumns =
     "VALORECATALOGO, TEMPOAVVIO, FREQMAXMOTORE, CAMPOTEMPERATURA, ALIMENTAZIONE, CODICEGRIGLIA, KFACTOR, PSF "
     "FROM [VENTILATORI EBM] ";
 
+// The columns of kColumns, in the order of the PlugFanColumn places.
+enum PlugFanColumn {
+    kDesignation, kType, kCode, kHeight, kLength, kWidth, kOutlet, kDiameter, kWeight, kMotorPower, kBlockVariant,
+    kOffered, kCatalogueValue, kStartTime, kMotorMaxFrequency, kTemperatureRange, kSupplyText, kFlowGrid, kNozzleFactor,
+    kNozzlePressure
+};
+const QStringList kColumnNames = {
+    "DESCR", "TIPO", "CODE", "ALTEZZA", "LUNGHEZZA", "LARGHEZZA", "BOCCA", "DIAMETRO", "PESO", "POTMOTORE", "TIPOBLOCCO",
+    "OFFERTA", "VALORECATALOGO", "TEMPOAVVIO", "FREQMAXMOTORE", "CAMPOTEMPERATURA", "ALIMENTAZIONE", "CODICEGRIGLIA",
+    "KFACTOR", "PSF"};
+
 std::optional<PlugFanRow> First(const QString& where, const QVariantList& values)
 {
     CPrezzi q;
     if (!q.Open(QLatin1String(kColumns) + where, CPrezzi::Catalogue, values) || q.IsEOF())
         return std::nullopt;
-    const DbQuery& r = q.Query();
+    const DbRow r(q.Query(), kColumnNames);
     PlugFanRow row;
-    row.designation = r.GetString(QStringLiteral("DESCR"));
-    row.type = r.GetString(QStringLiteral("TIPO"));
-    row.code = r.GetString(QStringLiteral("CODE"));
-    row.height = r.GetInt(QStringLiteral("ALTEZZA"));
-    row.length = r.GetInt(QStringLiteral("LUNGHEZZA"));
-    row.width = r.GetInt(QStringLiteral("LARGHEZZA"));
-    row.outlet = r.GetInt(QStringLiteral("BOCCA"));
-    row.diameter = r.GetInt(QStringLiteral("DIAMETRO"));
-    row.weight = r.GetDouble(QStringLiteral("PESO"));
-    row.motorPower = r.GetDouble(QStringLiteral("POTMOTORE"));
-    row.blockVariant = r.GetInt(QStringLiteral("TIPOBLOCCO"));
-    row.offered = r.GetInt(QStringLiteral("OFFERTA")) != 0;
-    row.catalogueValue = r.GetDouble(QStringLiteral("VALORECATALOGO"));
-    row.startTime = r.GetDouble(QStringLiteral("TEMPOAVVIO"));
-    row.motorMaxFrequency = r.GetInt(QStringLiteral("FREQMAXMOTORE"));
-    row.temperatureRange = r.GetInt(QStringLiteral("CAMPOTEMPERATURA"));
-    row.supplyText = r.GetString(QStringLiteral("ALIMENTAZIONE"));
-    row.flowGrid = r.GetString(QStringLiteral("CODICEGRIGLIA"));
-    row.kFactor = r.GetDouble(QStringLiteral("KFACTOR"));
-    row.nozzlePressure = r.GetDouble(QStringLiteral("PSF"));
+    row.designation = r.GetString(kDesignation);
+    row.type = r.GetString(kType);
+    row.code = r.GetString(kCode);
+    row.height = r.GetInt(kHeight);
+    row.length = r.GetInt(kLength);
+    row.width = r.GetInt(kWidth);
+    row.outlet = r.GetInt(kOutlet);
+    row.diameter = r.GetInt(kDiameter);
+    row.weight = r.GetDouble(kWeight);
+    row.motorPower = r.GetDouble(kMotorPower);
+    row.blockVariant = r.GetInt(kBlockVariant);
+    row.offered = r.GetInt(kOffered) != 0;
+    row.catalogueValue = r.GetDouble(kCatalogueValue);
+    row.startTime = r.GetDouble(kStartTime);
+    row.motorMaxFrequency = r.GetInt(kMotorMaxFrequency);
+    row.temperatureRange = r.GetInt(kTemperatureRange);
+    row.supplyText = r.GetString(kSupplyText);
+    row.flowGrid = r.GetString(kFlowGrid);
+    row.kFactor = r.GetDouble(kNozzleFactor);
+    row.nozzlePressure = r.GetDouble(kNozzlePressure);
     return row;
 }
 

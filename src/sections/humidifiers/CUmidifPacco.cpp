@@ -135,14 +135,6 @@ std::vector<std::pair<int, int>> CUmidifPacco::CoupledAccessories(int accessory,
     return coupled;
 }
 
-bool CUmidifPacco::ComputeTreatmentOutlet(QString& message)
-{
-    if (ComputeOutletState(false))
-        return true;
-    message = QStringLiteral("no adiabatic outlet state exists for the inlet air");
-    return false;
-}
-
 bool CUmidifPacco::IsValid() const
 {
     return CUmidificatore::IsValid() && WithinTemperatureLimits();

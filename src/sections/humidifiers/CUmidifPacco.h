@@ -81,7 +81,6 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
 
 protected:
-    bool ComputeTreatmentOutlet(QString& message) override;
     // Below 2.4 m/s a separator is chosen (text 30320); at 2.4 m/s or more the section without a
     // separator takes the one-fold separator.
     int KindReloadMessage() override;

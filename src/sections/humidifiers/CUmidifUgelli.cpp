@@ -147,14 +147,6 @@ int CUmidifUgelli::KindReloadMessage()
     return 0;
 }
 
-bool CUmidifUgelli::ComputeTreatmentOutlet(QString& message)
-{
-    if (ComputeOutletState(false))
-        return true;
-    message = QStringLiteral("no adiabatic outlet state exists for the inlet air");
-    return false;
-}
-
 bool CUmidifUgelli::IsValid() const
 {
     return CUmidificatore::IsValid() && WithinTemperatureLimits();

@@ -83,7 +83,6 @@ public:
     NozzleDrawing::Values NozzleDrawingValues(const IUnitGeometry& unit, double sectionStart) const;
 
 protected:
-    bool ComputeTreatmentOutlet(QString& message) override;
     // Below size 7 the nozzles' connections cannot share the inspection side: when the unit
     // puts them there, they move to the other side. No message.
     int KindReloadMessage() override;

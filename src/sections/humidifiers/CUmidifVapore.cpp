@@ -13,6 +13,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/CGas.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/IUnitGeometry.h"
@@ -552,7 +553,7 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
     case kHighPressure:
         if (ComputeOutletState(true))
             return true;
-        message = QStringLiteral("no adiabatic outlet state exists for the required humidity rise");
+        message = g_Language.GetText(kTextNoOutletForRise);
         return false;
     default:
         if (ComputeSteamOutletState())
@@ -941,28 +942,28 @@ QVariantList CUmidifVapore::RowValues() const
             SteamSelectionJson::Write(*this)};
 }
 
-void CUmidifVapore::ReadRow(const DbQuery& row)
+void CUmidifVapore::ReadRow(const DbRow& row)
 {
-    IdProduttore = AsInt(row.Value(QStringLiteral("IdProduttore")), -1);
-    portataVapore = row.GetDouble(QStringLiteral("portataVapore"));
-    posComboProduttori = AsInt(row.Value(QStringLiteral("posComboProduttori")), 0);
-    tipoControllo = AsInt(row.Value(QStringLiteral("tipoControllo")), 3);
-    tipoUmidif = AsInt(row.Value(QStringLiteral("tipoUmidif")), 0);
-    umrel = row.GetDouble(QStringLiteral("umrel"));
-    tempin = row.GetDouble(QStringLiteral("tempin"));
-    deltax = row.GetDouble(QStringLiteral("deltax"));
-    fattsic = row.GetDouble(QStringLiteral("fattsic"));
-    m_highPressure.ncircuiti = AsInt(row.Value(QStringLiteral("ncircuiti")), 4);
-    m_highPressure.portataind = AsInt(row.Value(QStringLiteral("portataind")), 1);
-    m_highPressure.matpompa = AsInt(row.Value(QStringLiteral("matpompa")), 0);
-    m_highPressure.smorzpompa = AsInt(row.Value(QStringLiteral("smorzpompa")), 1);
-    m_highPressure.sovrapposizioneCurve = row.GetDouble(QStringLiteral("sovrCurve"));
-    m_highPressure.tipoSonda = AsInt(row.Value(QStringLiteral("tipoSonda")), 0);
-    m_highPressure.tipokit = AsInt(row.Value(QStringLiteral("tipokit")), 1);
-    portata = row.GetDouble(QStringLiteral("portata"));
-    marca = AsInt(row.Value(QStringLiteral("marca")), kListBrand);
-    voltaggio = AsInt(row.Value(QStringLiteral("voltaggio")), 0);
-    m_storedSelection = row.GetString(QStringLiteral("SELEZIONE"));
+    IdProduttore = AsInt(row.Value(kRowIdProduttore), -1);
+    portataVapore = row.GetDouble(kRowPortataVapore);
+    posComboProduttori = AsInt(row.Value(kRowPosComboProduttori), 0);
+    tipoControllo = AsInt(row.Value(kRowTipoControllo), 3);
+    tipoUmidif = AsInt(row.Value(kRowTipoUmidif), 0);
+    umrel = row.GetDouble(kRowUmrel);
+    tempin = row.GetDouble(kRowTempin);
+    deltax = row.GetDouble(kRowDeltax);
+    fattsic = row.GetDouble(kRowFattsic);
+    m_highPressure.ncircuiti = AsInt(row.Value(kRowNcircuiti), 4);
+    m_highPressure.portataind = AsInt(row.Value(kRowPortataind), 1);
+    m_highPressure.matpompa = AsInt(row.Value(kRowMatpompa), 0);
+    m_highPressure.smorzpompa = AsInt(row.Value(kRowSmorzpompa), 1);
+    m_highPressure.sovrapposizioneCurve = row.GetDouble(kRowSovrCurve);
+    m_highPressure.tipoSonda = AsInt(row.Value(kRowTipoSonda), 0);
+    m_highPressure.tipokit = AsInt(row.Value(kRowTipokit), 1);
+    portata = row.GetDouble(kRowPortata);
+    marca = AsInt(row.Value(kRowMarca), kListBrand);
+    voltaggio = AsInt(row.Value(kRowVoltaggio), 0);
+    m_storedSelection = row.GetString(kRowSelezione);
 }
 
 bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)

@@ -73,6 +73,7 @@ public:
     // Why a steam calculation cannot start: no steam flow entered, no air through the part.
     static constexpr int kTextNoSteamFlow = 258006;
     static constexpr int kTextNoPartAirFlow = 258007;
+    static constexpr int kTextNoOutletForRise = 260002;   // an atomiser's treatment pass it cannot take
 
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // What the section's page sets: the steam flow (kg/h) and the producer's brand, control and
@@ -309,7 +310,7 @@ protected:
     std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
     bool ComputeTreatmentOutlet(QString& message) override;
     QVariantList RowValues() const override;
-    void ReadRow(const DbQuery& row) override;
+    void ReadRow(const DbRow& row) override;
 
 private:
     // The steps of Calculate and TakeProducer, and the end of a failed one: the selection no

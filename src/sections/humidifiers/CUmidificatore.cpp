@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/CGas.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
@@ -218,6 +219,14 @@ TreatmentStep CUmidificatore::Humidify(const TreatmentAir& inlet, TreatmentAir::
     return step;
 }
 
+bool CUmidificatore::ComputeTreatmentOutlet(QString& message)
+{
+    if (ComputeOutletState(false))
+        return true;
+    message = g_Language.GetText(kTextNoOutletForInlet);
+    return false;
+}
+
 int CUmidificatore::TakeInletAndCompute()
 {
     if (!m_winterInlet)
@@ -253,6 +262,12 @@ int CUmidificatore::ReloadMessage()
     return message;
 }
 
+const QString& CUmidificatore::ReloadMessageText()
+{
+    ReloadMessage();
+    return GetMessageText();
+}
+
 QVariantList CUmidificatore::RowValues() const
 {
     const QVariant none;
@@ -260,13 +275,13 @@ QVariantList CUmidificatore::RowValues() const
             RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none, none};
 }
 
-void CUmidificatore::ReadRow(const DbQuery& row)
+void CUmidificatore::ReadRow(const DbRow& row)
 {
-    umrel = row.GetDouble(QStringLiteral("umrel"));
-    tempin = row.GetDouble(QStringLiteral("tempin"));
-    outletTemp = row.GetDouble(QStringLiteral("deltax"));
-    outletRelHum = row.GetDouble(QStringLiteral("fattsic"));
-    sovrCurve = row.GetDouble(QStringLiteral("sovrCurve"));
+    umrel = row.GetDouble(kRowUmrel);
+    tempin = row.GetDouble(kRowTempin);
+    outletTemp = row.GetDouble(kRowDeltax);
+    outletRelHum = row.GetDouble(kRowFattsic);
+    sovrCurve = row.GetDouble(kRowSovrCurve);
 }
 
 bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
@@ -299,7 +314,8 @@ bool CUmidificatore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error
         qWarning().noquote() << QStringLiteral("Humidifier %1: no stored row, the section reopens unset").arg(m_nPosition);
         return true;
     }
-    ReadRow(q);
+    static const QStringList names = kColumns.split(QStringLiteral(", "));
+    ReadRow(DbRow(q, names));
     FindTableRow(m_nKind, false);   // attenuation by the accessories the section was stored with
     return true;
 }

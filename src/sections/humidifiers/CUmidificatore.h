@@ -80,6 +80,9 @@ public:
     // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks; without
     // a message of the kind, the kind's standing message (StandingMessage).
     int ReloadMessage();
+    // What a reloaded view shows: the section's message once ReloadMessage has checked it (the
+    // kind's check, or its standing message when the check has none).
+    const QString& ReloadMessageText();
     // The message of a choice of `value` for `accessory` in the view's grid, once its coupled
     // choices are made: lamps on a size above 12 (kTextLampsRefused, which ends the list), then
     // the kind's own, each text appended. It becomes the section's message text, empty for none.
@@ -121,6 +124,7 @@ public:
     static constexpr int kTextNoTreatedAir = 30357;
     static constexpr int kTextNoAdiabaticOutlet = 30145;
     static constexpr int kTextNotSized = 30358;
+    static constexpr int kTextNoOutletForInlet = 260001;   // a treatment pass the humidifier cannot take
 
     // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
     double UnitValue(const char* name, double fallback) const;
@@ -172,10 +176,18 @@ protected:
     // The kind's messages of a choice in the grid (AccessoryChangeMessage), as text ids.
     virtual std::vector<int> KindAccessoryMessages(int /*accessory*/, int /*value*/) const { return {}; }
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
-    virtual bool ComputeTreatmentOutlet(QString& message) = 0;
+    // The base: the saturation share of the kind's efficiency (evaporative pack, spray nozzles),
+    // refused with kTextNoOutletForInlet.
+    virtual bool ComputeTreatmentOutlet(QString& message);
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.
     virtual QVariantList RowValues() const;
-    virtual void ReadRow(const class DbQuery& row);
+    // The places of the SEZIONE_UMIDVAPORE columns in the stored row that ReadRow reads, in table order.
+    enum RowColumn {
+        kRowIdOffer, kRowIdSezOfferta, kRowIdProduttore, kRowPortataVapore, kRowPosComboProduttori, kRowTipoControllo,
+        kRowTipoUmidif, kRowUmrel, kRowTempin, kRowDeltax, kRowFattsic, kRowNcircuiti, kRowPortataind, kRowMatpompa,
+        kRowSmorzpompa, kRowSovrCurve, kRowTipoSonda, kRowTipokit, kRowPortata, kRowMarca, kRowVoltaggio, kRowSelezione
+    };
+    virtual void ReadRow(const class DbRow& row);
     // The unit's drip-tray area under the section, m² (0 without a tray).
     double TrayArea();
     double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;

@@ -69,6 +69,7 @@ constexpr double kTwoDamperDrop = 75.0;    // Pa
 constexpr int kExhaustBelowZeroText = 253000;       // a three-damper box's flows below 0 m³/h
 constexpr int kRecirculatedBelowZeroText = 253001;
 constexpr int kOutdoorBelowZeroText = 253002;
+constexpr int kRecirculatedBelowZeroTwoText = 260000;   // a two-damper box's outdoor air above the supply air
 
 // Sets `field` to `value`; true when that changed it.
 template <class T>
@@ -190,27 +191,39 @@ bool CCamereMiscela::IsValid() const
 {
     if (!CBaseSect::IsValid() || PartFlow(PartValue::kSupplyPart) == 0.0)
         return false;
-    if (m_nKind != kMixingBox3 || m_pOwner)
+    if (m_pOwner || (m_nKind != kMixingBox2 && m_nKind != kMixingBox3))
         return true;
-    return PartFlow(PartValue::kReturnPart) != 0.0 && FlowRefusal().isEmpty();
+    return (m_nKind != kMixingBox3 || PartFlow(PartValue::kReturnPart) != 0.0) && FlowRefusal().isEmpty();
 }
 
 QString CCamereMiscela::FlowRefusal() const
 {
-    if (m_nKind != kMixingBox3 || m_pOwner || !m_pRipresa || !m_pEspulsione)
+    if (m_pOwner || !m_pRipresa)
         return {};
-    const double exhaust = m_air.airFlow;
-    const double recirculated = m_pRipresa->m_air.airFlow;
-    const double outdoor = m_pEspulsione->m_air.airFlow;
     const auto text = [](int id, double a, double b, double c) {
         return g_Language.GetText(id).arg(FormatMinDecimals(0, a), FormatMinDecimals(0, b), FormatMinDecimals(0, c));
     };
+    const double supply = PartFlow(PartValue::kSupplyPart);
+    const double recirculated = m_pRipresa->m_air.airFlow;
+    if (m_nKind == kMixingBox2) {
+        // The box lets the outdoor air in, its part the recirculated air: both share the supply air.
+        const double outdoor = m_air.airFlow;
+        if (recirculated < 0.0)
+            return text(kRecirculatedBelowZeroTwoText, outdoor, supply, recirculated);
+        if (outdoor < 0.0)
+            return text(kOutdoorBelowZeroText, recirculated, supply, outdoor);
+        return {};
+    }
+    if (m_nKind != kMixingBox3 || !m_pEspulsione)
+        return {};
+    const double exhaust = m_air.airFlow;
+    const double outdoor = m_pEspulsione->m_air.airFlow;
     if (exhaust < 0.0)
         return text(kExhaustBelowZeroText, recirculated, PartFlow(PartValue::kReturnPart), exhaust);
     if (recirculated < 0.0)
         return text(kRecirculatedBelowZeroText, exhaust, PartFlow(PartValue::kReturnPart), recirculated);
     if (outdoor < 0.0)
-        return text(kOutdoorBelowZeroText, recirculated, PartFlow(PartValue::kSupplyPart), outdoor);
+        return text(kOutdoorBelowZeroText, recirculated, supply, outdoor);
     return {};
 }
 

@@ -96,13 +96,16 @@ public:
     // the next check sizes them).
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
-    // Valid only while the supply part carries air, and for a three-damper box the return part
-    // and no flow of its dampers below 0 m³/h (FlowRefusal).
+    // Valid only while the supply part carries air, for a three-damper box the return part, and
+    // for a two- or three-damper box no flow of its dampers below 0 m³/h (FlowRefusal).
     bool IsValid() const override;
-    // A three-damper box whose flows cannot be: the exhaust below 0 (more recirculated air than
-    // return air), the recirculated air below 0 (more exhaust than return air) or the outdoor air
-    // below 0 (more recirculated than supply air), the flows named; empty while every flow of
-    // its dampers is 0 m³/h or more, and for every other box. The box's message while it lasts.
+    // A box whose flows cannot be, the flows named: a two-damper box with its recirculated air
+    // below 0 (more outdoor than supply air) or its outdoor air below 0 (more recirculated than
+    // supply air); a three-damper box with the exhaust below 0 (more recirculated air than return
+    // air), the recirculated air below 0 (more exhaust than return air) or the outdoor air below 0
+    // (more recirculated than supply air). Empty while every flow of its dampers is 0 m³/h or
+    // more, and for a one-damper box or an inner part. The box's message while it lasts; the
+    // flows stay as typed.
     QString FlowRefusal() const;
     // Second pass: the box and its inner parts without flows of their own take their part's,
     // then the box sizes every damper.

@@ -189,7 +189,8 @@ bool CFiltri::IsValid() const
 
 bool CFiltri::LampsAllowed() const
 {
-    return !LampsFitted() || !m_pUnit || m_pUnit->GetMachineId() <= FilterOptionTable::kLastLampSize;
+    // The size first: every validity check asks, and the accessory matters above size 12 only.
+    return !m_pUnit || m_pUnit->GetMachineId() <= FilterOptionTable::kLastLampSize || !LampsFitted();
 }
 
 bool CFiltri::LampsFitted() const
@@ -434,9 +435,11 @@ void CFiltri::LayCells(const FilterCellArrangement::Face& face, const std::array
 
 double CFiltri::RequiredPrefilterFlow() const
 {
+    // The parameter is read only for a free arrangement with a prefilter: every arrangement asks.
+    if (!m_bPrefiltro || !m_bFreeArrangement || !m_pUnitGeometry)
+        return 0.0;
     double check = 0.0;
-    const bool checkOff = LookupParamNumber(QStringLiteral("CONTROLLALIMITIFILTRI"), check) && check == 0.0;
-    if (!m_bPrefiltro || !m_bFreeArrangement || checkOff || !m_pUnitGeometry)
+    if (LookupParamNumber(QStringLiteral("CONTROLLALIMITIFILTRI"), check) && check == 0.0)
         return 0.0;
     return std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
 }

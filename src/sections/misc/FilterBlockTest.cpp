@@ -3,6 +3,7 @@
 #include "data/CCatalogue.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/DiagLog.h"
 #include "platform/Profile.h"
 #include "sections/core/CadEntityWriter.h"
@@ -27,10 +28,13 @@ bool FilterBlockTest::Run(CadEntityWriter& out, CDBCmdBase& catalogue, QString& 
         error = QStringLiteral("The filter cells of the catalogue cannot be read for the block test.");
         return false;
     }
+    enum CellColumn { kBlock, kPriceCode };
+    static const QStringList names = {QStringLiteral("NOMEBLOCCO"), QStringLiteral("CODICEPREZZO")};
+    const DbRow row(q, names);
     double x = 0.0;
     double y = 0.0;
     for (; !q.IsEOF(); q.MoveNext()) {
-        const QString block = q.GetString(QStringLiteral("NOMEBLOCCO")).trimmed();
+        const QString block = row.GetString(kBlock).trimmed();
         if (!block.isEmpty()) {
             out.Block(kSideWall, block + QStringLiteral("_L"), x, y);
             out.Block(kPlanWall, block + QStringLiteral("_P"), x, y);
@@ -40,7 +44,7 @@ bool FilterBlockTest::Run(CadEntityWriter& out, CDBCmdBase& catalogue, QString& 
                 y += kStepY;
             }
         }
-        const QString code = q.GetString(QStringLiteral("CODICEPREZZO")).trimmed();
+        const QString code = row.GetString(kPriceCode).trimmed();
         if (!CCatalogue::Instance().Prezzi().Seek(code))
             out.Module().AddMissingPriceCode(code);
     }

@@ -10,6 +10,7 @@
 #include "makers/recovery/RecoveryStatus.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
 #include "platform/TextUtil.h"
@@ -371,15 +372,20 @@ bool CRecupRotativoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& 
     }
     if (q.IsEOF())
         return true;   // saved while not calculated by an earlier version: the inputs stay
-    ReadCommonInputs(q, {"URESTERNA", "URESPULSA", "RENDIMENTO", "DPIMPOSTATA", kUserCriterion});
-    POSIZIONE = ColumnOr(q, "POSIZIONE", 0);
-    TIPOROTORE = ColumnOr(q, "TIPOROTORE", 0);
-    DIAMEFF = ColumnOr(q, "DIAMEFF", 0);
-    DIAM = ColumnOr(q, "DIAM", 0);
-    VER = ColumnOr(q, "VER", 0);
+    // The inputs under the wheel's names of their columns, then the wheel's own columns.
+    enum WheelColumn { kPosition = kCommonInputColumns, kRotorType, kFaceDiameter, kDiameter, kVersion, kModel };
+    static const QStringList names = CommonInputNames({"URESTERNA", "URESPULSA", "RENDIMENTO", "DPIMPOSTATA"}) +
+                                     QStringList{"POSIZIONE", "TIPOROTORE", "DIAMEFF", "DIAM", "VER", "MODELLO"};
+    const DbRow row(q, names);
+    ReadCommonInputs(row, kUserCriterion);
+    POSIZIONE = ColumnOr(row, kPosition, 0);
+    TIPOROTORE = ColumnOr(row, kRotorType, 0);
+    DIAMEFF = ColumnOr(row, kFaceDiameter, 0);
+    DIAM = ColumnOr(row, kDiameter, 0);
+    VER = ColumnOr(row, kVersion, 0);
     m_winter = WheelSolution();
     m_winter.WheelDiameter = DIAM;
-    m_winter.Model = q.Value(QStringLiteral("MODELLO")).toString();
+    m_winter.Model = row.Value(kModel).toString();
     // Rows of earlier versions keep only the diameter of the wheel: it is asked again when the
     // user calculates; until then the section has no wheel.
     m_bCalculated = false;

@@ -6,6 +6,7 @@
 #include "makers/recovery/RecoveryStatus.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "platform/RowBinding.h"
@@ -646,17 +647,31 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     }
     if (q.IsEOF())
         return true;   // saved while not calculated by an earlier version: the inputs stay
-    ReadCommonInputs(q, {"URELESTERNA", "URELESPULSA", "MINREND", "DPMAX", kUserEfficiencyType});
-    LARGHBYPASS = ColumnOr(q, "LARGHBYPASS", 0);
-    POS = ColumnOr(q, "POS", -1);
-    LATOEFF = ColumnOr(q, "LATOEFF", 0);
-    ALTEFF = ColumnOr(q, "ALTEFF", 0);
-    LATO = ColumnOr(q, "LATO", 0);
-    ALT = ColumnOr(q, "ALT", 0);
-    BYPASSDUMPER = ColumnOr(q, "BYPASSDUMPER", 0);
+    // The inputs under the plate's names of their columns, then the plate's own columns.
+    enum PlateColumn { kBypassWidth = kCommonInputColumns, kPackPosition, kFaceSide, kFaceHeight, kSide, kHeight, kDamper };
+    static const QStringList names = CommonInputNames({"URELESTERNA", "URELESPULSA", "MINREND", "DPMAX"}) +
+                                     QStringList{"LARGHBYPASS", "POS", "LATOEFF", "ALTEFF", "LATO", "ALT", "BYPASSDUMPER"};
+    const DbRow row(q, names);
+    ReadCommonInputs(row, kUserEfficiencyType);
+    LARGHBYPASS = ColumnOr(row, kBypassWidth, 0);
+    POS = ColumnOr(row, kPackPosition, -1);
+    LATOEFF = ColumnOr(row, kFaceSide, 0);
+    ALTEFF = ColumnOr(row, kFaceHeight, 0);
+    LATO = ColumnOr(row, kSide, 0);
+    ALT = ColumnOr(row, kHeight, 0);
+    BYPASSDUMPER = ColumnOr(row, kDamper, 0);
+    // The chosen pack's columns, read in the order the solution visits them.
+    static const QStringList solutionNames = [] {
+        const PlateExchangerSolution blank;
+        RowBinding::NameCollector collected;
+        PlateExchangerSolution::Fields(blank, collected);
+        return collected.names;
+    }();
+    const DbRow solution(q, solutionNames);
     PlateExchangerSolution w;
-    PlateExchangerSolution::Fields(w, [&q](const char* name, auto& field) {
-        const QVariant v = q.Value(QString::fromLatin1(name));
+    int place = 0;
+    PlateExchangerSolution::Fields(w, [&solution, &place](const char*, auto& field) {
+        const QVariant v = solution.Value(place++);
         if (v.isValid() && !v.isNull())
             RowBinding::Read(v, field);
     });

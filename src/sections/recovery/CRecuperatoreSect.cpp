@@ -4,6 +4,7 @@
 #include "makers/recovery/RecoveryAir.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRow.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/CostCategory.h"
@@ -697,38 +698,45 @@ QString CRecuperatoreSect::FailureMessage(int code, int textId)
     return message;
 }
 
-double CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, double fallback)
+double CRecuperatoreSect::ColumnOr(const DbRow& row, int column, double fallback)
 {
-    const QVariant v = q.Value(QString::fromLatin1(name));
+    const QVariant v = row.Value(column);
     return v.isNull() ? fallback : v.toDouble();
 }
 
-int CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, int fallback)
+int CRecuperatoreSect::ColumnOr(const DbRow& row, int column, int fallback)
 {
-    const QVariant v = q.Value(QString::fromLatin1(name));
+    const QVariant v = row.Value(column);
     return v.isNull() ? fallback : v.toInt();
 }
 
-void CRecuperatoreSect::ReadCommonInputs(const DbQuery& q, const InputColumns& c)
+QStringList CRecuperatoreSect::CommonInputNames(const InputColumns& kindNames)
+{
+    return {"PORTESTERNA", "PORTESPULSA", "TEMPESTERNA", "TEMPESPULSA", kindNames.outdoorHumidity,
+            kindNames.exhaustHumidity, kindNames.minEfficiency, kindNames.maxDrop, "TEMPESTE", "UMESTE", "TEMPESTR",
+            "UMESTR", "STAMPAVERIFICA", "TIPOREND"};
+}
+
+void CRecuperatoreSect::ReadCommonInputs(const DbRow& row, int defaultType)
 {
     constexpr double kDefaultDrop = 250.0;   // Pa, for a stored drop that is empty or not positive
     RecoveryInputs& in = m_inputs;
-    in.PORTESTERNA = ColumnOr(q, "PORTESTERNA", 0.0);
-    in.PORTESPULSA = ColumnOr(q, "PORTESPULSA", 0.0);
-    in.TEMPESTERNA = ColumnOr(q, "TEMPESTERNA", in.TEMPESTERNA);
-    in.TEMPESPULSA = ColumnOr(q, "TEMPESPULSA", in.TEMPESPULSA);
-    in.URESTERNA = ColumnOr(q, c.outdoorHumidity, in.URESTERNA);
-    in.URESPULSA = ColumnOr(q, c.exhaustHumidity, in.URESPULSA);
-    in.RENDIMENTO = ColumnOr(q, c.minEfficiency, in.RENDIMENTO);
-    const double drop = ColumnOr(q, c.maxDrop, 0.0);
+    in.PORTESTERNA = ColumnOr(row, kInOutdoorFlow, 0.0);
+    in.PORTESPULSA = ColumnOr(row, kInExhaustFlow, 0.0);
+    in.TEMPESTERNA = ColumnOr(row, kInOutdoorTemp, in.TEMPESTERNA);
+    in.TEMPESPULSA = ColumnOr(row, kInExhaustTemp, in.TEMPESPULSA);
+    in.URESTERNA = ColumnOr(row, kInOutdoorHumidity, in.URESTERNA);
+    in.URESPULSA = ColumnOr(row, kInExhaustHumidity, in.URESPULSA);
+    in.RENDIMENTO = ColumnOr(row, kInMinEfficiency, in.RENDIMENTO);
+    const double drop = ColumnOr(row, kInMaxDrop, 0.0);
     in.DPIMPOSTATA = drop > 0.0 ? drop : kDefaultDrop;
-    in.TEMPESTE = ColumnOr(q, "TEMPESTE", 32.0);
-    in.UMESTE = ColumnOr(q, "UMESTE", 50.0);
-    in.TEMPESTR = ColumnOr(q, "TEMPESTR", 26.0);
-    in.UMESTR = ColumnOr(q, "UMESTR", 50.0);
-    in.STAMPAVERIFICA = ColumnOr(q, "STAMPAVERIFICA", 0) != 0 ? 1 : 0;
-    const int type = ColumnOr(q, "TIPOREND", c.defaultType);
-    in.TIPOREND = type > 0 ? type : c.defaultType;
+    in.TEMPESTE = ColumnOr(row, kInSummerOutdoorTemp, 32.0);
+    in.UMESTE = ColumnOr(row, kInSummerOutdoorHumidity, 50.0);
+    in.TEMPESTR = ColumnOr(row, kInSummerExhaustTemp, 26.0);
+    in.UMESTR = ColumnOr(row, kInSummerExhaustHumidity, 50.0);
+    in.STAMPAVERIFICA = ColumnOr(row, kInSummerCheck, 0) != 0 ? 1 : 0;
+    const int type = ColumnOr(row, kInEfficiencyType, defaultType);
+    in.TIPOREND = type > 0 ? type : defaultType;
 }
 
 bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)

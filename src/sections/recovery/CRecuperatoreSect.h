@@ -23,7 +23,7 @@ class IPanelWallRecord;
 
 class CBatteriaSect;
 class CSerrandeSect;
-class DbQuery;
+class DbRow;
 class RecoveryFilterBanks;
 class RecoveryAir;
 struct RecoveryAirState;
@@ -300,20 +300,27 @@ protected:
 
     // The message of an engine failure: "not selectable", the engine's code and its text.
     static QString FailureMessage(int code, int textId);
-    // The column `name` of the current row, `fallback` when it is null.
-    static double ColumnOr(const DbQuery& q, const char* name, double fallback);
-    static int ColumnOr(const DbQuery& q, const char* name, int fallback);
-    // The inputs both kinds' rows hold, under the kind's names of the humidity, efficiency and
-    // pressure-drop columns; the efficiency type falls back to `defaultType` when not positive.
+    // The column at place `column` of `row`'s names, `fallback` when it is null or absent.
+    static double ColumnOr(const DbRow& row, int column, double fallback);
+    static int ColumnOr(const DbRow& row, int column, int fallback);
+    // The inputs both kinds' rows hold take the first places of each kind's list of the columns it
+    // reads (CommonInputNames), under the kind's names of the humidity, efficiency and
+    // pressure-drop columns; the kind's own columns follow from kCommonInputColumns on.
+    enum CommonInputColumn {
+        kInOutdoorFlow, kInExhaustFlow, kInOutdoorTemp, kInExhaustTemp, kInOutdoorHumidity, kInExhaustHumidity,
+        kInMinEfficiency, kInMaxDrop, kInSummerOutdoorTemp, kInSummerOutdoorHumidity, kInSummerExhaustTemp,
+        kInSummerExhaustHumidity, kInSummerCheck, kInEfficiencyType, kCommonInputColumns
+    };
     struct InputColumns
     {
         const char* outdoorHumidity;
         const char* exhaustHumidity;
         const char* minEfficiency;
         const char* maxDrop;
-        int defaultType;
     };
-    void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
+    static QStringList CommonInputNames(const InputColumns& kindNames);
+    // Reads the common inputs; the efficiency type falls back to `defaultType` when not positive.
+    void ReadCommonInputs(const DbRow& row, int defaultType);
 
     // The section standing over both parts: their outer heights, the double panel of each and
     // the draining bottoms under the unit, mm (needs the unit's geometry).

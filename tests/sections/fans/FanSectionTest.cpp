@@ -20,6 +20,7 @@
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotor.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanSwitchgear.h"
 #include "sections/fans/FanTextIds.h"
@@ -677,6 +678,46 @@ TEST_F(FanSectionTest, AFanSectionWithoutAChosenFanIsNotValid)
     SelectFirst(fan);
     EXPECT_TRUE(fan.HasFan());
     EXPECT_TRUE(fan.IsValid());
+}
+
+// The motor technology the price and the formulas read follows the fan the section holds: a fan
+// chosen in place of another, a fan dropped and a fan reopened from the offer answer as a section
+// that chose the same fan afresh (a Ziehl-Abegg "GR" type is an EC fan, the same fan without it
+// is not).
+TEST_F(FanSectionTest, TheMotorTechnologyFollowsTheFanChosenDroppedOrReopened)
+{
+    CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    QString message;
+    const auto rows = fan.SelectFans(m_engines, message);
+    ASSERT_FALSE(rows.empty()) << message.toStdString();
+    FanCandidate withoutEc = rows.front().fan;
+    withoutEc.designation.remove(QLatin1String("GR"));
+    FanCandidate ec = withoutEc;
+    ec.designation += QLatin1String("-GR");
+    ASSERT_TRUE(FanMotorTechnology::Of(ec).ec);
+    ASSERT_FALSE(FanMotorTechnology::Of(withoutEc).ec);
+    CVentMandata& fresh = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    const auto ecFlag = [](const CVentMandata& s) { return s.GetFormulaVariable(QStringLiteral("EC")).value_or(-1.0); };
+    QStringList messages;
+    for (const FanCandidate& chosen : {ec, withoutEc, ec}) {
+        ASSERT_TRUE(fan.ChooseFan(chosen, messages)) << messages.join("; ").toStdString();
+        ASSERT_TRUE(fresh.ChooseFan(chosen, messages)) << messages.join("; ").toStdString();
+        EXPECT_EQ(ecFlag(fan), ecFlag(fresh)) << chosen.designation.toStdString();
+        EXPECT_EQ(fan.GetFormulaVariable(QStringLiteral("PFBR")), fresh.GetFormulaVariable(QStringLiteral("PFBR")));
+    }
+    EXPECT_EQ(ecFlag(fan), 1.0);
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
+    EXPECT_EQ(ecFlag(back), 1.0);
+
+    fan.ClearFan();
+    EXPECT_EQ(ecFlag(fan), 0.0);
+    EXPECT_FALSE(fan.GetMotorTechnology().ec);
 }
 
 // A plug fan stands on its own frame: the base-frame option gives it none (and no message).

@@ -240,17 +240,9 @@ void CUmidifVaporeView::OnInletState()
     AskRecalculation(textId ? g_Language.GetText(textId) : QString());
 }
 
-void CUmidifVaporeView::ShowReloadMessage()
-{
-    // The section's message: the kind's check, or its standing message (a stale input, the reason a
-    // selection failed) when the check has none.
-    m_section.ReloadMessage();
-    ShowMessage(m_section.GetMessageText());
-}
-
 void CUmidifVaporeView::Reload()
 {
-    ShowReloadMessage();
+    ShowMessage(m_section.ReloadMessageText());
     m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     ShowSection();
 }
@@ -268,7 +260,7 @@ void CUmidifVaporeView::OnUpdate(CDocView*, int hint, CHintObj*)
     case HINT_STORE_VIEWS:
         StoreControls();
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
-        ShowReloadMessage();
+        ShowMessage(m_section.ReloadMessageText());
         break;
     case HINT_RELOAD_VIEWS: Reload(); break;
     case HINT_SECTION_ADDED: FitSeparator(); break;

@@ -49,8 +49,6 @@ private:
     void StoreControls();
     void FillProducers();
     void ShowMessage(const QString& text);
-    // The section's message once it checked itself again (CUmidificatore::ReloadMessage).
-    void ShowReloadMessage();
     // Shows the command's `message` and asks the frame for the recalculation a choice in the
     // view calls for; the message stays shown over the views' reload.
     void AskRecalculation(const QString& message);

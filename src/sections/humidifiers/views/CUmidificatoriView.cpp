@@ -96,7 +96,7 @@ void CUmidificatoriView::OnInletState()
 
 void CUmidificatoriView::Reload()
 {
-    ShowMessage(m_section.ReloadMessage());
+    m_pMessage->setText(m_section.ReloadMessageText());
     m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     ShowSection();
 }

@@ -109,6 +109,11 @@ void CBaseGridRT::BuildFields()
     m_pVertical = new QCheckBox(g_Language.GetText(kVerticalTextId), this);
     m_pVertical->setObjectName(QStringLiteral("vertical"));
     form->addRow(m_pVertical);
+    m_pMessage = new QLabel(this);
+    m_pMessage->setObjectName(QStringLiteral("message"));
+    m_pMessage->setStyleSheet(QStringLiteral("color: darkred"));
+    m_pMessage->setWordWrap(true);
+    form->addRow(m_pMessage);
     m_pDampers = new QPushButton(g_Language.GetText(CDlgDimSerrandeSheet::kButtonTextId), this);
     m_pDampers->setObjectName(QStringLiteral("dampers"));
     form->addRow(m_pDampers);
@@ -142,7 +147,13 @@ void CBaseGridRT::ShowValues()
     for (int i = 0; i < kFieldCount; ++i)
         m_aShown[i] = m_aFields[i]->text();
     m_pGrid->Model().Reload();
+    ShowMessage();
     m_bShowing = false;
+}
+
+void CBaseGridRT::ShowMessage()
+{
+    m_pMessage->setText((m_box.GetOwner() ? *m_box.GetOwner() : m_box).GetMessageText());
 }
 
 void CBaseGridRT::TakeEdited(int field, double& member)
@@ -189,6 +200,7 @@ bool CBaseGridRT::StoreIntoUnit(COffer& unit)
     // The box and its parts take the air the unit now holds for them (a single box the whole
     // supply flow), whether or not the store changed the unit.
     (m_box.GetOwner() ? *m_box.GetOwner() : m_box).FollowUnitAir();
+    ShowMessage();
     return inside;
 }
 

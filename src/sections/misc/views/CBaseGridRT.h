@@ -1,7 +1,8 @@
 #pragma once
 // One page of the mixing-box view: the box's accessory grid with its section length, air flow,
 // sizing air flow and two design air states, and for a three-damper box without parent the
-// vertical-execution check box, and the button of the box's damper dialog. Shown, it fills its
+// vertical-execution check box, the button of the box's damper dialog, and the box's message (why
+// it refuses the flows it carries, FlowRefusal; empty when none). Shown, it fills its
 // fields from the box and the design states from the unit's mixing conditions, writing nothing;
 // a field is taken into the box only when its text differs from what the page last showed or
 // took (a value shown rounded, or one that changed in the box since, is not written back);
@@ -51,6 +52,7 @@ public:
     CEditH* StateEdit(int i) const { return m_pStates[i]; }   // 0 T1, 1 H1, 2 T2, 3 H2
     QCheckBox* VerticalBox() const { return m_pVertical; }
     QPushButton* DampersButton() const { return m_pDampers; }
+    QLabel* MessageLabel() const { return m_pMessage; }
 
     void OnTabLeaving() override { Store(); }
     void OnTabEntered() override { Load(); }
@@ -59,6 +61,8 @@ private:
     COffer* Unit() const;                      // the document's unit, which holds the box
     void BuildFields();
     void ShowValues();
+    // The message of the box the page belongs to (an inner part's is its box's).
+    void ShowMessage();
     void TakeValues();
     // The fields into the box, the box into the unit's mixing conditions, and the box and its
     // parts take the air the unit then holds for them; false when a design temperature lies
@@ -84,6 +88,7 @@ private:
     CEditH* m_pStates[4] = {};
     QCheckBox* m_pVertical = nullptr;
     QPushButton* m_pDampers = nullptr;
+    QLabel* m_pMessage = nullptr;
     bool m_bShowing = false;   // fields are being filled: their change signals are not edits
     static constexpr int kFieldCount = 6;   // air flow, sizing flow, T1, H1, T2, H2
     CEditH* m_aFields[kFieldCount] = {};
