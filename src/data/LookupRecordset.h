@@ -4,6 +4,7 @@
 // wins, as a seek on the table's index found it) and one shared cursor for readers that move
 // and filter. Owned by CCatalogue for the whole run; UI thread only.
 #include "data/LookupCursor.h"
+#include "platform/RevisionCounter.h"
 
 #include <QHash>
 #include <QString>
@@ -25,6 +26,7 @@ public:
     {
         m_rows = std::move(rows);
         ++m_generation;
+        m_identity = RevisionCounter::Next();
         RebuildIndex();
         m_cursor.ClearFilter();
     }
@@ -43,6 +45,10 @@ public:
     }
     // Changes with every Assign: what was found among the rows stays true while it is the same.
     unsigned long long Generation() const { return m_generation; }
+    // A number no other Assign of any recordset of the process had (0 before the first): unlike
+    // the generation it also tells apart two recordsets, or one made again at the same address,
+    // so what was derived from the rows and kept apart from them holds while it is the same.
+    quint64 Identity() const { return m_identity; }
     // Indexes the rows on the text `keyOf` gives (compared without regard to case).
     void SetKey(KeyOf keyOf)
     {
@@ -88,5 +94,6 @@ private:
     QHash<QString, int> m_index;   // folded key -> first row of it
     QHash<QString, int> m_exact;   // that row's own spelling of it -> the row
     unsigned long long m_generation = 0;
+    quint64 m_identity = 0;
     LookupCursor<Row> m_cursor;
 };

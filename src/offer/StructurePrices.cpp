@@ -1,8 +1,10 @@
 #include "offer/StructurePrices.h"
 
+#include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CPrezzi.h"
 #include "platform/MessageSink.h"
+#include "platform/KeptSessionReads.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/SeriesConstants.h"
@@ -18,31 +20,16 @@ namespace {
 constexpr short kPanelType = 5;
 constexpr int kBaseFrameEntries = 4;
 const QString kComponentsByCode = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
-constexpr qsizetype kMaxKeptQueries = 256;   // far more than the codes of a price list's casings
+const QString kAnodizingPrice = QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?");
+const QString kAnodizingCode = QStringLiteral("ANODIZZAZIONE");
+const QString kMachineValues =
+    QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, DIMTAGLIOSERR, rinforzobas180, "
+                   "RINFORZOBAS280, VENTMAXPF, VENTMAXPFEC, VENTMAXRISERVA, VENTMAXRISERVAPF, VENTMAXRISERVAPFE "
+                   "FROM MACCHINE WHERE IDMACCHINA = ?");
 
 bool IsSet(const std::optional<short>& value) { return value.value_or(0) != 0; }
 
 using ComponentReader = void (*)(const DbQuery&, infoCompStrut&);
-
-// The [COMPONENTI STRUTTURA] rows this thread read, and the state of the price session it read
-// them in (its connection and SQLite's data_version of it).
-struct KeptComponentRows
-{
-    QString session;
-    qint64 version = -1;
-    QHash<QString, std::vector<infoCompStrut>> rows;   // by query and values
-};
-
-thread_local KeptComponentRows t_keptRows;
-
-// The session's data_version, -1 where it cannot be told (a session that is not SQLite's).
-qint64 DataVersion(CDBCmdBase& session)
-{
-    if (!session.IsOpen() || session.Dialect() != SqlDialect::SQLite)
-        return -1;
-    DbQuery q;
-    return session.OpenQuery(q, QStringLiteral("PRAGMA data_version")) && !q.IsEOF() ? q.GetInt64(1) : -1;
-}
 
 std::vector<infoCompStrut> ReadComponents(CDatabases& databases, const QString& sql, const QVariantList& values,
                                           ComponentReader read)
@@ -59,29 +46,19 @@ std::vector<infoCompStrut> ReadComponents(CDatabases& databases, const QString& 
 // The rows `sql` selects with `values` on the price session, in its order, each read by `read`
 // into a blank component; empty when the query failed (reported by the session) or selected
 // nothing. Every unit loads and prices the same few rows: they are kept on this thread while
-// the price list stays as it was, and read afresh once any other connection (the price
-// editor, another program) has committed to it. An empty result is not kept, so that its
-// caller reports it each time; a session that cannot tell its state reads every time.
+// the price list and the catalogue stay as they were read (KeptSessionReads).
 std::vector<infoCompStrut> SelectComponents(CDatabases& databases, const QString& sql, const QVariantList& values,
                                             ComponentReader read)
 {
-    CDBCmdBase& session = databases.m_dbPrezziReadOnly;
-    const qint64 version = DataVersion(session);
-    if (version < 0)
-        return ReadComponents(databases, sql, values, read);
-    KeptComponentRows& kept = t_keptRows;
-    if (kept.version != version || kept.session != session.ConnectionName() || kept.rows.size() >= kMaxKeptQueries)
-        kept = KeptComponentRows{session.ConnectionName(), version, {}};
-    QString key = sql + QChar(0x1f) + QString::number(reinterpret_cast<quintptr>(read));
-    for (const QVariant& value : values)
-        key += QChar(0x1f) + value.toString();
-    const auto found = kept.rows.constFind(key);
-    if (found != kept.rows.cend())
-        return *found;
-    std::vector<infoCompStrut> rows = ReadComponents(databases, sql, values, read);
-    if (!rows.empty())
-        kept.rows.insert(key, rows);
-    return rows;
+    const QString key = KeptSessionReads<std::vector<infoCompStrut>>::Key(
+        sql + QChar(0x1f) + QString::number(reinterpret_cast<quintptr>(read)), values);
+    const auto rows = KeptSessionReads<std::vector<infoCompStrut>>::Get(
+        databases.m_dbPrezziReadOnly, CCatalogue::Instance().Revision(), key,
+        [&]() -> std::optional<std::vector<infoCompStrut>> {
+            std::vector<infoCompStrut> found = ReadComponents(databases, sql, values, read);
+            return found.empty() ? std::nullopt : std::optional(std::move(found));
+        });
+    return rows.value_or(std::vector<infoCompStrut>{});
 }
 
 } // namespace
@@ -277,11 +254,17 @@ bool StructurePrices::LoadComponents(const COfferteRigheRowAccessor& row)
 
 void StructurePrices::AddAnodizing()
 {
-    CPrezzi prezzi(m_databases);
-    const Currency price = prezzi.Open(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"), CPrezzi::Prices,
-                                       {QStringLiteral("ANODIZZAZIONE")})
-                               ? prezzi.GetCurrency(1)
-                               : Currency();
+    // Kept on this thread as the component rows are; a price list without the row adds nothing.
+    const Currency price =
+        KeptSessionReads<Currency>::Get(m_databases.m_dbPrezziReadOnly, CCatalogue::Instance().Revision(),
+                                        KeptSessionReads<Currency>::Key(kAnodizingPrice, {kAnodizingCode}),
+                                        [this]() -> std::optional<Currency> {
+                                            CPrezzi prezzi(m_databases);
+                                            if (!prezzi.Open(kAnodizingPrice, CPrezzi::Prices, {kAnodizingCode}))
+                                                return std::nullopt;
+                                            return prezzi.GetCurrency(1);
+                                        })
+            .value_or(Currency());
     for (int entry : {0, 1, kProfileP3Entry}) {
         infoCompStrut& c = StructureComponents[static_cast<size_t>(entry)];
         if (c.Prezzo.IsInvalidPrice())
@@ -291,32 +274,45 @@ void StructurePrices::AddAnodizing()
     }
 }
 
-bool StructurePrices::LoadMachineValues(const COfferteRigheRowAccessor& row)
+std::optional<QVariantList> StructurePrices::ReadMachineRow(int machineId, bool& failed) const
 {
     CPrezzi query(m_databases);
-    const bool hasRow = query.Open(
-        QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, DIMTAGLIOSERR, rinforzobas180, "
-                       "RINFORZOBAS280, VENTMAXPF, VENTMAXPFEC, VENTMAXRISERVA, VENTMAXRISERVAPF, VENTMAXRISERVAPFE "
-                       "FROM MACCHINE WHERE IDMACCHINA = ?"),
-        CPrezzi::Catalogue, {row.IDMacchina});
-    if (!query.Query().IsOpen())
-        return false;
+    const bool hasRow = query.Open(kMachineValues, CPrezzi::Catalogue, {machineId});
+    failed = !query.Query().IsOpen();
     if (!hasRow)
+        return std::nullopt;
+    QVariantList values;
+    for (int column = 1; column <= query.ColumnCount(); ++column)
+        values << query.Query().Value(column);
+    return values;
+}
+
+bool StructurePrices::LoadMachineValues(const COfferteRigheRowAccessor& row)
+{
+    // The row of a size is kept on this thread while the catalogue stays as it was read.
+    bool failed = false;
+    const std::optional<QVariantList> values = KeptSessionReads<QVariantList>::Get(
+        m_databases.m_dbMacchineReadOnly, CCatalogue::Instance().Revision(),
+        KeptSessionReads<QVariantList>::Key(kMachineValues, {row.IDMacchina}),
+        [&] { return ReadMachineRow(row.IDMacchina, failed); });
+    if (failed)
+        return false;
+    if (!values)
         return true;
-    const DbQuery& q = query.Query();
-    PANNELLO1 = q.GetDouble(1);
-    PANNELLO2 = q.GetDouble(2);
-    VENTMAX = q.GetInt(3);
-    VELSERR = q.GetDouble(4);
-    PANNELLO3SERR = q.GetDouble(5);
-    DIMTAGLIOSERR = q.GetDouble(6);
-    rinforzobas180 = q.GetDouble(7);
-    RINFORZOBAS280 = q.GetDouble(8);
-    VENTMAXPF = q.GetInt(9);
-    VENTMAXPFEC = q.GetInt(10);
-    VENTMAXRISERVA = q.GetInt(11);
-    VENTMAXRISERVAPF = q.GetInt(12);
-    VENTMAXRISERVAPFE = q.GetInt(13);
+    const QVariantList& v = *values;
+    PANNELLO1 = v.value(0).toDouble();
+    PANNELLO2 = v.value(1).toDouble();
+    VENTMAX = v.value(2).toInt();
+    VELSERR = v.value(3).toDouble();
+    PANNELLO3SERR = v.value(4).toDouble();
+    DIMTAGLIOSERR = v.value(5).toDouble();
+    rinforzobas180 = v.value(6).toDouble();
+    RINFORZOBAS280 = v.value(7).toDouble();
+    VENTMAXPF = v.value(8).toInt();
+    VENTMAXPFEC = v.value(9).toInt();
+    VENTMAXRISERVA = v.value(10).toInt();
+    VENTMAXRISERVAPF = v.value(11).toInt();
+    VENTMAXRISERVAPFE = v.value(12).toInt();
     if (row.SpessorePannelli == 1) {
         if (PANNELLO3SERR == 345.0) {
             PANNELLO3SERR = 335.0;

@@ -13,7 +13,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
+#include <optional>
 #include <vector>
 
 class CDatabases;
@@ -98,6 +100,9 @@ private:
     bool LoadComponents(const COfferteRigheRowAccessor& row);
     void AddAnodizing();
     bool LoadMachineValues(const COfferteRigheRowAccessor& row);
+    // The MACCHINE values of size `machineId` in column order; none without a row, and `failed`
+    // when the query failed (reported by the session).
+    std::optional<QVariantList> ReadMachineRow(int machineId, bool& failed) const;
     bool LoadBaseFrame();
     bool LoadPacking();
     void StoreEntry(int entry, const infoCompStrut& component);

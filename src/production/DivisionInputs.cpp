@@ -10,9 +10,9 @@ DivisionInputs::Section SectionOf(const CBaseSect& s)
 }
 } // namespace
 
-DivisionInputs DivisionInputs::UnitOf(const COffer& unit)
+DivisionInputs::Unit DivisionInputs::Unit::Of(const COffer& unit)
 {
-    DivisionInputs in;
+    Unit in;
     const COfferteRigheRowAccessor& row = unit.Row();
     in.serie = row.Serie;
     in.thicknessCode = row.SpessorePannelli;
@@ -30,7 +30,7 @@ DivisionInputs DivisionInputs::UnitOf(const COffer& unit)
 
 DivisionInputs DivisionInputs::Of(const COffer& unit)
 {
-    DivisionInputs in = UnitOf(unit);
+    DivisionInputs in{Unit::Of(unit), {}};
     in.sections.reserve(static_cast<size_t>(unit.GetSectionCount()));
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         in.sections.push_back(SectionOf(*unit.GetSectionAt(i)));
@@ -39,11 +39,8 @@ DivisionInputs DivisionInputs::Of(const COffer& unit)
 
 bool DivisionInputs::Holds(const COffer& unit) const
 {
-    DivisionInputs now = UnitOf(unit);
-    if (static_cast<int>(sections.size()) != unit.GetSectionCount())
-        return false;
-    now.sections = sections;   // the unit's own values first; the sections one by one below
-    if (!(now == *this))
+    // The unit's own values first; the sections one by one, up to the first that differs.
+    if (static_cast<int>(sections.size()) != unit.GetSectionCount() || !(Unit::Of(unit) == this->unit))
         return false;
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         if (!(SectionOf(*unit.GetSectionAt(i)) == sections[static_cast<size_t>(i)]))

@@ -20,14 +20,23 @@ struct DivisionInputs
         bool operator==(const Section&) const = default;
     };
 
-    int serie = 0;
-    int thicknessCode = 0;
-    int machine = -1;
-    int posRipresa = -1;
-    bool stacked = false;
-    int techCompartment = 0;
-    bool production = false;
-    double base = 0.0, height = 0.0, baseReturn = 0.0, heightReturn = 0.0;   // mm
+    // The unit's own values, without its sections.
+    struct Unit
+    {
+        int serie = 0;
+        int thicknessCode = 0;
+        int machine = -1;
+        int posRipresa = -1;
+        bool stacked = false;
+        int techCompartment = 0;
+        bool production = false;
+        double base = 0.0, height = 0.0, baseReturn = 0.0, heightReturn = 0.0;   // mm
+        bool operator==(const Unit&) const = default;
+
+        static Unit Of(const COffer& unit);
+    };
+
+    Unit unit;
     std::vector<Section> sections;
 
     static DivisionInputs Of(const COffer& unit);
@@ -35,8 +44,4 @@ struct DivisionInputs
     // to the first that differs.
     bool Holds(const COffer& unit) const;
     bool operator==(const DivisionInputs&) const = default;
-
-private:
-    // The unit's own values, without its sections.
-    static DivisionInputs UnitOf(const COffer& unit);
 };

@@ -7,6 +7,7 @@
 
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/core/SectionKind.h"
 #include "support/CoilEngine.h"
 #include "support/RecordingSink.h"
@@ -61,7 +62,7 @@ TEST_P(CoilRowStorageTest, EveryMemberComesBack)
 {
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_FALSE(m_saved.Row().Sigla.isEmpty());
     EXPECT_FALSE(m_saved.Row().COLLIN.isEmpty());
     EXPECT_EQ(loaded.Row(), m_saved.Row());
@@ -78,7 +79,7 @@ TEST_P(CoilRowStorageTest, OldRowsReadAsTheProgramWritesThemNow)
         {m_idSez}));
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(loaded.Row().Separatore, 1);
     EXPECT_EQ(loaded.Row().MARCA, 2);
     EXPECT_DOUBLE_EQ(loaded.Row().PassoAlette, 4.0);
@@ -97,14 +98,14 @@ TEST_P(CoilRowStorageTest, TheSecondConnectionComesBackAsStored)
         QStringLiteral("UPDATE SEZIONE_BATTERIE SET COLLOUT = ? WHERE IDSezOfferta = ?"), {halfInch, m_idSez}));
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(loaded.Product().COLLOUT, halfInch);
     EXPECT_EQ(loaded.Row().COLLIN, m_saved.Row().COLLIN);
 
     ASSERT_TRUE(m_db.Session().ExecuteSQL(
         QStringLiteral("UPDATE SEZIONE_BATTERIE SET COLLOUT = NULL WHERE IDSezOfferta = ?"), {m_idSez}));
     StoredCoil older;
-    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(older.Product().COLLOUT, m_saved.Product().COLLOUT);
 }
 
@@ -122,7 +123,7 @@ TEST_P(CoilRowStorageTest, TheCheckLiquidFormComesBackAsGiven)
     ASSERT_TRUE(m_saved.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(idSez), m_db.Session()));
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(loaded.GetCheckLiquidForm(), Form::OutletTemp);
     EXPECT_DOUBLE_EQ(loaded.Row().PORTATALIQVER, 40.0);
 
@@ -132,7 +133,7 @@ TEST_P(CoilRowStorageTest, TheCheckLiquidFormComesBackAsGiven)
             QStringLiteral("UPDATE SEZIONE_BATTERIE SET TIPOPORTLIQVER = NULL, PORTATALIQVER = ? WHERE IDSezOfferta = ?"),
             {c.quantity, idSez}));
         StoredCoil older;
-        ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), error)) << error.toStdString();
+        ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), {}, error)) << error.toStdString();
         EXPECT_EQ(older.GetCheckLiquidForm(), c.form) << "stored quantity " << c.quantity;
     }
 }
@@ -142,7 +143,7 @@ TEST_P(CoilRowStorageTest, AMissingRowFailsAndLeavesTheCoilAsItWas)
     StoredCoil loaded;
     const CoilSectionRow before = loaded.Row();
     QString error;
-    EXPECT_FALSE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez) + 1000, error));
+    EXPECT_FALSE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez) + 1000, {}, error));
     EXPECT_TRUE(error.contains(QStringLiteral("Unable to load coils info"))) << error.toStdString();
     EXPECT_EQ(loaded.Row(), before);
 }

@@ -4,6 +4,7 @@
 #include "OfferDatabase.h"
 
 #include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/core/StoredSectionResults.h"
 #include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST_P(ElectricHeaterStorageTest, AStoredHeaterLoadsComputedAndIsWrittenBackAsIt
     InsertRow(5.0, 80.0);
     StoredHeater heater;
     QString error;
-    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_TRUE(heater.IsValid());
     EXPECT_EQ(heater.Heater().nstadi, 3);
     EXPECT_EQ(heater.Heater().posCombo, 4);
@@ -70,7 +71,7 @@ TEST_P(ElectricHeaterStorageTest, AStoredHeaterLoadsComputedAndIsWrittenBackAsIt
     const qint64 second = m_db.AddSection(m_idRow, 5, 1);
     ASSERT_TRUE(heater.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(second), m_db.Session()));
     StoredHeater back;
-    ASSERT_TRUE(back.LoadOwnRow(m_db.Session(), static_cast<int>(second), error)) << error.toStdString();
+    ASSERT_TRUE(back.LoadOwnRow(m_db.Session(), static_cast<int>(second), {}, error)) << error.toStdString();
     EXPECT_EQ(back.Heater().nstadi, heater.Heater().nstadi);
     EXPECT_DOUBLE_EQ(back.Heater().potenza, heater.Heater().potenza);
     EXPECT_EQ(back.Heater().posCombo, heater.Heater().posCombo);
@@ -86,14 +87,14 @@ TEST_P(ElectricHeaterStorageTest, ASavedHeaterKeepsItsComputationOnceReopened)
     InsertRow(5.0, 80.0);
     StoredHeater heater;
     QString error;
-    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     ASSERT_DOUBLE_EQ(heater.GetDeltaT(), 10.75);
     const qint64 second = m_db.AddSection(m_idRow, 5, 1);
     ASSERT_TRUE(heater.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(second), m_db.Session()));
 
     StoredHeater halfFlow;
     halfFlow.SetAirFlow(2500.0);
-    ASSERT_TRUE(halfFlow.LoadOwnRow(m_db.Session(), static_cast<int>(second), error)) << error.toStdString();
+    ASSERT_TRUE(halfFlow.LoadOwnRow(m_db.Session(), static_cast<int>(second), {}, error)) << error.toStdString();
     EXPECT_TRUE(halfFlow.IsValid());
     EXPECT_DOUBLE_EQ(halfFlow.GetDeltaT(), 10.75);
     EXPECT_DOUBLE_EQ(halfFlow.Row().Tgout, heater.Row().Tgout);
@@ -102,7 +103,7 @@ TEST_P(ElectricHeaterStorageTest, ASavedHeaterKeepsItsComputationOnceReopened)
     ASSERT_TRUE(m_db.Session().ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI WHERE IDSezOfferta = ?"), {second}));
     StoredHeater older;
     older.SetAirFlow(2500.0);
-    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(second), error)) << error.toStdString();
+    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(second), {}, error)) << error.toStdString();
     EXPECT_NEAR(older.GetDeltaT(), 21.5, 0.02);
 }
 
@@ -112,7 +113,7 @@ TEST_P(ElectricHeaterStorageTest, NullInletAirKeepsTheSectionsInlet)
     StoredHeater heater;
     const CoilSectionRow before = heater.Row();
     QString error;
-    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_DOUBLE_EQ(heater.Row().Tgin, before.Tgin);
     EXPECT_DOUBLE_EQ(heater.Row().Umgin, before.Umgin);
 }
@@ -121,7 +122,7 @@ TEST_P(ElectricHeaterStorageTest, AMissingRowFailsAndLeavesTheHeaterAsItWas)
 {
     StoredHeater heater;
     QString error;
-    EXPECT_FALSE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error));
+    EXPECT_FALSE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error));
     EXPECT_TRUE(error.contains(QStringLiteral("SEZIONE_BATTELETTRICA"))) << error.toStdString();
     EXPECT_DOUBLE_EQ(heater.Heater().potenza, 0.0);
     EXPECT_FALSE(heater.IsValid());

@@ -7,6 +7,7 @@
 
 #include "platform/DbQuery.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
@@ -71,12 +72,12 @@ TEST_P(HumidifierStorageTest, PackAndNozzlesKeepTheirStatesRoundedToTwoDecimals)
     ASSERT_TRUE(pack.LoadOwnRow(m_db.Session(),
                                 StoreRow(kPackHumidifier, 0,
                                          {{"tempin", 20.123}, {"umrel", 35.456}, {"deltax", 14.987}, {"fattsic", 88.004},
-                                          {"sovrCurve", 0.85}}),
+                                          {"sovrCurve", 0.85}}), {},
                                 m_error))
         << m_error.toStdString();
     ASSERT_FALSE(pack.IsValid());   // no unit: an unfinished humidifier still writes its row
     CUmidifUgelli spray(nullptr);
-    ASSERT_TRUE(spray.LoadOwnRow(m_db.Session(), StoreRow(kSprayHumidifier, 1, {{"tempin", 18.0}, {"deltax", 12.5}}), m_error));
+    ASSERT_TRUE(spray.LoadOwnRow(m_db.Session(), StoreRow(kSprayHumidifier, 1, {{"tempin", 18.0}, {"deltax", 12.5}}), {}, m_error));
     const int idPack = Save(pack, 2);
     const int idSpray = Save(spray, 3);
     EXPECT_EQ(m_db.Count("SEZIONE_UMIDVAPORE"), 4);
@@ -84,14 +85,14 @@ TEST_P(HumidifierStorageTest, PackAndNozzlesKeepTheirStatesRoundedToTwoDecimals)
         << "the outlet temperature is stored in the deltax column";
 
     CUmidifPacco loaded(nullptr);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idPack, m_error)) << m_error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idPack, {}, m_error)) << m_error.toStdString();
     EXPECT_DOUBLE_EQ(loaded.GetInletTemp(), 20.12);
     EXPECT_DOUBLE_EQ(loaded.GetInletRh(), 35.46);
     EXPECT_DOUBLE_EQ(loaded.GetOutletTemp(), 14.99);
     EXPECT_DOUBLE_EQ(loaded.GetOutletRh(), 88.0);
     EXPECT_DOUBLE_EQ(loaded.GetSaturationEfficiency(), 0.85);
     CUmidifUgelli other(nullptr);
-    ASSERT_TRUE(other.LoadOwnRow(m_db.Session(), idSpray, m_error));
+    ASSERT_TRUE(other.LoadOwnRow(m_db.Session(), idSpray, {}, m_error));
     EXPECT_DOUBLE_EQ(other.GetOutletTemp(), 12.5);
 }
 
@@ -101,7 +102,7 @@ TEST_P(HumidifierStorageTest, SteamSettingsComeBackAndNullMakerReadsAsOne)
     // What the program's pages set; the producer's place in its list and the kind of steam come
     // with a calculation, here from an archive's row.
     ASSERT_TRUE(steam.LoadOwnRow(m_db.Session(),
-                                 StoreRow(kSteamHumidifier, 0, {{"IdProduttore", 2}, {"posComboProduttori", 2}, {"tipoUmidif", 2}}),
+                                 StoreRow(kSteamHumidifier, 0, {{"IdProduttore", 2}, {"posComboProduttori", 2}, {"tipoUmidif", 2}}), {},
                                  m_error))
         << m_error.toStdString();
     steam.SetPageInputs({48.5, CUmidifVapore::kSingleBrand, 1, 1});
@@ -109,7 +110,7 @@ TEST_P(HumidifierStorageTest, SteamSettingsComeBackAndNullMakerReadsAsOne)
     steam.TakeHighPressureOptions({12.0, 3, 0, 1, 0, 1, 0});
     const int id = Save(steam, 1);
     CUmidifVapore loaded(nullptr);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), id, m_error)) << m_error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), id, {}, m_error)) << m_error.toStdString();
     EXPECT_EQ(loaded.GetProducerId(), 2);
     EXPECT_DOUBLE_EQ(loaded.GetSteamFlow(), 48.5);
     EXPECT_EQ(loaded.GetProducerChoice(), 2);
@@ -127,7 +128,7 @@ TEST_P(HumidifierStorageTest, SteamSettingsComeBackAndNullMakerReadsAsOne)
     ASSERT_TRUE(m_db.Session().ExecuteSQL("UPDATE SEZIONE_UMIDVAPORE SET marca = NULL, voltaggio = NULL WHERE IDSezOfferta = ?",
                                           {id}));
     CUmidifVapore nulls(nullptr);
-    ASSERT_TRUE(nulls.LoadOwnRow(m_db.Session(), id, m_error));
+    ASSERT_TRUE(nulls.LoadOwnRow(m_db.Session(), id, {}, m_error));
     EXPECT_EQ(nulls.GetBrand(), CUmidifVapore::kListBrand);
     EXPECT_EQ(nulls.GetVoltage(), 0);
 }
@@ -151,7 +152,7 @@ TEST_P(HumidifierStorageTest, TheChosenSelectionReopensWithoutChoosingAgain)
     const int id = Save(steam, 0);
 
     CUmidifVapore loaded(nullptr);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), id, m_error)) << m_error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), id, {}, m_error)) << m_error.toStdString();
     EXPECT_TRUE(loaded.IsSelectionValid());
     EXPECT_DOUBLE_EQ(loaded.GetOutletTemp(), 21.0);
     EXPECT_DOUBLE_EQ(loaded.GetOutletRh(), 55.55);
@@ -186,12 +187,12 @@ TEST_P(HumidifierStorageTest, ARowWithoutSelectionChoosesAgainAndABrokenOneFails
     // it cannot do here without a unit).
     ASSERT_TRUE(m_db.Session().ExecuteSQL("UPDATE SEZIONE_UMIDVAPORE SET SELEZIONE = NULL WHERE IDSezOfferta = ?", {id}));
     CUmidifVapore earlier(nullptr);
-    ASSERT_TRUE(earlier.LoadOwnRow(m_db.Session(), id, m_error)) << m_error.toStdString();
+    ASSERT_TRUE(earlier.LoadOwnRow(m_db.Session(), id, {}, m_error)) << m_error.toStdString();
     EXPECT_FALSE(earlier.IsSelectionValid());
 
     ASSERT_TRUE(m_db.Session().ExecuteSQL("UPDATE SEZIONE_UMIDVAPORE SET SELEZIONE = 'not json' WHERE IDSezOfferta = ?", {id}));
     CUmidifVapore broken(nullptr);
-    EXPECT_FALSE(broken.LoadOwnRow(m_db.Session(), id, m_error));
+    EXPECT_FALSE(broken.LoadOwnRow(m_db.Session(), id, {}, m_error));
     EXPECT_TRUE(m_error.contains(QStringLiteral("steam humidifier"))) << m_error.toStdString();
     EXPECT_FALSE(broken.IsSelectionValid());
 }
@@ -202,7 +203,7 @@ TEST_P(HumidifierStorageTest, AnUnreadableRowFailsTheLoad)
     const int id = Save(pack, 0);
     ASSERT_TRUE(m_db.Session().ExecuteSQL("DROP TABLE SEZIONE_UMIDVAPORE"));
     CUmidifPacco loaded(nullptr);
-    EXPECT_FALSE(loaded.LoadOwnRow(m_db.Session(), id, m_error));
+    EXPECT_FALSE(loaded.LoadOwnRow(m_db.Session(), id, {}, m_error));
     EXPECT_FALSE(m_error.isEmpty());
 }
 

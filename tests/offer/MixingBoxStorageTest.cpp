@@ -10,6 +10,7 @@
 #include "platform/DbQuery.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CMultizonaSect.h"
 
@@ -71,13 +72,13 @@ TEST_P(MixingBoxStorageTest, FlowsComeBackByTheBoxsOwnRowEvenWhenItWasNotValid)
     EXPECT_EQ(m_db.Count("SEZIONE_CAMEREMISCELA"), 2);
 
     CCamereMiscela loaded(nullptr, kMixingBox1);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idSecond, m_error));
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idSecond, {}, m_error));
     EXPECT_DOUBLE_EQ(loaded.Air().airFlow, 7000.0);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idFirst, m_error));
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idFirst, {}, m_error));
     EXPECT_DOUBLE_EQ(loaded.Air().airFlow, 5000.0);
     EXPECT_DOUBLE_EQ(loaded.Air().sizingFlow, 4000.0);
     CCamereMiscela without(nullptr, kMixingBox1);
-    ASSERT_TRUE(without.LoadOwnRow(m_db.Session(), idOther, m_error));
+    ASSERT_TRUE(without.LoadOwnRow(m_db.Session(), idOther, {}, m_error));
     EXPECT_DOUBLE_EQ(without.Air().airFlow, 0.0);
 }
 
@@ -88,7 +89,7 @@ TEST_P(MixingBoxStorageTest, AnEmptySizingFlowIsTheAirFlow)
         "INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata, Portatadim) VALUES (?, ?, ?, NULL)",
         {m_idRow, id, 3200.0}));
     CCamereMiscela box(nullptr, kMixingBox1);
-    ASSERT_TRUE(box.LoadOwnRow(m_db.Session(), id, m_error));
+    ASSERT_TRUE(box.LoadOwnRow(m_db.Session(), id, {}, m_error));
     EXPECT_DOUBLE_EQ(box.Air().airFlow, 3200.0);
     EXPECT_DOUBLE_EQ(box.Air().sizingFlow, 3200.0);
 }
@@ -118,14 +119,14 @@ TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
     std::vector<CSectionAccessoryRecord> accessories;
     ASSERT_TRUE(CSectionAccessoryRecord::ReadUnit(m_db.Session(), static_cast<int>(m_idRow), accessories));
     CCamereMiscela loaded(nullptr, kMixingBox3);
-    ASSERT_TRUE(NestedPartStore::Load(loaded, idBox, parts, accessories, m_db.Session(), m_error)) << m_error.toStdString();
+    ASSERT_TRUE(NestedPartStore::Load(loaded, idBox, parts, accessories, {}, m_db.Session(), m_error)) << m_error.toStdString();
     EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->Air().airFlow, 1200.0);
     EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->Air().sizingFlow, 1100.0);
     EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->Air().airFlow, 2600.0);
     EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->Air().sizingFlow, 2500.0);
 
     CCamereMiscela oneDamper(nullptr, kMixingBox1);
-    EXPECT_FALSE(NestedPartStore::Load(oneDamper, idBox, parts, accessories, m_db.Session(), m_error))
+    EXPECT_FALSE(NestedPartStore::Load(oneDamper, idBox, parts, accessories, {}, m_db.Session(), m_error))
         << "a box of another kind has no such parts";
 }
 
@@ -156,11 +157,11 @@ TEST_P(MixingBoxStorageTest, AMultizonesOutletsAndCoilsComeBackByTheirOwner)
     }
 
     CMultizonaSect loaded(nullptr);
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idZone, m_error)) << m_error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idZone, {}, m_error)) << m_error.toStdString();
     EXPECT_EQ(loaded.GetOutletCount(), 4);
     std::vector<CSectionAccessoryRecord> accessories;
     ASSERT_TRUE(CSectionAccessoryRecord::ReadUnit(m_db.Session(), static_cast<int>(m_idRow), accessories));
-    ASSERT_TRUE(NestedPartStore::Load(loaded, idZone, parts, accessories, m_db.Session(), m_error)) << m_error.toStdString();
+    ASSERT_TRUE(NestedPartStore::Load(loaded, idZone, parts, accessories, {}, m_db.Session(), m_error)) << m_error.toStdString();
     EXPECT_EQ(loaded.HotCoil().GetIdSezOfferta(), parts[0].PARTE == CMultizonaSect::kHotCoilPart ? parts[0].IDSezOfferta
                                                                                                  : parts[1].IDSezOfferta);
 }

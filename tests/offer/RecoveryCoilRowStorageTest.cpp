@@ -7,6 +7,7 @@
 
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/coils/CoilListItem.h"
 #include "sections/core/SectionKind.h"
 #include "support/RecordingSink.h"
@@ -110,7 +111,7 @@ TEST_P(RecoveryCoilRowStorageTest, EveryStoredMemberComesBack)
     ASSERT_TRUE(saved.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(m_idSez), m_db.Session()));
     CBatteriaRecuperoSect loaded(nullptr);
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(loaded.Pair(), saved.Pair());
     EXPECT_EQ(loaded.PartnerCoil(), saved.PartnerCoil());
     EXPECT_EQ(loaded.Row(), saved.Row());
@@ -124,7 +125,7 @@ TEST_P(RecoveryCoilRowStorageTest, ARowOfAnOlderVersionTakesTheDefaults)
         {m_idRow, m_idSez}));
     CBatteriaRecuperoSect loaded(nullptr);
     QString error;
-    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), {}, error)) << error.toStdString();
     EXPECT_EQ(loaded.Row().MARCA, CoilGeometryLists::kMakerZod);
     EXPECT_DOUBLE_EQ(loaded.Row().PassoAlette, 2.0);
     EXPECT_DOUBLE_EQ(loaded.Pair().minEfficiency, 50.0);

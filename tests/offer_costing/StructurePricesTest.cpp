@@ -204,6 +204,24 @@ TEST_F(StructurePricesTest, ARowChangedSinceTheLastLoadIsLoadedAsItNowIs)
     EXPECT_EQ(m_prices.TraySheetLength, 2000);
 }
 
+// The anodizing price and the size's MACCHINE values are kept as the component rows are: a
+// price or a size value committed since by another connection is loaded as it now is.
+TEST_F(StructurePricesTest, AnodizingAndSizeValuesChangedSinceTheLastLoadAreLoadedAsTheyNowAre)
+{
+    COfferteRigheRowAccessor row = DefaultRow();
+    row.ANODIZZAZIONE = 1;
+    ASSERT_TRUE(m_prices.Load(row));
+    EXPECT_EQ(m_prices.StructureComponents[0].Prezzo, Money(7.5));   // P2-50 5.00 + anodizing 2.50
+    EXPECT_EQ(m_prices.VENTMAX, 200);
+    ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL(
+        "UPDATE PREZZI SET PREZZO = 4 WHERE CODINTERNO = 'ANODIZZAZIONE'"));
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL("UPDATE MACCHINE SET VENTMAX = 250 WHERE IDMACCHINA = 3"));
+    ASSERT_TRUE(m_prices.Load(row));
+    EXPECT_EQ(m_prices.StructureComponents[0].Prezzo, Money(9.0));   // 5.00 + 4.00
+    EXPECT_EQ(m_prices.StructureComponents[14].Prezzo, Money(10.0));  // P3-50 6.00 + 4.00
+    EXPECT_EQ(m_prices.VENTMAX, 250);
+}
+
 // Two archives open on one thread (the program's and a test archive's sessions) each load
 // their own rows, whichever was read last.
 TEST(StructurePricesKept, TwoArchivesOnOneThreadEachLoadTheirOwnRows)

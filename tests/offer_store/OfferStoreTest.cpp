@@ -235,6 +235,34 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailingLoadTest,
                                            FailingLoadCase{"UnknownSectionKind", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- the sections' stored results ---------------------------------------------------------
+
+// A unit reads its sections' stored results together when it opens: each section takes the
+// first row of its own, as it did reading them alone, and a damaged one fails the load.
+TEST_F(OfferStoreTest, EachSectionTakesTheFirstOfItsOwnStoredResults)
+{
+    COffer unit;
+    FillUnit(unit, 2);
+    ASSERT_TRUE(m_store->Save(unit));
+    const int idOffer = unit.Header().IDOffer;
+    const int idRow = unit.Row().IDOfferRighe;
+    ASSERT_GT(CountRows(Offers(), QStringLiteral("SEZIONE_RISULTATI"), QStringLiteral("IDOfferRighe"), idRow), 0);
+    Exec(Offers(),
+         "INSERT INTO SEZIONE_RISULTATI (IDOfferRighe, IDSezOfferta, RISULTATO, CATALOGO) "
+         "SELECT IDOfferRighe, IDSezOfferta, 'damaged', NULL FROM SEZIONE_RISULTATI WHERE IDOfferRighe = ?",
+         {idRow});
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, idRow, false)) << m_sink.errors.join("; ").toStdString();
+    ExpectSameUnit(unit, reopened);
+
+    Exec(Offers(), "DELETE FROM SEZIONE_RISULTATI WHERE RISULTATO <> 'damaged'");
+    m_sink.errors.clear();
+    COffer damaged;
+    EXPECT_FALSE(m_store->LoadUnit(damaged, idOffer, idRow, false));
+    EXPECT_TRUE(m_sink.errors.join(QLatin1Char(' ')).contains(QStringLiteral("SEZIONE_RISULTATI")))
+        << m_sink.errors.join("; ").toStdString();
+}
+
 // --- the air treatment kept with the unit -----------------------------------------------------
 
 namespace {

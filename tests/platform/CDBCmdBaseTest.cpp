@@ -409,6 +409,35 @@ TEST_F(SessionTest, AReadSnapshotReadsRefusesWritesAndReleasesItsLock)
     EXPECT_EQ(m_sink.errors, QStringList());
 }
 
+// The data version read first inside a snapshot serves the whole snapshot (nothing another
+// connection commits can reach it before the snapshot ends); once it has ended, a commit of
+// another connection moves the version again, inside a new snapshot too.
+TEST_F(SessionTest, ASnapshotKeepsItsFirstDataVersionAndACommitAfterItIsSeen)
+{
+    CDBCmdBase reader("reader");
+    ASSERT_TRUE(Open(reader, true));
+    const qint64 before = ReadSnapshot::DataVersion(reader);
+    ASSERT_GE(before, 0);
+    {
+        const ReadSnapshot snapshot(reader);
+        EXPECT_EQ(ReadSnapshot::DataVersion(reader), before);
+        EXPECT_EQ(ReadSnapshot::DataVersion(reader), before);
+    }
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 1}));
+    const qint64 after = ReadSnapshot::DataVersion(reader);
+    EXPECT_NE(after, before);
+    {
+        const ReadSnapshot snapshot(reader);
+        EXPECT_EQ(ReadSnapshot::DataVersion(reader), after);
+    }
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"two", 2}));
+    {
+        const ReadSnapshot snapshot(reader);
+        EXPECT_NE(ReadSnapshot::DataVersion(reader), after);
+    }
+    EXPECT_EQ(m_sink.errors, QStringList());
+}
+
 TEST(DataSource, MissingFileIsAnErrorAndNoFileIsCreated)
 {
     QTemporaryDir dir;

@@ -466,6 +466,7 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
     const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
     const std::vector<OffertaSezioniRow> partRows = std::move(stored.partRows);
+    const StoredSectionResults results = std::move(stored.results);
     GiveTreatment(unit, stored.treatment);
     unit.AdoptStored(std::move(stored));
     unit.m_bStoredInTemplates = unit.m_bTemplateMode;
@@ -475,7 +476,7 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
         ShowError(error);
         return false;
     };
-    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows))
+    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows, results))
         return fail(kLoadFailed);
     QString error;
     IUnitProductionData* production = unit.GetProductionData();
@@ -489,7 +490,7 @@ bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
     StoredUnit stored;
     LoadingGuard loading(unit);
     if (!ReadSections(DatabaseOf(true), idRow, stored) ||
-        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows, stored.partRows)) {
+        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows, stored.partRows, stored.results)) {
         unit.DeleteAllSections();
         ShowError(kTemplateLoadFailed);
         return false;
@@ -628,12 +629,16 @@ bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
         ShowError(error);
         return false;
     }
+    if (!stored.results.ReadUnit(db, idRow, error)) {
+        ShowError(error);
+        return false;
+    }
     return CSectionAccessoryRecord::ReadUnit(db, idRow, stored.accessoryRows);
 }
 
 bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
                                 const std::vector<CSectionAccessoryRecord>& accessoryRows,
-                                const std::vector<OffertaSezioniRow>& partRows)
+                                const std::vector<OffertaSezioniRow>& partRows, const StoredSectionResults& results)
 {
     const int count = static_cast<int>(rows.size());
     for (int i = 0; i < count; ++i) {
@@ -655,8 +660,8 @@ bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<
         if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
             return false;
         QString error;
-        if (!added->LoadOwnRow(db, r.IDSezOfferta, error) ||
-            !NestedPartStore::Load(*added, r.IDSezOfferta, partRows, accessoryRows, db, error)) {
+        if (!added->LoadOwnRow(db, r.IDSezOfferta, results, error) ||
+            !NestedPartStore::Load(*added, r.IDSezOfferta, partRows, accessoryRows, results, db, error)) {
             ShowError(QStringLiteral("Section %1 (%2): %3").arg(i + 1).arg(added->GetName(), error));
             return false;
         }

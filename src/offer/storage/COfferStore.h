@@ -23,6 +23,7 @@
 class CDBCmdBase;
 class CDatabases;
 class COffer;
+class StoredSectionResults;
 struct StoredUnit;
 
 class COfferStore
@@ -102,7 +103,7 @@ private:
     bool ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored);
     bool BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
                        const std::vector<CSectionAccessoryRecord>& accessoryRows,
-                       const std::vector<OffertaSezioniRow>& partRows);
+                       const std::vector<OffertaSezioniRow>& partRows, const StoredSectionResults& results);
     void Step(int percent, const QString& text) const;
     static void TellChangedCatalogue(const COffer& unit);
 

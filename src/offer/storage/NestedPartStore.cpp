@@ -57,7 +57,8 @@ CBaseSect* NestedPartStore::FindPart(const CBaseSect& owner, int number)
 }
 
 bool NestedPartStore::Load(CBaseSect& owner, int idSezOwner, const std::vector<OffertaSezioniRow>& parts,
-                           const std::vector<CSectionAccessoryRecord>& accessoryRows, CDBCmdBase& db, QString& error)
+                           const std::vector<CSectionAccessoryRecord>& accessoryRows, const StoredSectionResults& results,
+                           CDBCmdBase& db, QString& error)
 {
     for (const OffertaSezioniRow& row : parts) {
         if (row.IDSEZOWNER != idSezOwner)
@@ -71,7 +72,7 @@ bool NestedPartStore::Load(CBaseSect& owner, int idSezOwner, const std::vector<O
         std::copy_if(accessoryRows.begin(), accessoryRows.end(), std::back_inserter(own),
                      [&](const CSectionAccessoryRecord& a) { return a.IDSezOfferta == row.IDSezOfferta; });
         size_t cursor = 0;
-        if (!part->LoadFromOffer(own, cursor, row.IDSezOfferta) || !part->LoadOwnRow(db, row.IDSezOfferta, error))
+        if (!part->LoadFromOffer(own, cursor, row.IDSezOfferta) || !part->LoadOwnRow(db, row.IDSezOfferta, results, error))
             return false;
     }
     return true;

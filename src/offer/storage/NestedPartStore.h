@@ -12,6 +12,7 @@
 
 class CBaseSect;
 class CDBCmdBase;
+class StoredSectionResults;
 
 class NestedPartStore
 {
@@ -23,10 +24,12 @@ public:
     // stored part otherwise.
     static bool CheckOwners(const std::vector<OffertaSezioniRow>& sections, const std::vector<OffertaSezioniRow>& parts,
                             QString& error);
-    // Loads the parts stored under `idSezOwner` into `owner`'s parts of the same numbers; false
-    // with `error` when a stored part has no counterpart in the owner or its rows cannot be read.
+    // Loads the parts stored under `idSezOwner` into `owner`'s parts of the same numbers, each
+    // with its stored result from the unit's `results`; false with `error` when a stored part has
+    // no counterpart in the owner or its rows cannot be read.
     static bool Load(CBaseSect& owner, int idSezOwner, const std::vector<OffertaSezioniRow>& parts,
-                     const std::vector<CSectionAccessoryRecord>& accessoryRows, CDBCmdBase& db, QString& error);
+                     const std::vector<CSectionAccessoryRecord>& accessoryRows, const StoredSectionResults& results,
+                     CDBCmdBase& db, QString& error);
 
 private:
     static CBaseSect* FindPart(const CBaseSect& owner, int number);

@@ -10,7 +10,7 @@
 #include "sections/coils/ElectricHeating.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
-#include "sections/core/SectionResultStore.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDebug>
@@ -320,11 +320,12 @@ bool CBatteriaElettricaSect::TakeCatalogueHeater()
     return true;
 }
 
-bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results,
+                                        bool& restored, QString& error)
 {
     restored = false;
     std::optional<StoredSectionResult> stored;
-    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+    if (!results.Find(db, idSezOfferta, stored, error))
         return false;
     const std::optional<KeptHeating> kept = stored ? ReadKept(stored->result) : std::nullopt;
     if (!kept || !kept->computed || m_heater.potenza <= 0.0 || FindChangedCatalogue(stored->catalogue))
@@ -339,7 +340,7 @@ bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool&
     return true;
 }
 
-bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTELETTRICA WHERE IDSezOfferta = ? ORDER BY IDBattElettrica"),
@@ -364,7 +365,7 @@ bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QStrin
     // changed from the heater as the catalogue gives it now. A heater the unit size no longer
     // offers stays as stored, not computed, to be chosen again.
     bool restored = false;
-    if (!RestoreKept(db, idSezOfferta, restored, error))
+    if (!RestoreKept(db, idSezOfferta, results, restored, error))
         return false;
     if (restored || (!GetChangedCatalogue().isEmpty() && !TakeCatalogueHeater()))
         return true;

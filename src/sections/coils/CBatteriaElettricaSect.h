@@ -78,7 +78,7 @@ public:
     double GetPressureDrop() override;
     double GetWeight() override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     void BuildPriceItems() override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
     // AirWith the heater as it stands under the unit's treatment.
@@ -102,7 +102,8 @@ private:
     bool TakeCatalogueHeater();
     void ShowOutlet(double deltaT, double temp, double humidity);
     // The kept computation of section row `idSezOfferta`; `restored` false when there is none.
-    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
+    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, bool& restored,
+                     QString& error);
 
     ElectricHeaterRow m_heater;
     std::vector<ElectricHeaterType> m_types;

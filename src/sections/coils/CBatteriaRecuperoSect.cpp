@@ -22,7 +22,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/core/SectionResultStore.h"
+#include "sections/core/StoredSectionResults.h"
 
 #include <QDebug>
 #include <cmath>
@@ -523,11 +523,12 @@ RecoveryCoilKeptResult CBatteriaRecuperoSect::Kept() const
     return kept;
 }
 
-bool CBatteriaRecuperoSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+bool CBatteriaRecuperoSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results,
+                                       bool& restored, QString& error)
 {
     restored = false;
     std::optional<StoredSectionResult> stored;
-    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+    if (!results.Find(db, idSezOfferta, stored, error))
         return false;
     RecoveryCoilKeptResult kept = Kept();
     if (!stored || !RecoveryCoilResultJson::Read(stored->result, kept))
@@ -571,7 +572,7 @@ RecoveryCoilLoadRules::Context CBatteriaRecuperoSect::LoadContext() const
     return unit;
 }
 
-bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTERIERECUPERO WHERE IDSezOfferta = ? ORDER BY IDBatteriaRecupero"),
@@ -601,7 +602,7 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
     // once both coils are in: by the second of a pair, or by a coil alone (the first of a pair
     // rated alone is rated again with its partner).
     bool restored = false;
-    if (!RestoreKept(db, idSezOfferta, restored, error))
+    if (!RestoreKept(db, idSezOfferta, results, restored, error))
         return false;
     CBatteriaRecuperoSect* partner = FindPartner();
     if (restored && !(partner && !partner->GetChangedCatalogue().isEmpty()))

@@ -87,7 +87,7 @@ public:
     // catalogue rows that have changed since (GetChangedCatalogue), has the pair rated again by
     // the second coil of the pair.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     // The supply coil of a rated pair warms (winter) or cools (summer case) the supply air by its
     // efficiency towards the exhaust inlet of the season, at an unchanged humidity ratio; the
     // exhaust coil's air is not the supply air and passes untreated.
@@ -137,7 +137,8 @@ private:
     QJsonObject CatalogueFigures() const override;
     // The kept rating of section row `idSezOfferta`; `restored` false when there is none or its
     // catalogue rows have changed.
-    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
+    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, bool& restored,
+                     QString& error);
 
     PairInputs m_pair;
     RecoveryPartnerCoil m_partner;

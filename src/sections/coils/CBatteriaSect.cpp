@@ -25,7 +25,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/core/SectionResultStore.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/core/SeparatorEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/TreatmentEntities.h"
@@ -924,7 +924,7 @@ void CBatteriaSect::LoadLamp()
     if (m_row.SEZGER == 0)
         return;
     QString error;
-    if (const auto lamp = GermicidalLamp::Find(CDatabases::App().m_dbMacchine, m_nCatalogMachineId,
+    if (const auto lamp = GermicidalLamp::Find(CDatabases::App(), m_nCatalogMachineId,
                                                GermicidalLamp::kCoilLamps, error)) {
         m_lamp = *lamp;
         return;
@@ -1081,12 +1081,13 @@ bool CBatteriaSect::FindChangedCatalogue(const QJsonObject& stored)
     return !m_changedCatalogue.isEmpty();
 }
 
-bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, bool& restored,
+                                   QString& error)
 {
     restored = false;
     m_changedCatalogue.clear();
     std::optional<StoredSectionResult> stored;
-    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+    if (!results.Find(db, idSezOfferta, stored, error))
         return false;
     CoilKeptResult kept;
     kept.TakeRow(m_row);
@@ -1106,10 +1107,10 @@ bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& resto
     return true;
 }
 
-bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     if (!GetPolicy())
-        return CBaseSect::LoadOwnRow(db, idSezOfferta, error);
+        return CBaseSect::LoadOwnRow(db, idSezOfferta, results, error);
     const QString where = QStringLiteral("section %1").arg(m_nPosition);
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTERIE WHERE IDSezOfferta = ? ORDER BY IDBatteria"),
@@ -1143,7 +1144,7 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     LoadLamp();
     FindTableRow(m_nKind, false);
     bool kept = false;
-    if (!LoadKeptResult(db, idSezOfferta, kept, error))
+    if (!LoadKeptResult(db, idSezOfferta, results, kept, error))
         return false;
     const bool restored = kept || RestoreProductData(AppCoilRatingEngine::Instance());
     if (secondConnection)

@@ -237,7 +237,7 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     // The coil row and its kept figures, which restore the rating as it was; a row saved before
     // figures were kept rates its stored construction again.
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     // The catalogue figures the kept calculation used that differ now (a reopened section): a
     // water coil is not valid until it is rated again; the kinds that calculate again at once
     // keep the list as found when they were opened.
@@ -298,7 +298,7 @@ protected:
     // Restores the kept figures of section row `idSezOfferta` into a rated coil: `restored` is
     // false when none are stored (the caller rates the construction again). False with `error`
     // when they cannot be read.
-    bool LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
+    bool LoadKeptResult(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, bool& restored, QString& error);
     // The catalogue figures the section's calculation is made from, now: the coil catalogue
     // rows of the coil's construction; the kinds that calculate from other rows name those.
     virtual QJsonObject CatalogueFigures() const;

@@ -45,7 +45,7 @@ bool CTwoPhaseCoilSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBa
         && SaveKeptResult(idOfferRighe, idSezOfferta, db);
 }
 
-bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     const QString table = QString::fromLatin1(TwoPhaseCoilRow::TableName(m_table));
     DbQuery q;
@@ -74,7 +74,7 @@ bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& er
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, false);
     bool kept = false;
-    if (!LoadKeptResult(db, idSezOfferta, kept, error))
+    if (!LoadKeptResult(db, idSezOfferta, results, kept, error))
         return false;
     if (kept)
         return true;

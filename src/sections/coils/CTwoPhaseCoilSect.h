@@ -19,7 +19,7 @@ public:
     void SetTwoPhaseInputs(const TwoPhaseSide& edited);
 
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
 
 private:
     // Rates the stored construction at its stored inlet: product data, coil depth and the

@@ -1,6 +1,8 @@
 #pragma once
 // The value chosen for one accessory of a section, with the data of that value the price and
 // labour rules read. Kept by the section keyed by IDAccessorio. A plain value.
+#include "sections/core/CValAccessorioInfo.h"
+
 #include <QString>
 
 struct CAccessorioInfo
@@ -15,6 +17,16 @@ struct CAccessorioInfo
     double TEMPO = 0.0;              // labour minutes of the chosen value
     int Num2 = -1;                   // copied from the value's Num1
     double VAL1 = 0.0;               // first numeric value of the chosen value
+
+    // Holds `value` as the chosen value, with the price data of it.
+    void Choose(const CValAccessorioInfo& value)
+    {
+        IDValAccessorio = value.IDValAccessorio;
+        CODPREZZO = value.CODPREZZO;
+        TEMPO = value.TEMPO;
+        Num2 = value.Num1;
+        VAL1 = value.VAL1;
+    }
 
     bool operator==(const CAccessorioInfo&) const = default;
 };

@@ -24,6 +24,7 @@
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
 #include "sections/core/ISectionUnit.h"
+#include "sections/core/KindAccessories.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/QuotationTexts.h"
@@ -182,6 +183,7 @@ std::optional<ResultInputs::Key> CBaseSect::ChangedResultInput() const
     if (!m_resultInputs)
         return std::nullopt;
     ResultInputs now;
+    now.ReserveLike(*m_resultInputs);
     CollectResultInputs(now);
     return m_resultInputs->FirstChange(now);
 }
@@ -279,38 +281,6 @@ void CBaseSect::OnAccessoryChanged(int, int)
         s_frame->RedrawUnit();
 }
 
-namespace {
-
-CValAccessorioInfo ValueOf(const AccessoryRow& row)
-{
-    CValAccessorioInfo v;
-    v.IDValAccessorio = row.IDValAccessorio;
-    v.IDAccessorio = row.IDAccessorio;
-    v.Abilita = row.Abilita.left(CValAccessorioInfo::kEnableChars);
-    v.Disabilita = row.Disabilita.left(CValAccessorioInfo::kEnableChars);
-    v.CODPREZZO = row.CODPREZZO.left(CValAccessorioInfo::kPriceCodeChars);
-    v.tipo = row.tipo;
-    v.CHECK = static_cast<short>(row.CHECK.value_or(0));
-    v.TEMPO = row.TEMPO;
-    v.VAL1 = row.VAL1.value_or(0.0);
-    v.VAL2 = row.VAL2.value_or(0.0);
-    v.VAL3 = row.VAL3.value_or(0.0);
-    v.FILE = row.FILE.value_or(QString()).left(CValAccessorioInfo::kFileChars);
-    return v;
-}
-
-// The chosen-value record takes the price data of the value it now holds.
-void Choose(CAccessorioInfo& info, const CValAccessorioInfo& value)
-{
-    info.IDValAccessorio = value.IDValAccessorio;
-    info.CODPREZZO = value.CODPREZZO;
-    info.TEMPO = value.TEMPO;
-    info.Num2 = value.Num1;
-    info.VAL1 = value.VAL1;
-}
-
-} // namespace
-
 int CBaseSect::SetAccessoryValue(int accessory, int value)
 {
     const auto it = m_mapAccessories.find(accessory);
@@ -319,7 +289,7 @@ int CBaseSect::SetAccessoryValue(int accessory, int value)
     const CAccessorioInfo before = *it;
     const auto known = m_mapAccessoryValues.constFind(value);
     if (known != m_mapAccessoryValues.constEnd())
-        Choose(*it, *known);
+        it->Choose(*known);
     else
         it->IDValAccessorio = value;
     if (!(*it == before))
@@ -335,28 +305,10 @@ void CBaseSect::UseAccessoriesOfKind(int kind)
 
 void CBaseSect::LoadAccessories()
 {
-    m_mapAccessories.clear();
-    m_mapAccessoryValues.clear();
-    m_mapValueTexts.clear();
-    const int kind = GetAccessoryKind();
-    for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
-        if (row.IDSezione != kind)
-            continue;
-        const CValAccessorioInfo value = ValueOf(row);
-        m_mapAccessoryValues.insert(row.IDValAccessorio, value);
-        m_mapValueTexts.insert(row.IDValAccessorio, row.IDDescr);
-        auto it = m_mapAccessories.find(row.IDAccessorio);
-        if (it == m_mapAccessories.end()) {
-            CAccessorioInfo info;
-            info.IDValAccessorio = CAccessorioInfo::kNoDefault;
-            it = m_mapAccessories.insert(row.IDAccessorio, info);
-        }
-        if (row.Default != 0 && it->Default == CAccessorioInfo::kNoDefault) {
-            it->Default = row.IDValAccessorio;
-            it->PrintAlways = row.PrintAlways;
-            Choose(*it, value);
-        }
-    }
+    const KindAccessories offered = KindAccessories::Of(GetAccessoryKind());
+    m_mapAccessories = offered.accessories;
+    m_mapAccessoryValues = offered.values;
+    m_mapValueTexts = offered.valueTexts;
 }
 
 void CBaseSect::ReloadAccessories()
@@ -369,7 +321,7 @@ void CBaseSect::ReloadAccessories()
             continue;
         const auto value = m_mapAccessoryValues.constFind(it->IDValAccessorio);
         if (value != m_mapAccessoryValues.constEnd())
-            Choose(*held, *value);
+            held->Choose(*value);
         else
             held->IDValAccessorio = it->IDValAccessorio;   // as SetAccessoryValue keeps a value the list lacks
     }
@@ -403,7 +355,7 @@ bool CBaseSect::LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, 
         CAccessorioInfo info = m_mapAccessories.value(row.IDAccessorio, CAccessorioInfo());
         CValAccessorioInfo value = m_mapAccessoryValues.value(row.IDValAccessorio, CValAccessorioInfo());
         value.IDValAccessorio = row.IDValAccessorio;
-        Choose(info, value);
+        info.Choose(value);
         m_mapAccessories.insert(row.IDAccessorio, info);
         OnAccessoryChanged(row.IDAccessorio, row.IDValAccessorio);
     }
@@ -673,14 +625,16 @@ double CBaseSect::GetDimensionByUnitKind() const
 {
     if (!m_pUnitGeometry)
         return 0.0;
-    const IUnitGeometry& unit = *m_pUnitGeometry;
-    const double computed =
-        unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    // The casing's outer height is worked out only for a section without a height of its own.
+    const auto computed = [this] {
+        const IUnitGeometry& unit = *m_pUnitGeometry;
+        return unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    };
     if (m_pUnit && m_pUnit->IsProductionMode())
-        return m_dProdHeight != 0.0 ? m_dProdHeight : computed;
+        return m_dProdHeight != 0.0 ? m_dProdHeight : computed();
     if (!m_bCatalogLoaded)
         return 0.0;
-    return m_dHeight != 0.0 ? m_dHeight : computed;
+    return m_dHeight != 0.0 ? m_dHeight : computed();
 }
 
 double CBaseSect::GetCasingArea() const

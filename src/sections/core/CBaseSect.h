@@ -33,6 +33,8 @@
 #include "sections/core/elemdistbase.h"
 #include "sections/core/tempi.h"
 
+class StoredSectionResults;
+
 #include <QHash>
 #include <QRect>
 #include <QString>
@@ -212,8 +214,9 @@ public:
     // the caller's save transaction; false at the first failing insert (the caller rolls back).
     virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db);
     // Reads the kind's own row of its offers table for section row `idSezOfferta` after its
-    // accessories; false with `error` when the row cannot be read. The base keeps no such row.
-    virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
+    // accessories, and the section's stored result from `results` (the unit's, read once for all
+    // its sections); false with `error` when a row cannot be read. The base keeps no such row.
+    virtual bool LoadOwnRow(CDBCmdBase&, int, const StoredSectionResults&, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
     // The detail values of the regression test: for each damper of GetTestDampers its text and
     // six values (first and second size, the first element of each division list). Empty when

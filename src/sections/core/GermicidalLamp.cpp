@@ -2,19 +2,34 @@
 
 #include "platform/TextUtil.h"
 
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/KeptSessionReads.h"
 
-std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int machineId, int type, QString& error, bool basin)
+namespace {
+const QString kLampsOfSize = QStringLiteral("SELECT NUMLAMPADE, CODICELAMPADA, LUNGHEZZA, POTENZA, PESOLAMPADA "
+                                            "FROM SEZIONI_GERMICIDE WHERE IDMACCHINA = ? AND TIPO = ? "
+                                            "AND BACINO = ? ORDER BY IDGERMICIDA");
+}
+
+std::optional<GermicidalLamp> GermicidalLamp::Find(CDatabases& databases, int machineId, int type, QString& error, bool basin)
 {
     if (machineId < 1 || machineId > kLastLampSize) {
         error = QStringLiteral("Germicidal lamps are not offered for unit size %1.").arg(machineId);
         return std::nullopt;
     }
+    CDBCmdBase& catalogue = databases.m_dbMacchineReadOnly;
+    const int basinFlag = basin ? 1 : 0;
+    return KeptSessionReads<GermicidalLamp>::Get(
+        catalogue, CCatalogue::Instance().Revision(), KeptSessionReads<GermicidalLamp>::Key(kLampsOfSize, {machineId, type, basinFlag}),
+        [&] { return Read(catalogue, machineId, type, basinFlag, error); });
+}
+
+std::optional<GermicidalLamp> GermicidalLamp::Read(CDBCmdBase& catalogue, int machineId, int type, int basin, QString& error)
+{
     DbQuery q;
-    if (!catalogue.OpenQuery(q, QStringLiteral("SELECT NUMLAMPADE, CODICELAMPADA, LUNGHEZZA, POTENZA, PESOLAMPADA "
-                                               "FROM SEZIONI_GERMICIDE WHERE IDMACCHINA = ? AND TIPO = ? "
-                                               "AND BACINO = ? ORDER BY IDGERMICIDA"),
-                             {machineId, type, basin ? 1 : 0})) {
+    if (!catalogue.OpenQuery(q, kLampsOfSize, {machineId, type, basin})) {
         error = QStringLiteral("The germicidal lamps of unit size %1 cannot be read.").arg(machineId);
         return std::nullopt;
     }

@@ -24,6 +24,9 @@ public:
     // the record holds no such input.
     void Replace(Key key, double value);
     bool IsEmpty() const { return m_inputs.empty(); }
+    // Room for as many inputs as `record` holds: the inputs collected again to compare with a
+    // kept record are as many, and the checks of every validation collect them.
+    void ReserveLike(const ResultInputs& record) { m_inputs.reserve(record.m_inputs.size()); }
 
     // The key of the first input of this record whose value differs in `now`, or that `now` no
     // longer holds; empty when every input stands. Numbers compare to a relative 1e-9, so that

@@ -38,20 +38,30 @@ bool Read(CDBCmdBase& db, int idSezOfferta, std::optional<StoredSectionResult>& 
     if (!db.OpenQuery(q, QStringLiteral("SELECT RISULTATO, CATALOGO FROM SEZIONE_RISULTATI WHERE IDSezOfferta = ? "
                                         "ORDER BY IDRisultato"),
                       {idSezOfferta})) {
-        error = QStringLiteral("the stored results cannot be read from SEZIONE_RISULTATI: %1").arg(db.LastError());
+        error = ReadError(db);
         return false;
     }
-    if (q.IsEOF())
-        return true;
-    const std::optional<QJsonObject> result = Object(q.Value(1).toString());
-    const std::optional<QJsonObject> catalogue =
-        q.IsNull(2) ? std::optional<QJsonObject>(QJsonObject{}) : Object(q.Value(2).toString());
-    if (!result || !catalogue) {
+    return q.IsEOF() || FromTexts(q.Value(1), q.Value(2), stored, error);
+}
+
+bool FromTexts(const QVariant& result, const QVariant& catalogue, std::optional<StoredSectionResult>& stored,
+               QString& error)
+{
+    stored.reset();
+    const std::optional<QJsonObject> figures = Object(result.toString());
+    const std::optional<QJsonObject> used = catalogue.isNull() ? std::optional<QJsonObject>(QJsonObject{})
+                                                               : Object(catalogue.toString());
+    if (!figures || !used) {
         error = QStringLiteral("the stored results of SEZIONE_RISULTATI are not readable");
         return false;
     }
-    stored = StoredSectionResult{*result, *catalogue};
+    stored = StoredSectionResult{*figures, *used};
     return true;
+}
+
+QString ReadError(const CDBCmdBase& db)
+{
+    return QStringLiteral("the stored results cannot be read from SEZIONE_RISULTATI: %1").arg(db.LastError());
 }
 
 QStringList ChangedFigures(const QJsonObject& stored, const QJsonObject& now)

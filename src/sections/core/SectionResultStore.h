@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 class CDBCmdBase;
@@ -24,6 +25,12 @@ bool Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, const StoredSecti
 // The stored result of section row `idSezOfferta`, or none (a row saved before results were
 // kept). False with `error` when the row cannot be read or holds no JSON object.
 bool Read(CDBCmdBase& db, int idSezOfferta, std::optional<StoredSectionResult>& stored, QString& error);
+// The stored result of a row's RISULTATO and CATALOGO (NULL: no catalogue figures); false with
+// `error` when either holds no JSON object.
+bool FromTexts(const QVariant& result, const QVariant& catalogue, std::optional<StoredSectionResult>& stored,
+               QString& error);
+// What a read of SEZIONE_RISULTATI that failed on `db` says.
+QString ReadError(const CDBCmdBase& db);
 // The names of the figures of `stored` that `now` gives another value (or no longer gives).
 QStringList ChangedFigures(const QJsonObject& stored, const QJsonObject& now);
 

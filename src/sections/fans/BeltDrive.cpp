@@ -1,7 +1,10 @@
 #include "sections/fans/BeltDrive.h"
 
-#include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
 #include "platform/DbRow.h"
+
+#include <tuple>
+#include <utility>
 
 
 namespace {
@@ -34,10 +37,8 @@ Pulley ReadPulley(const DbQuery& q)
 
 std::optional<Pulley> PulleyFor(const QString& where, const QVariantList& values)
 {
-    CPrezzi q;
-    if (!q.Open(QString::fromLatin1(kPulleyColumns) + where, CPrezzi::Catalogue, values))
-        return std::nullopt;
-    return ReadPulley(q.Query());
+    return KeptCatalogueRow::First<Pulley>(CPrezzi::Catalogue, QString::fromLatin1(kPulleyColumns) + where, values,
+                                           ReadPulley);
 }
 
 std::optional<Pulley> MotorPulley(double motorPower, int motorType)
@@ -45,11 +46,12 @@ std::optional<Pulley> MotorPulley(double motorPower, int motorType)
     const int type = motorType == kLastMotorType ? kStandInMotorType : motorType;
     if (type < 0 || type >= BeltDrive::kMotorTypeColumns)
         return std::nullopt;
-    CPrezzi q;
     const QString sql = QStringLiteral("SELECT IDPULEGGIA%1 AS IDPULEGGIA FROM PULEGGEPERMOTORE WHERE POTENZA >= ? ORDER BY POTENZA").arg(type);
-    if (!q.Open(sql, CPrezzi::Catalogue, {motorPower}))
+    const std::optional<int> id = KeptCatalogueRow::First<int>(
+        CPrezzi::Catalogue, sql, {motorPower}, [](const DbQuery& q) { return DbRow(q, kPulleyNames).GetInt(kPulleyId); });
+    if (!id)
         return std::nullopt;
-    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {DbRow(q.Query(), kPulleyNames).GetInt(kPulleyId)});
+    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {*id});
 }
 
 // The first pulley that serves only as a large one (no reference diameter) of the small
@@ -71,13 +73,16 @@ std::optional<Pulley> SmallerPulley(const Pulley& small)
 bool FitBelt(BeltDrive& drive)
 {
     const double length = BeltDrive::BeltLength(drive.motorPulley.diameter, drive.fanPulley.diameter);
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
-                CPrezzi::Catalogue, {drive.motorPulley.section, static_cast<int>(length)}))
+    const auto belt = KeptCatalogueRow::First<std::pair<QString, double>>(
+        CPrezzi::Catalogue,
+        QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
+        {drive.motorPulley.section, static_cast<int>(length)}, [](const DbQuery& q) {
+            const DbRow row(q, kBeltNames);
+            return std::pair(row.GetString(kBeltCode), row.GetDouble(kBeltLength));
+        });
+    if (!belt)
         return false;
-    const DbRow belt(q.Query(), kBeltNames);
-    drive.beltCode = belt.GetString(kBeltCode);
-    drive.beltLength = belt.GetDouble(kBeltLength);
+    std::tie(drive.beltCode, drive.beltLength) = *belt;
     return true;
 }
 

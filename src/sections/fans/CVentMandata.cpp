@@ -32,7 +32,7 @@
 #include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanPanelDividers.h"
 #include "sections/fans/FanRecordJson.h"
-#include "sections/core/SectionResultStore.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -1247,13 +1247,13 @@ bool CVentMandata::SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOff
     return false;
 }
 
-bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     FanSectionRow row;
     if (!row.Read(db, idSezOfferta, error))
         return false;
     std::optional<StoredSectionResult> stored;
-    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+    if (!results.Find(db, idSezOfferta, stored, error))
         return false;
     std::optional<FanKeptRecord> kept;
     if (stored) {

@@ -217,7 +217,7 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     // The fan row; the stored fan is shown again without a maker call. A fan the fan data or the
     // catalogue no longer hold is kept, and GetLoadMessages says so.
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
     // settings follow them and the chosen fan's parts are fitted again; a new inverter kind
     // chooses a belt-driven fan's motor again (ChooseMotorAgain).

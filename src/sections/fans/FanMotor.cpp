@@ -1,6 +1,6 @@
 #include "sections/fans/FanMotor.h"
 
-#include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
 #include "data/StartupTables.h"
 #include "platform/DbRow.h"
 
@@ -87,30 +87,22 @@ double FanMotor::RequiredPower(double shaftPower, double marginPercent)
 
 std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, int type)
 {
-    CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns)
         + QStringLiteral("WHERE M.DITTA = ? AND M.TIPO = ? AND ((M.POLI LIKE '%/%' AND M.KW2 > ?) "
                          "OR (M.POLI NOT LIKE '%/%' AND M.KW > ?)) ORDER BY M.POLI, M.KW, M.KW2");
     const double required = RequiredPower(shaftPower, marginPercent);
-    if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, type, required, required}))
-        return std::nullopt;
-    return Read(q.Query());
+    return KeptCatalogueRow::First<FanMotor>(CPrezzi::Catalogue, sql, {kCatalogueMaker, type, required, required}, Read);
 }
 
 std::optional<FanMotor> FanMotor::Find(double power, int poles)
 {
-    CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns) + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW = ?");
-    if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, QString::number(poles), power}))
-        return std::nullopt;
-    return Read(q.Query());
+    return KeptCatalogueRow::First<FanMotor>(CPrezzi::Catalogue, sql, {kCatalogueMaker, QString::number(poles), power},
+                                             Read);
 }
 
 std::optional<FanMotor> FanMotor::ById(int id)
 {
-    CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns) + QStringLiteral("WHERE M.IDMOTORE = ?");
-    if (!q.Open(sql, CPrezzi::Catalogue, {id}))
-        return std::nullopt;
-    return Read(q.Query());
+    return KeptCatalogueRow::First<FanMotor>(CPrezzi::Catalogue, sql, {id}, Read);
 }

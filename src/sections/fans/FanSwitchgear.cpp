@@ -1,6 +1,6 @@
 #include "sections/fans/FanSwitchgear.h"
 
-#include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
 #include "platform/DbRow.h"
 
 namespace {
@@ -9,13 +9,15 @@ namespace {
 enum PartColumn { kId, kPriceCode, kWeight, kRating, kLength };
 const QStringList kPartNames = {"ID", "CODICEPREZZO", "PESO", "RATING", "LENGTH"};
 
+FanPart ReadPart(const DbQuery& q)
+{
+    const DbRow r(q, kPartNames);
+    return FanPart{r.GetInt(kId), r.GetString(kPriceCode), r.GetDouble(kWeight), r.GetDouble(kRating), r.GetDouble(kLength)};
+}
+
 std::optional<FanPart> First(const QString& sql, const QVariantList& values)
 {
-    CPrezzi q;
-    if (!q.Open(sql, CPrezzi::Catalogue, values))
-        return std::nullopt;
-    const DbRow r(q.Query(), kPartNames);
-    return FanPart{r.GetInt(kId), r.GetString(kPriceCode), r.GetDouble(kWeight), r.GetDouble(kRating), r.GetDouble(kLength)};
+    return KeptCatalogueRow::First<FanPart>(CPrezzi::Catalogue, sql, values, ReadPart);
 }
 
 } // namespace

@@ -966,11 +966,11 @@ void CUmidifVapore::ReadRow(const DbRow& row)
     m_storedSelection = row.GetString(kRowSelezione);
 }
 
-bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     m_storedSelection.clear();
     m_selectionProblem.clear();   // rows stored before the reason was kept have none
-    if (!CUmidificatore::LoadOwnRow(db, idSezOfferta, error))
+    if (!CUmidificatore::LoadOwnRow(db, idSezOfferta, results, error))
         return false;
     // Rows of archives before the stored selection have none: their choice is made again.
     if (m_storedSelection.isEmpty()) {

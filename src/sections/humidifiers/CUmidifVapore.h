@@ -259,7 +259,7 @@ public:
     // producer's or the atomiser's parts), with their quantities when `quantities` is given.
     QStringList PriceCodes(QList<double>* quantities = nullptr) const;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
 
     // --- panel divisions ----------------------------------------------------------------------
     // The base divisions, then the two omega profiles of the distributor's panel on the door

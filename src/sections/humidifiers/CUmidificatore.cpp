@@ -94,14 +94,14 @@ void CUmidificatore::LoadLamps()
     if (m_nCatalogMachineId < 1 || m_nCatalogMachineId > GermicidalLamp::kLastLampSize)
         return;
     QString error;
-    CDBCmdBase& catalogue = CDatabases::App().m_dbMacchine;
-    if (auto lamps = GermicidalLamp::Find(catalogue, m_nCatalogMachineId, germicidalTipo, error))
+    CDatabases& databases = CDatabases::App();
+    if (auto lamps = GermicidalLamp::Find(databases, m_nCatalogMachineId, germicidalTipo, error))
         sectionLamps = *lamps;
     else
         qWarning().noquote() << QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
     if (germicidalTipo != GermicidalLamp::kHumidifierLamps)
         return;
-    if (auto basin = GermicidalLamp::Find(catalogue, m_nCatalogMachineId, germicidalTipo, error, true))
+    if (auto basin = GermicidalLamp::Find(databases, m_nCatalogMachineId, germicidalTipo, error, true))
         basinLamps = *basin;
     else
         qWarning().noquote() << QStringLiteral("%1 %2 (basin): %3").arg(m_nPosition).arg(m_strName, error);
@@ -300,7 +300,7 @@ bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase&
     return false;
 }
 
-bool CUmidificatore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CUmidificatore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults&, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT %1 FROM SEZIONE_UMIDVAPORE WHERE IDSezOfferta = ?").arg(kColumns),

@@ -88,7 +88,7 @@ public:
     // the kind's own, each text appended. It becomes the section's message text, empty for none.
     QString AccessoryChangeMessage(int accessory, int value);
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     // Germicidal lamps are offered up to size 12 only: a section with lamps chosen on a larger
     // size is not valid, and choosing them says so (text 168013).

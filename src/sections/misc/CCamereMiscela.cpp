@@ -16,7 +16,7 @@
 #include "sections/core/PanelDivisionJson.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/core/SectionResultStore.h"
+#include "sections/core/StoredSectionResults.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxDoors.h"
@@ -663,17 +663,17 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase&
                                      {QJsonObject{{QLatin1String(kKeptDampers), PanelDivisionJson::Write(m_panelDivision)}}, {}});
 }
 
-bool CCamereMiscela::LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CCamereMiscela::LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     std::optional<StoredSectionResult> stored;
-    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+    if (!results.Find(db, idSezOfferta, stored, error))
         return false;
     if (stored)
         PanelDivisionJson::Read(stored->result.value(QLatin1String(kKeptDampers)).toObject(), m_panelDivision);
     return true;
 }
 
-bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT Portata, Portatadim FROM SEZIONE_CAMEREMISCELA WHERE IDSezOfferta = ?"),
@@ -683,13 +683,13 @@ bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error
     }
     if (q.IsEOF()) {
         qWarning().noquote() << QStringLiteral("Mixing box %1: no stored air flows, the part's are taken").arg(m_nPosition);
-        return LoadKeptDampers(db, idSezOfferta, error);
+        return LoadKeptDampers(db, idSezOfferta, results, error);
     }
     m_air.airFlow = q.GetDouble(1);
     const double sizing = q.GetDouble(2);
     m_air.sizingFlow = sizing > 0.0 ? sizing : m_air.airFlow;
     m_air.stored = true;
-    return LoadKeptDampers(db, idSezOfferta, error);
+    return LoadKeptDampers(db, idSezOfferta, results, error);
 }
 
 bool CCamereMiscela::CheckSection(bool firstPass)
@@ -702,6 +702,7 @@ bool CCamereMiscela::CheckSection(bool firstPass)
     TakeDefaultFlows();
     // A box (or part) that takes no air of the unit stands on its own flows: those it took now.
     ResultInputs after;
+    after.ReserveLike(before);
     CollectResultInputs(after);
     if (!(after == before))
         RecordResultInputs();

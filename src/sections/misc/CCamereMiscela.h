@@ -94,7 +94,7 @@ public:
     // stay empty and come from the part; false, with `error`, only when the table cannot be read.
     // The damper sizes kept with the box come back as they were sized (earlier rows keep none:
     // the next check sizes them).
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
 
     // Valid only while the supply part carries air, for a three-damper box the return part, and
     // for a two- or three-damper box no flow of its dampers below 0 m³/h (FlowRefusal).
@@ -284,7 +284,7 @@ private:
     static void ShiftToOffset(std::vector<double>& offsets, std::optional<double> first);
     static constexpr double kSetByHand = 1.0;   // the damper record's dialog value of a damper set by hand
     void SizeDampers();
-    bool LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error);
+    bool LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error);
     static constexpr const char* kKeptDampers = "dampers";   // the damper record in the kept result
     // The box adds divisions to casing piece `piece`: the ordinary module, and the piece over a
     // long or stacked three-damper box.

@@ -152,7 +152,7 @@ void CFiltri::ReadLamps(int machineId)
     if (FilterOptionTable::LampsOf(m_nKind).accessory < 0 || machineId > FilterOptionTable::kLastLampSize)
         return;
     QString error;
-    m_lamp = GermicidalLamp::Find(CDatabases::App().m_dbMacchine, machineId, GermicidalLamp::kCoilLamps, error);
+    m_lamp = GermicidalLamp::Find(CDatabases::App(), machineId, GermicidalLamp::kCoilLamps, error);
     if (!m_lamp)
         qWarning().noquote() << error;
 }

@@ -262,7 +262,7 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase&
                          {idOfferRighe, idSezOfferta, m_nOutlets});
 }
 
-bool CMultizonaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CMultizonaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults&, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT NPARTENZE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ?"), {idSezOfferta})) {

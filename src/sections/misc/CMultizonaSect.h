@@ -69,7 +69,7 @@ public:
     // The accessories, then the coils stand at the section's place before their own rows load.
     bool LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, size_t& cursor, int idSezOfferta) override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     void GetShortDescription(QStringList& lines) const override;
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;

@@ -49,7 +49,7 @@ bool CTunnelSect::LoadCatalogData()
     if (machine > GermicidalLamp::kLastLampSize)
         m_nMessageTextId = kNotOfferedTextId;
     const std::optional<GermicidalLamp> lamps =
-        GermicidalLamp::Find(CDatabases::App().m_dbMacchine, machine, kTunnelLamps, m_strTunnelError);
+        GermicidalLamp::Find(CDatabases::App(), machine, kTunnelLamps, m_strTunnelError);
     if (!lamps) {
         m_strTunnelError += QStringLiteral(" (SEZIONI_GERMICIDE, TIPO %1)").arg(kTunnelLamps);
         qWarning().noquote() << m_strTunnelError;

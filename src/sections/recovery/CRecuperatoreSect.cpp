@@ -750,7 +750,7 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBa
                           m_bCalculated ? SolutionText() : QString()});
 }
 
-bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults&, QString& error)
 {
     m_bCalculated = false;
     m_nIdSezOfferta = idSezOfferta;

@@ -231,7 +231,7 @@ public:
     // the carpentry.
     void BuildPriceItems() override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, const StoredSectionResults& results, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
     // The priced accessories, the exchanger's rows (the kind's; "not sized, space only" while
     // not calculated), then the dampers' rows: "SERRANDE " and their material, each damper, its

@@ -19,6 +19,7 @@
 #include "support/HintDocument.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +122,23 @@ TEST_F(PackViewTest, AChoiceWithoutAMessageClearsTheFormerOne)
     Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator);
     EXPECT_TRUE(m_pack->GetMessageText().isEmpty()) << m_pack->GetMessageText().toStdString();
     EXPECT_EQ(Title(), m_pack->GetName());
+}
+
+// The views' reload checks the pack again and shows the section's message below its fields, the
+// same text as its title: a separator on a face slower than 2.4 m/s (size 12 at 3000 m³/h) says so;
+// once the separator is gone the message is gone too.
+TEST_F(PackViewTest, AReloadedPageShowsTheSectionsMessage)
+{
+    CUmidificatoriView& view = OpenView(12, 3000);
+    auto* message = view.findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(m_pack->SetAccessoryValue(CUmidifPacco::kFoldAccessory, CUmidifPacco::kTwoFolds), 0);
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_EQ(message->text(), g_Language.GetText(CUmidifPacco::kTextSlowFaceSeparator));
+    EXPECT_EQ(message->text(), m_pack->GetMessageText());
+    ASSERT_EQ(m_pack->SetAccessoryValue(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator), 0);
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_TRUE(message->text().isEmpty()) << message->text().toStdString();
 }
 
 // The pack's depth and its separator change what the fans of its part overcome: choosing them
