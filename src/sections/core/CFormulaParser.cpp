@@ -384,7 +384,8 @@ double CFormulaParser::ParseNumber()
     while (!m_atEnd && (IsDigit(m_ch) || m_ch == QLatin1Char('.')))
         NextChar();
     const qsizetype last = m_atEnd ? m_text.size() : m_nPos - 1;
-    const QString scanned = m_text.mid(first, last - first).trimmed();
+    // Read in place: a formula holds many numbers (every substituted value is one).
+    const QStringView scanned = QStringView(m_text).mid(first, last - first).trimmed();
     // The longest valid prefix: digits, at most one ".", more digits; a blank ends it.
     qsizetype n = 0;
     bool dot = false;
@@ -405,7 +406,9 @@ double CFormulaParser::ParseNumber()
     // "1.2.3" reads as 1.2 and "1 2" as 1: catalogues may rely on it, so it is only a warning.
     if (n < scanned.size())
         Warn(QStringLiteral(" (number \"%1\" read as \"%2\")").arg(scanned, scanned.left(n)));
-    const std::string prefix = scanned.left(n).toStdString();
+    // Digits and a dot only: each is its own Latin-1 byte (a short number needs no allocation).
+    std::string prefix(static_cast<size_t>(n), '\0');
+    std::transform(scanned.begin(), scanned.begin() + n, prefix.begin(), [](QChar c) { return c.toLatin1(); });
     double value = 0.0;
     const auto [end, ec] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), value,
                                            std::chars_format::fixed);
