@@ -118,48 +118,59 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
 {
     if (!m_open)
         return false;
-    const QString text = SqlScript::ForDialect(sql, Dialect());
     QString error;
     // PostgreSQL queries are prepared per run, as before (a kept one would fail once its table
     // changed); on SQLite the kept statement runs again.
     if (Dialect() != SqlDialect::SQLite) {
-        if (!query.Open(Database(), text, values, error))
+        if (!query.Open(Database(), SqlScript::ForDialect(sql, Dialect()), values, error))
             return Fail(sql, error);
         return true;
     }
-    // Only a "*" result takes its columns from the schema; a column list keeps its count.
-    if (text.contains(QLatin1Char('*')))
-        ForgetQueriesOnSchemaChange();
     KeptQuery fresh;
-    KeptQuery* kept = Query(sql, text, fresh);
+    KeptQuery* kept = Query(sql, fresh);
     if (!kept)
         return false;
     if (!query.OpenDirect(kept->statement, values, kept->columns, error)) {
-        Forget(text);
+        Forget(sql);
         return Fail(sql, error);
     }
     return true;
 }
 
-CDBCmdBase::KeptQuery* CDBCmdBase::Query(const QString& what, const QString& text, KeptQuery& fresh)
+CDBCmdBase::KeptQueries::iterator CDBCmdBase::FindQuery(const QString& sql, size_t hash)
 {
-    auto it = m_queries.find(text);
+    for (auto [it, end] = m_queries.equal_range(hash); it != end; ++it) {
+        if (it->sql == sql)
+            return it;
+    }
+    return m_queries.end();
+}
+
+CDBCmdBase::KeptQuery* CDBCmdBase::Query(const QString& sql, KeptQuery& fresh)
+{
+    const size_t hash = qHash(sql);
+    const auto found = FindQuery(sql, hash);
+    KeptQuery* kept = found != m_queries.end() ? &*found : nullptr;
+    // Only a "*" result takes its columns from the schema; a column list keeps its count.
+    const bool allColumns = kept ? kept->allColumns : sql.contains(QLatin1Char('*'));
+    if (allColumns && ForgetQueriesOnSchemaChange())
+        kept = nullptr;
     // Held by the cache alone: no open query runs it.
-    if (it != m_queries.end() && it->statement.use_count() == 1 && !it->statement->IsActive())
-        return &*it;
+    if (kept && kept->statement.use_count() == 1 && !kept->statement->IsActive())
+        return kept;
     QString error;
-    auto statement = SqliteStatement::Prepare(Database(), text, error);
+    auto statement = SqliteStatement::Prepare(Database(), SqlScript::ForDialect(sql, Dialect()), error);
     if (!statement) {
-        Fail(what, error);
+        Fail(sql, error);
         return nullptr;
     }
-    if (it != m_queries.end()) {
+    if (kept) {
         fresh.statement = std::move(statement);
         return &fresh;
     }
     if (m_queries.size() >= kMaxPreparedStatements)
         m_queries.clear();
-    return &*m_queries.insert(OwnKey(text), {std::move(statement), nullptr});
+    return &*m_queries.insert(hash, {OwnKey(sql), allColumns, std::move(statement), nullptr});
 }
 
 CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QString& text, KeptStatement& fresh)
@@ -192,13 +203,14 @@ void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
 void CDBCmdBase::Forget(const QString& text)
 {
     m_prepared.remove(text);
-    m_queries.remove(text);
+    if (const auto kept = FindQuery(text, qHash(text)); kept != m_queries.end())
+        m_queries.erase(kept);
 }
 
-void CDBCmdBase::ForgetQueriesOnSchemaChange()
+bool CDBCmdBase::ForgetQueriesOnSchemaChange()
 {
     if (m_inRead && m_schemaCheckedInRead)
-        return;
+        return false;
     m_schemaCheckedInRead = m_inRead;
     if (!m_schemaVersion) {
         m_schemaVersion = std::make_unique<QSqlQuery>(Database());
@@ -209,10 +221,11 @@ void CDBCmdBase::ForgetQueriesOnSchemaChange()
         m_schemaVersion->exec() && m_schemaVersion->next() ? m_schemaVersion->value(0).toLongLong() : -1;
     m_schemaVersion->finish();
     if (version == m_schemaVersionSeen && version >= 0)
-        return;
+        return false;
     m_schemaVersionSeen = version;
     m_prepared.clear();
     m_queries.clear();
+    return true;
 }
 
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
@@ -302,7 +315,7 @@ bool CDBCmdBase::BeginRead()
 bool CDBCmdBase::RunKept(const QString& text)
 {
     KeptQuery fresh;
-    KeptQuery* kept = Query(text, text, fresh);
+    KeptQuery* kept = Query(text, fresh);
     if (!kept)
         return false;
     QString error;

@@ -75,8 +75,12 @@ private:
     {
         std::shared_ptr<QSqlQuery> query;
     };
+    // A query kept under the text its caller gave (on SQLite the dialect's text differs only
+    // in @AUTOKEY@, which no query has), so that running it again converts nothing.
     struct KeptQuery
     {
+        QString sql;           // the caller's text, characters of the session's own
+        bool allColumns = false;   // a "*" result, whose columns follow the schema
         std::shared_ptr<SqliteStatement> statement;
         std::shared_ptr<const DbColumns> columns;
     };
@@ -84,8 +88,12 @@ private:
     // prepared, while the kept one still runs for an open query. Null (the failure reported
     // for `what`) when it does not prepare.
     KeptStatement* Statement(const QString& what, const QString& text, KeptStatement& fresh);
-    // The same for a query on SQLite, kept on the connection's handle and read directly.
-    KeptQuery* Query(const QString& what, const QString& text, KeptQuery& fresh);
+    // The same for a query on SQLite of the caller's `sql`, kept on the connection's handle and
+    // read directly; a kept "*" query is checked against the schema first.
+    KeptQuery* Query(const QString& sql, KeptQuery& fresh);
+    using KeptQueries = QMultiHash<size_t, KeptQuery>;   // by the hash of the caller's text
+    // The kept query of `sql`, or end(): found by the text's hash, the text compared on a match.
+    KeptQueries::iterator FindQuery(const QString& sql, size_t hash);
     // Runs `text`, a statement without values or rows (a snapshot's BEGIN and COMMIT), kept.
     bool RunKept(const QString& text);
     static void Bind(QSqlQuery& q, const QVariantList& values);
@@ -95,8 +103,8 @@ private:
     void Forget(const QString& text);
     // The SQLite driver cannot run a kept query again once the schema changed the number of
     // columns of its result (it reads past its row): before a "*" query runs, a changed schema
-    // version drops every kept statement.
-    void ForgetQueriesOnSchemaChange();
+    // version drops every kept statement (true when it did).
+    bool ForgetQueriesOnSchemaChange();
 
     QString m_name;
     QString m_connection;
@@ -104,7 +112,7 @@ private:
     DataSource m_source;
     DbQuery m_command;
     QHash<QString, KeptStatement> m_prepared;
-    QHash<QString, KeptQuery> m_queries;
+    KeptQueries m_queries;
     std::unique_ptr<QSqlQuery> m_schemaVersion;   // PRAGMA schema_version, kept prepared
     qint64 m_schemaVersionSeen = -1;
     bool m_open = false;
