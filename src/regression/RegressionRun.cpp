@@ -57,6 +57,7 @@ struct RegressionRun::JobResult
     std::vector<TestUnitResult> units;
     QStringList messages;
     QString error;
+    std::chrono::nanoseconds took{0};   // the worker's time on the job
 };
 
 // A worker thread's work on the run's jobs, with the thread's kept sessions and catalogue copy
@@ -313,11 +314,21 @@ bool RegressionRun::SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<
     return true;
 }
 
-std::vector<int> RegressionRun::StartOrder(const std::vector<Job>& jobs)
+std::vector<int> RegressionRun::StartOrder(const std::vector<Job>& jobs, const JobTimes& times)
 {
+    std::vector<std::optional<std::chrono::nanoseconds>> took;
+    took.reserve(jobs.size());
+    for (const Job& job : jobs)
+        took.push_back(times.Of(job.idOffer, job.idRow, job.SizeId()));
     std::vector<int> order(jobs.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&jobs](int a, int b) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const auto& tookA = took[static_cast<size_t>(a)];
+        const auto& tookB = took[static_cast<size_t>(b)];
+        if (tookA.has_value() != tookB.has_value())
+            return !tookA.has_value();
+        if (tookA)
+            return *tookA > *tookB;
         return jobs[static_cast<size_t>(a)].sections > jobs[static_cast<size_t>(b)].sections;
     });
     return order;
@@ -394,8 +405,11 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         return Outcome::Failed;
     if (m_documents)
         return ComputeHere(progress);
+    RegressionWorkers ownWorkers;
+    RegressionWorkers& workers = m_workers ? *m_workers : ownWorkers;
+    JobTimes& times = workers.TimesOn(m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance());
     const int total = static_cast<int>(m_jobs.size());
-    const std::vector<int> order = StartOrder(m_jobs);
+    const std::vector<int> order = StartOrder(m_jobs, times);
     // The workers take jobs by an atomic index and write each result into the job's own slot;
     // they take no lock and wake nobody between units: the caller looks at the progress every
     // 50 ms and is woken when the last worker has finished.
@@ -422,7 +436,9 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             const int job = order[static_cast<size_t>(taken)];
             last.store(job);
             JobResult& result = m_results[static_cast<size_t>(job)];
+            const auto begin = std::chrono::steady_clock::now();
             result = worker.Compute(m_jobs[static_cast<size_t>(job)]);
+            result.took = std::chrono::steady_clock::now() - begin;
             if (!result.error.isEmpty())
                 stop.store(true);
             done.fetch_add(1);
@@ -430,8 +446,6 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         worker.Install(false);
     };
 
-    RegressionWorkers ownWorkers;
-    RegressionWorkers& workers = m_workers ? *m_workers : ownWorkers;
     workers.Start(ThreadCount(), m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance(), work);
 
     bool cancelled = false;
@@ -446,7 +460,17 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             stop.store(true);
         }
     }
+    KeepTimes(times);
     return Finish(cancelled, openErrors);
+}
+
+void RegressionRun::KeepTimes(JobTimes& times) const
+{
+    for (size_t j = 0; j < m_jobs.size(); ++j) {
+        const JobResult& result = m_results[j];
+        if (result.took.count() > 0 && result.error.isEmpty())
+            times.Set(m_jobs[j].idOffer, m_jobs[j].idRow, m_jobs[j].SizeId(), result.took);
+    }
 }
 
 std::vector<TestUnitResult> RegressionRun::Results() const

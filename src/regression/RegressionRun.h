@@ -13,6 +13,7 @@
 // Owned by its caller; Prepare, Compute and Write are called on the caller's thread (which
 // holds the loaded catalogue), and Compute's progress callback runs there too.
 #include "data/MachineSizeRow.h"
+#include "regression/JobTimes.h"
 #include "regression/RegressionOptions.h"
 #include "regression/TestUnitResult.h"
 
@@ -46,6 +47,9 @@ public:
         int idRow = -1;
         std::optional<MachineSizeRow> size;   // with all sizes: the size to test
         int sections = 0;                      // the unit's stored sections: how long it computes
+
+        // The size its time is kept under (JobTimes::kOwnSize at the unit's own size).
+        int SizeId() const { return size ? size->idMacchina : JobTimes::kOwnSize; }
     };
 
     // Told the units done, the units in all and the unit being computed ("ID 3-12"); false
@@ -80,12 +84,15 @@ public:
     using Documents = std::function<void(COffer& unit)>;
     void SetDocuments(Documents documents) { m_documents = std::move(documents); }
     const std::vector<Job>& Jobs() const { return m_jobs; }
-    // The order the workers take the jobs in: the units with the most sections first (the
-    // longest to compute), jobs of as many sections in job order. The threads then end about
-    // together, not with one of them still on a large unit taken last while the others wait.
-    static std::vector<int> StartOrder(const std::vector<Job>& jobs);
+    // The order the workers take the jobs in, the longest to compute first: the threads then end
+    // about together, not with one of them still on a long unit taken last while the others
+    // wait. The jobs `times` has measured go by their time; the jobs it has not go before them
+    // (theirs is unknown: they may be the longest) and by their sections, the most first. Jobs
+    // of equal time or as many sections in job order.
+    static std::vector<int> StartOrder(const std::vector<Job>& jobs, const JobTimes& times);
     // Recomputes every job; the figures in Results(), in job order (a job gives one result per
-    // velocity step). Failed: Error() names the unit that could not be computed, or the
+    // velocity step). The workers time each job: kept workers keep the times, and the next run
+    // on the same sources starts its jobs in the order of them. Failed: Error() names the unit that could not be computed, or the
     // catalogue that changed and could not be read again.
     Outcome Compute(const Progress& progress);
     // Every result, in job order.
@@ -111,6 +118,9 @@ private:
     // Every job on the caller's thread (with the documents), on sessions of its own.
     Outcome ComputeHere(const Progress& progress);
     Outcome Finish(bool cancelled, const QStringList& openErrors);
+    // Keeps in `times` the time of every job computed without an error (a cancelled run's
+    // jobs not started keep the time they had).
+    void KeepTimes(JobTimes& times) const;
     bool SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes);
     int ThreadCount() const;
 

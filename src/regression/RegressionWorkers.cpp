@@ -131,6 +131,17 @@ CDBCmdBase* RegressionWorkers::TestArchive(const QString& testArchiveFile, QStri
     return &m_testArchive;
 }
 
+JobTimes& RegressionWorkers::TimesOn(const QString& archiveFolder, const QString& testArchiveFile,
+                                    CCatalogue& catalogue)
+{
+    QString key = SourceKey(archiveFolder, testArchiveFile, catalogue);
+    if (key != m_jobTimesKey) {
+        m_jobTimes.Clear();
+        m_jobTimesKey = std::move(key);
+    }
+    return m_jobTimes;
+}
+
 void RegressionWorkers::Start(int threads, const QString& archiveFolder, const QString& testArchiveFile,
                               CCatalogue& catalogue, Task task)
 {

@@ -11,6 +11,7 @@
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "regression/JobTimes.h"
 
 #include <QString>
 #include <atomic>
@@ -58,6 +59,11 @@ public:
     // its unit rows: kept from one run to the next while the file stays what it was, opened
     // again when it changed; null and `error` when it cannot be opened. On the caller's thread.
     CDBCmdBase* TestArchive(const QString& testArchiveFile, QString& error);
+    // The times of the jobs computed on `archiveFolder`, `testArchiveFile` and `catalogue` as
+    // they are now: a run orders its jobs by them and keeps its own there. Emptied when the
+    // sources changed since the times were kept (another archive or catalogue, a test archive
+    // written since). On the caller's thread.
+    JobTimes& TimesOn(const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue);
 
 private:
     class Thread;
@@ -71,6 +77,8 @@ private:
     std::vector<std::unique_ptr<Thread>> m_threads;
     CDBCmdBase m_testArchive{QStringLiteral("offertetest")};
     QString m_testArchiveKey;
+    JobTimes m_jobTimes;
+    QString m_jobTimesKey;                // the sources the job times were measured on
     std::atomic<int> m_running{0};        // threads of the last Start still working
     std::binary_semaphore m_finished{0};   // released by the last of them
     bool m_started = false;               // a Start not yet waited for (caller's thread)

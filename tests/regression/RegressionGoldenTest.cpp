@@ -160,6 +160,44 @@ TEST_F(RegressionGolden, AKeptSessionReadsTheTestArchiveAsItIsNow)
     EXPECT_EQ(jobs(), before - 1);
 }
 
+// Kept workers keep the time of every job of a run, for the next run's order; a test archive
+// written since is other sources, whose jobs have no time until they ran.
+TEST_F(RegressionGolden, KeptWorkersKeepEachJobsTimeWhileTheSourcesStayWhatTheyWere)
+{
+    RegressionWorkers workers;
+    const auto run = [&] {
+        RegressionOptions options;
+        options.threads = 2;
+        RegressionRun computed(world.Source(), options);
+        computed.UseWorkers(workers);
+        EXPECT_TRUE(computed.Prepare(world.Archive().Databases().m_dbMacchine)) << computed.Error().toStdString();
+        EXPECT_EQ(computed.Compute({}), RegressionRun::Outcome::Done) << computed.Error().toStdString();
+        return computed.Jobs();
+    };
+    const auto timesNow = [&]() -> const JobTimes& {
+        return workers.TimesOn(world.Source().archiveFolder, world.Source().testArchiveFile, CCatalogue::Instance());
+    };
+    const auto everyJobTimed = [&](const std::vector<RegressionRun::Job>& jobs) {
+        return !jobs.empty() && std::all_of(jobs.begin(), jobs.end(), [&](const RegressionRun::Job& job) {
+            const auto took = timesNow().Of(job.idOffer, job.idRow, job.SizeId());
+            return took && took->count() > 0;
+        });
+    };
+    EXPECT_TRUE(timesNow().Empty());
+    EXPECT_TRUE(everyJobTimed(run()));
+    {
+        QSqlDatabase edit = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit_test_offers"));
+        edit.setDatabaseName(world.TestOffersFile());
+        ASSERT_TRUE(edit.open());
+        QSqlQuery remove(edit);
+        ASSERT_TRUE(remove.exec(QStringLiteral(
+            "DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = (SELECT MAX(IDOfferRighe) FROM OFFERTE_RIGHE)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit_test_offers"));
+    EXPECT_TRUE(timesNow().Empty());
+    EXPECT_TRUE(everyJobTimed(run()));
+}
+
 } // namespace
 
 namespace {
@@ -391,6 +429,7 @@ struct StartOrderCase
 {
     const char* what;
     std::vector<int> sections;   // of the jobs, in job order
+    std::vector<int> micros;     // their times in the last run, µs (-1 never measured); none: no job measured
     std::vector<int> order;      // the job indices the workers take, first to last
 };
 
@@ -398,20 +437,40 @@ class StartOrderCases : public ::testing::TestWithParam<StartOrderCase>
 {
 };
 
-TEST_P(StartOrderCases, TakeTheLargestUnitsFirstAndTiesInJobOrder)
+TEST_P(StartOrderCases, TakeTheLongestJobsFirstAndTiesInJobOrder)
 {
     std::vector<RegressionRun::Job> jobs;
-    for (const int sections : GetParam().sections)
-        jobs.push_back({1, static_cast<int>(jobs.size()) + 1, std::nullopt, sections});
-    EXPECT_EQ(RegressionRun::StartOrder(jobs), GetParam().order) << GetParam().what;
+    JobTimes times;
+    for (const int sections : GetParam().sections) {
+        const int j = static_cast<int>(jobs.size());
+        // every other job at a catalogue size of its own, for the times of both kinds of job
+        std::optional<MachineSizeRow> size;
+        if (j % 2) {
+            size = MachineSizeRow{};
+            size->idMacchina = 100 + j;
+        }
+        jobs.push_back({1, j + 1, size, sections});
+        if (!GetParam().micros.empty() && GetParam().micros[static_cast<size_t>(j)] >= 0)
+            times.Set(1, j + 1, jobs.back().SizeId(), std::chrono::microseconds(GetParam().micros[static_cast<size_t>(j)]));
+    }
+    // A time kept for the same unit row at another size is not this job's.
+    times.Set(1, 1, 999, std::chrono::seconds(1));
+    EXPECT_EQ(RegressionRun::StartOrder(jobs, times), GetParam().order) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartOrderCases,
-    ::testing::Values(StartOrderCase{"none", {}, {}}, StartOrderCase{"one", {5}, {0}},
-                      StartOrderCase{"the sample offers repeated", {13, 4, 7, 5, 13, 4, 7, 5, 13, 4},
+    ::testing::Values(StartOrderCase{"none", {}, {}, {}}, StartOrderCase{"one", {5}, {}, {0}},
+                      StartOrderCase{"the sample offers repeated", {13, 4, 7, 5, 13, 4, 7, 5, 13, 4}, {},
                                      {0, 4, 8, 2, 6, 3, 7, 1, 5, 9}},
-                      StartOrderCase{"all alike keep their order", {6, 6, 6}, {0, 1, 2}},
-                      StartOrderCase{"a unit without sections last", {0, 3, 1}, {1, 2, 0}}));
+                      StartOrderCase{"all alike keep their order", {6, 6, 6}, {}, {0, 1, 2}},
+                      StartOrderCase{"a unit without sections last", {0, 3, 1}, {}, {1, 2, 0}},
+                      StartOrderCase{"measured: the longest first, whatever the sections", {13, 4, 7, 5},
+                                     {300, 900, 100, 600}, {1, 3, 0, 2}},
+                      StartOrderCase{"never measured before measured, those by sections", {13, 4, 7, 5},
+                                     {900, -1, 100, -1}, {3, 1, 0, 2}},
+                      StartOrderCase{"equal times keep their order", {4, 13, 7}, {250, 250, 250}, {0, 1, 2}},
+                      StartOrderCase{"measured ties behind a longer one", {7, 7, 7, 7}, {200, 500, 200, -1},
+                                     {3, 1, 0, 2}}));
 
 } // namespace
