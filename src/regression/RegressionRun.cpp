@@ -8,6 +8,7 @@
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/DbQuery.h"
+#include "platform/KeptSessionReads.h"
 #include "platform/MessageSink.h"
 #include "pricing/UnitCosting.h"
 #include "regression/RegressionWorkers.h"
@@ -240,16 +241,54 @@ bool RegressionRun::Prepare(CDBCmdBase& catalogue)
     return TestSources::OpenTestArchive(archive, m_source.testArchiveFile, m_error) && ReadJobs(archive, catalogue);
 }
 
+struct RegressionRun::StoredRow
+{
+    int idOffer = -1;
+    int idRow = -1;
+    int serie = 0;
+    int sections = 0;   // its stored sections
+};
+
 bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
+{
+    // The runs of an auto-test session read the same rows of a test archive that nobody wrote
+    // since: they are kept for the archive's session while it stays as it was read (SQLite's
+    // data_version of it), so that a run after a run repeats neither the queries nor the count
+    // of every unit's sections. The rows depend on the archive alone: no stamp of the catalogue.
+    const QString key = QStringLiteral("regression rows|%1|%2|%3")
+                            .arg(m_options.filterUnitId)
+                            .arg(m_options.filterOfferFrom)
+                            .arg(m_options.filterOfferTo);
+    const std::optional<std::vector<StoredRow>> rows =
+        KeptSessionReads<std::vector<StoredRow>>::Get(archive, 0, key, [&] { return ReadRows(archive); });
+    if (!rows)
+        return false;
+    if (m_options.allSizes && !MachineSizeReader::Read(catalogue, m_allSizes, m_error))
+        return false;
+    for (const StoredRow& row : *rows) {
+        if (!m_options.allSizes) {
+            m_jobs.push_back({row.idOffer, row.idRow, std::nullopt, row.sections});
+            continue;
+        }
+        std::vector<MachineSizeRow> sizes;
+        if (!SizesOfSeries(catalogue, row.serie, sizes))
+            return false;
+        for (const MachineSizeRow& size : sizes)
+            m_jobs.push_back({row.idOffer, row.idRow, size, row.sections});
+    }
+    return true;
+}
+
+std::optional<std::vector<RegressionRun::StoredRow>> RegressionRun::ReadRows(CDBCmdBase& archive)
 {
     DbQuery offers;
     if (!archive.OpenQuery(offers, QStringLiteral("SELECT IDOffer FROM OFFERTE ORDER BY IDOffer"))) {
         m_error = archive.LastError();
-        return false;
+        return std::nullopt;
     }
     if (offers.IsEOF()) {
         m_error = QStringLiteral("Nessuna offerta salvata per effettuare il test. Operazione annullata");
-        return false;
+        return std::nullopt;
     }
     const int firstOffer = offers.GetInt(1);
     const int from = m_options.filterOfferFrom != 0 ? m_options.filterOfferFrom : firstOffer;
@@ -267,33 +306,20 @@ bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
     } else {
         where = QStringLiteral("1 = 1");
     }
-    DbQuery rows;
-    if (!archive.OpenQuery(rows,
+    DbQuery query;
+    if (!archive.OpenQuery(query,
                            QStringLiteral("SELECT IDOffer, IDOfferRighe, Serie, (SELECT COUNT(*) FROM OFFERTA_SEZIONI "
                                           "WHERE OFFERTA_SEZIONI.IDOfferRighe = OFFERTE_RIGHE.IDOfferRighe) "
                                           "FROM OFFERTE_RIGHE WHERE ") +
                                where + QStringLiteral(" ORDER BY IDOffer, IDOfferRighe"),
                            values)) {
         m_error = archive.LastError();
-        return false;
+        return std::nullopt;
     }
-    if (m_options.allSizes && !MachineSizeReader::Read(catalogue, m_allSizes, m_error))
-        return false;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const int idOffer = rows.GetInt(1);
-        const int idRow = rows.GetInt(2);
-        const int sections = rows.GetInt(4);
-        if (!m_options.allSizes) {
-            m_jobs.push_back({idOffer, idRow, std::nullopt, sections});
-            continue;
-        }
-        std::vector<MachineSizeRow> sizes;
-        if (!SizesOfSeries(catalogue, rows.GetInt(3), sizes))
-            return false;
-        for (const MachineSizeRow& size : sizes)
-            m_jobs.push_back({idOffer, idRow, size, sections});
-    }
-    return true;
+    std::vector<StoredRow> rows;
+    for (; !query.IsEOF(); query.MoveNext())
+        rows.push_back({query.GetInt(1), query.GetInt(2), query.GetInt(3), query.GetInt(4)});
+    return rows;
 }
 
 bool RegressionRun::SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes)

@@ -108,8 +108,12 @@ public:
 private:
     struct JobResult;
     class Worker;
+    struct StoredRow;   // a unit row of the test archive, as the jobs are made from it
 
     bool ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue);
+    // The unit rows the options select, in offer and row order; none with Error() when the test
+    // archive cannot be read or holds no offer.
+    std::optional<std::vector<StoredRow>> ReadRows(CDBCmdBase& archive);
     // Reads the process's catalogue again (on the program's sessions) when another program
     // changed the catalogue or the price list since it was read: the run's sessions copy its
     // rows, and a copy checked on sessions of its own cannot see a change made before it was
