@@ -10,6 +10,7 @@
 #include "platform/DbQuery.h"
 #include "platform/KeptSessionReads.h"
 #include "platform/MessageSink.h"
+#include "platform/ReadSnapshot.h"
 #include "pricing/UnitCosting.h"
 #include "regression/RegressionWorkers.h"
 #include "regression/TestResultsDb.h"
@@ -265,6 +266,7 @@ bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
         return false;
     if (m_options.allSizes && !MachineSizeReader::Read(catalogue, m_allSizes, m_error))
         return false;
+    m_jobs.reserve(rows->size());
     for (const StoredRow& row : *rows) {
         if (!m_options.allSizes) {
             m_jobs.push_back({row.idOffer, row.idRow, std::nullopt, row.sections});
@@ -414,7 +416,9 @@ RegressionRun::Outcome RegressionRun::Finish(bool cancelled, const QStringList& 
 bool RegressionRun::TakeCurrentCatalogue()
 {
     CDatabases& sessions = CDatabases::App();
-    const CatalogueSnapshot snapshot(sessions);   // the check and the read see one state
+    // The check and the read see one state of the two databases the catalogue is read from.
+    const ReadSnapshot catalogue(sessions.m_dbMacchine);
+    const ReadSnapshot prices(sessions.m_dbPrezzi);
     QStringList problems;
     if (CCatalogue::Instance().ReloadIfChanged(sessions.m_dbMacchine, sessions.m_dbPrezzi, problems))
         return true;

@@ -2,9 +2,8 @@
 
 #include "regression/TestSources.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 #include <thread>
@@ -37,7 +36,7 @@ public:
 
     // On the thread: the sessions opened and the catalogue copied from what `key` names, unless
     // they already were; null and `error` when a database cannot be opened.
-    Sessions* Prepare(const QString& key, const QString& archiveFolder, const QString& testArchiveFile,
+    Sessions* Prepare(const SourceState& key, const QString& archiveFolder, const QString& testArchiveFile,
                       const CCatalogue& catalogue, QString& error)
     {
         m_sessions.FollowLanguages();
@@ -45,7 +44,7 @@ public:
             return &m_sessions;
         m_sessions.databases.CloseAll();
         m_open = TestSources::Open(m_sessions.databases, archiveFolder, testArchiveFile, error);
-        m_key = m_open ? key : QString();
+        m_key = m_open ? key : SourceState{};
         if (!m_open)
             return nullptr;
         m_sessions.catalogue.CopyFrom(catalogue);
@@ -71,7 +70,7 @@ private:
     }
 
     Sessions m_sessions;
-    QString m_key;
+    SourceState m_key;
     bool m_open = false;
     std::mutex m_lock;
     std::condition_variable m_wake;
@@ -96,48 +95,58 @@ RegressionWorkers::~RegressionWorkers()
     m_testArchive.Close();
 }
 
-QString RegressionWorkers::SourceKey(const QString& archiveFolder, const QString& testArchiveFile,
-                                     CCatalogue& catalogue)
+RegressionWorkers::SourceState RegressionWorkers::SourcesNow(const QString& archiveFolder,
+                                                             const QString& testArchiveFile,
+                                                             CCatalogue& catalogue)
 {
-    QStringList parts{archiveFolder, FileKey(testArchiveFile), QString::number(reinterpret_cast<quintptr>(&catalogue))};
-    // Every load of the catalogue gives each of its tables a new generation.
-    for (const unsigned long long generation :
-         {catalogue.Accessori().Generation(), catalogue.Perdite().Generation(), catalogue.Prezzi().Generation(),
-          catalogue.Pannelli().Generation(), catalogue.Lamierati().Generation(),
-          catalogue.TempiManodopera().Generation(), catalogue.TempiComponenti().Generation(),
-          catalogue.FileDwg().Generation(), catalogue.InfoDivisioni().Generation(), catalogue.Filtri().Generation(),
-          catalogue.Telai().Generation(), catalogue.SezioniFiltranti().Generation()})
-        parts << QString::number(generation);
-    return parts.join(QLatin1Char('|'));
+    return {archiveFolder,
+            FileNow(testArchiveFile),
+            &catalogue,
+            {catalogue.Accessori().Generation(), catalogue.Perdite().Generation(), catalogue.Prezzi().Generation(),
+             catalogue.Pannelli().Generation(), catalogue.Lamierati().Generation(),
+             catalogue.TempiManodopera().Generation(), catalogue.TempiComponenti().Generation(),
+             catalogue.FileDwg().Generation(), catalogue.InfoDivisioni().Generation(), catalogue.Filtri().Generation(),
+             catalogue.Telai().Generation(), catalogue.SezioniFiltranti().Generation()}};
 }
 
-QString RegressionWorkers::FileKey(const QString& file)
+RegressionWorkers::FileState RegressionWorkers::FileNow(const QString& file)
 {
-    const QFileInfo info(file);
-    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
-           QLatin1Char('|') + QString::number(info.size());
+    // One look at the file system (the entry keeps what it saw), no conversion of its time.
+    std::error_code failed;
+    const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(file.toStdU16String()), failed);
+    FileState state{QString::fromStdU16String(path.u16string())};
+    const std::filesystem::directory_entry entry(path, failed);
+    if (failed)
+        return state;
+    const auto modified = entry.last_write_time(failed);
+    const auto size = entry.file_size(failed);
+    if (failed)
+        return state;
+    state.modified = static_cast<long long>(modified.time_since_epoch().count());
+    state.size = static_cast<long long>(size);
+    return state;
 }
 
 CDBCmdBase* RegressionWorkers::TestArchive(const QString& testArchiveFile, QString& error)
 {
-    const QString key = FileKey(testArchiveFile);
-    if (m_testArchive.IsOpen() && key == m_testArchiveKey)
+    FileState now = FileNow(testArchiveFile);
+    if (m_testArchive.IsOpen() && now == m_testArchiveState)
         return &m_testArchive;
     m_testArchive.Close();
-    m_testArchiveKey.clear();
+    m_testArchiveState = {};
     if (!TestSources::OpenTestArchive(m_testArchive, testArchiveFile, error))
         return nullptr;
-    m_testArchiveKey = key;
+    m_testArchiveState = std::move(now);
     return &m_testArchive;
 }
 
 JobTimes& RegressionWorkers::TimesOn(const QString& archiveFolder, const QString& testArchiveFile,
                                     CCatalogue& catalogue)
 {
-    QString key = SourceKey(archiveFolder, testArchiveFile, catalogue);
-    if (key != m_jobTimesKey) {
+    SourceState now = SourcesNow(archiveFolder, testArchiveFile, catalogue);
+    if (!(now == m_jobTimesSources)) {
         m_jobTimes.Clear();
-        m_jobTimesKey = std::move(key);
+        m_jobTimesSources = std::move(now);
     }
     return m_jobTimes;
 }
@@ -148,7 +157,7 @@ void RegressionWorkers::Start(int threads, const QString& archiveFolder, const Q
     Wait();
     while (static_cast<int>(m_threads.size()) < threads)
         m_threads.push_back(std::make_unique<Thread>());
-    const QString key = SourceKey(archiveFolder, testArchiveFile, catalogue);
+    const SourceState key = SourcesNow(archiveFolder, testArchiveFile, catalogue);
     m_running.store(threads);
     m_started = threads > 0;
     for (int t = 0; t < threads; ++t) {

@@ -14,6 +14,7 @@
 #include "regression/JobTimes.h"
 
 #include <QString>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -68,17 +69,33 @@ public:
 private:
     class Thread;
 
-    // What the sessions and the catalogue copy of a thread were made from.
-    static QString SourceKey(const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue);
-
-    // What a file was when its session was opened: its path, time of change and size.
-    static QString FileKey(const QString& file);
+    // What a file was when its session was opened.
+    struct FileState
+    {
+        QString path;              // absolute
+        long long modified = 0;    // the file system's time of its last change, in its own ticks
+        long long size = -1;       // bytes; -1 (and no time) when the file cannot be seen
+        bool operator==(const FileState&) const = default;
+    };
+    // What the sessions and the catalogue copy of a thread were made from: every load of the
+    // catalogue gives each of its tables a new generation.
+    struct SourceState
+    {
+        QString archiveFolder;
+        FileState testArchive;
+        const CCatalogue* catalogue = nullptr;
+        std::array<unsigned long long, 12> generations{};
+        bool operator==(const SourceState&) const = default;
+    };
+    static SourceState SourcesNow(const QString& archiveFolder, const QString& testArchiveFile,
+                                  CCatalogue& catalogue);
+    static FileState FileNow(const QString& file);
 
     std::vector<std::unique_ptr<Thread>> m_threads;
     CDBCmdBase m_testArchive{QStringLiteral("offertetest")};
-    QString m_testArchiveKey;
+    FileState m_testArchiveState;
     JobTimes m_jobTimes;
-    QString m_jobTimesKey;                // the sources the job times were measured on
+    SourceState m_jobTimesSources;        // the sources the job times were measured on
     std::atomic<int> m_running{0};        // threads of the last Start still working
     std::binary_semaphore m_finished{0};   // released by the last of them
     bool m_started = false;               // a Start not yet waited for (caller's thread)
