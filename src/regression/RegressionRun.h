@@ -92,8 +92,8 @@ public:
     static std::vector<int> StartOrder(const std::vector<Job>& jobs, const JobTimes& times);
     // Recomputes every job; the figures in Results(), in job order (a job gives one result per
     // velocity step). The workers time each job: kept workers keep the times, and the next run
-    // on the same sources starts its jobs in the order of them. Failed: Error() names the unit that could not be computed, or the
-    // catalogue that changed and could not be read again.
+    // on the same sources starts its jobs in the order of them. Failed: Error() names the unit
+    // that could not be computed, or the catalogue that changed and could not be read again.
     Outcome Compute(const Progress& progress);
     // Every result, in job order.
     std::vector<TestUnitResult> Results() const;

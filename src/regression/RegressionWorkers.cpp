@@ -119,6 +119,8 @@ RegressionWorkers::FileState RegressionWorkers::FileNow(const QString& file)
     if (failed)
         return state;
     const auto modified = entry.last_write_time(failed);
+    if (failed)
+        return state;
     const auto size = entry.file_size(failed);
     if (failed)
         return state;
@@ -144,7 +146,7 @@ JobTimes& RegressionWorkers::TimesOn(const QString& archiveFolder, const QString
                                     CCatalogue& catalogue)
 {
     SourceState now = SourcesNow(archiveFolder, testArchiveFile, catalogue);
-    if (!(now == m_jobTimesSources)) {
+    if (now != m_jobTimesSources) {
         m_jobTimes.Clear();
         m_jobTimesSources = std::move(now);
     }
