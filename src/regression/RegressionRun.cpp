@@ -347,7 +347,7 @@ std::vector<int> RegressionRun::StartOrder(const std::vector<Job>& jobs, const J
     std::vector<std::optional<std::chrono::nanoseconds>> took;
     took.reserve(jobs.size());
     for (const Job& job : jobs)
-        took.push_back(times.Of(job.idOffer, job.idRow, job.SizeId()));
+        took.push_back(times.Of(job.TimeKey()));
     std::vector<int> order(jobs.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -440,6 +440,12 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
     JobTimes& times = workers.TimesOn(m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance());
     const int total = static_cast<int>(m_jobs.size());
     const std::vector<int> order = StartOrder(m_jobs, times);
+    // The keys the times are kept under, read from the jobs before the workers start: after them
+    // the caller would find every job out of its cache.
+    std::vector<JobTimes::Key> keys;
+    keys.reserve(m_jobs.size());
+    for (const Job& job : m_jobs)
+        keys.push_back(job.TimeKey());
     // The workers take jobs by an atomic index and write each result into the job's own slot;
     // they take no lock and wake nobody between units: the caller looks at the progress every
     // 50 ms and is woken when the last worker has finished.
@@ -490,16 +496,16 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             stop.store(true);
         }
     }
-    KeepTimes(times);
+    KeepTimes(keys, times);
     return Finish(cancelled, openErrors);
 }
 
-void RegressionRun::KeepTimes(JobTimes& times) const
+void RegressionRun::KeepTimes(const std::vector<JobTimes::Key>& keys, JobTimes& times) const
 {
-    for (size_t j = 0; j < m_jobs.size(); ++j) {
+    for (size_t j = 0; j < keys.size(); ++j) {
         const JobResult& result = m_results[j];
         if (result.took.count() > 0 && result.error.isEmpty())
-            times.Set(m_jobs[j].idOffer, m_jobs[j].idRow, m_jobs[j].SizeId(), result.took);
+            times.Set(keys[j], result.took);
     }
 }
 

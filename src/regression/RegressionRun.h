@@ -48,8 +48,8 @@ public:
         std::optional<MachineSizeRow> size;   // with all sizes: the size to test
         int sections = 0;                      // the unit's stored sections: how long it computes
 
-        // The size its time is kept under (JobTimes::kOwnSize at the unit's own size).
-        int SizeId() const { return size ? size->idMacchina : JobTimes::kOwnSize; }
+        // What its time is kept under (JobTimes::kOwnSize for the size at the unit's own).
+        JobTimes::Key TimeKey() const { return {idOffer, idRow, size ? size->idMacchina : JobTimes::kOwnSize}; }
     };
 
     // Told the units done, the units in all and the unit being computed ("ID 3-12"); false
@@ -123,8 +123,8 @@ private:
     Outcome ComputeHere(const Progress& progress);
     Outcome Finish(bool cancelled, const QStringList& openErrors);
     // Keeps in `times` the time of every job computed without an error (a cancelled run's
-    // jobs not started keep the time they had).
-    void KeepTimes(JobTimes& times) const;
+    // jobs not started keep the time they had); `keys` the jobs' TimeKey, in job order.
+    void KeepTimes(const std::vector<JobTimes::Key>& keys, JobTimes& times) const;
     bool SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes);
     int ThreadCount() const;
 

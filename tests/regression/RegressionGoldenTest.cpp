@@ -179,7 +179,7 @@ TEST_F(RegressionGolden, KeptWorkersKeepEachJobsTimeWhileTheSourcesStayWhatTheyW
     };
     const auto everyJobTimed = [&](const std::vector<RegressionRun::Job>& jobs) {
         return !jobs.empty() && std::all_of(jobs.begin(), jobs.end(), [&](const RegressionRun::Job& job) {
-            const auto took = timesNow().Of(job.idOffer, job.idRow, job.SizeId());
+            const auto took = timesNow().Of(job.TimeKey());
             return took && took->count() > 0;
         });
     };
@@ -451,10 +451,10 @@ TEST_P(StartOrderCases, TakeTheLongestJobsFirstAndTiesInJobOrder)
         }
         jobs.push_back({1, j + 1, size, sections});
         if (!GetParam().micros.empty() && GetParam().micros[static_cast<size_t>(j)] >= 0)
-            times.Set(1, j + 1, jobs.back().SizeId(), std::chrono::microseconds(GetParam().micros[static_cast<size_t>(j)]));
+            times.Set(jobs.back().TimeKey(), std::chrono::microseconds(GetParam().micros[static_cast<size_t>(j)]));
     }
     // A time kept for the same unit row at another size is not this job's.
-    times.Set(1, 1, 999, std::chrono::seconds(1));
+    times.Set({1, 1, 999}, std::chrono::seconds(1));
     EXPECT_EQ(RegressionRun::StartOrder(jobs, times), GetParam().order) << GetParam().what;
 }
 
