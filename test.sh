@@ -11,7 +11,7 @@ bash "$here/scripts/build.sh"
 echo "Fuzzing the formula parser (60 s), the transfer-file reader (30 s), the DXF and RTF readers and the stored solutions (20 s each)..."
 if ! bash "$here/scripts/fuzz.sh" 60 30 20 > "$here/build/fuzz.log" 2>&1; then
   tail -50 "$here/build/fuzz.log"
-  echo "A fuzzer found a crash (input kept in build-fuzz/artifacts/)" >&2
+  echo "The fuzz targets did not build, or a fuzzer found a crash (its input kept in build-fuzz/artifacts/): see build/fuzz.log" >&2
   exit 1
 fi
 grep -E '^Done|stat::number_of_executed_units' "$here/build/fuzz.log" || true

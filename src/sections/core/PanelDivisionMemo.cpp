@@ -12,7 +12,6 @@
 namespace {
 thread_local bool t_open = false;
 thread_local quint64 t_generation = 0;
-thread_local bool t_unrecordedRead = false;
 thread_local quint64 t_workedOut = 0;
 } // namespace
 
@@ -65,8 +64,6 @@ PanelDivisionMemo::Scope::~Scope()
 }
 
 void PanelDivisionMemo::Forget() { t_generation = RevisionCounter::Next(); }
-
-void PanelDivisionMemo::NoteUnrecordedRead() { t_unrecordedRead = true; }
 
 quint64 PanelDivisionMemo::WorkedOutCount() { return t_workedOut; }
 

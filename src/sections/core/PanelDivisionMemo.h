@@ -57,7 +57,8 @@ public:
     // checked against its record before it is given again.
     static void Forget();
     // A formula read a value the pass itself writes: the answer being worked out is not kept.
-    static void NoteUnrecordedRead();
+    // Inline, so that the formula parser, which notes such reads, needs nothing else of the memo.
+    static void NoteUnrecordedRead() { t_unrecordedRead = true; }
 
     // What the division code reads while an answer is worked out on this thread (nothing is
     // noted otherwise). A deck walk of the unit from 1-based `position`, `k` places forward
@@ -108,6 +109,9 @@ public:
     static quint64 WorkedOutCount();
 
 private:
+    // Set by NoteUnrecordedRead while an answer is worked out on this thread.
+    static inline thread_local bool t_unrecordedRead = false;
+
     static constexpr int kStart = 1;
     static constexpr int kEnd = 2;
 
