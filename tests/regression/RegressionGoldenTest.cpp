@@ -30,6 +30,19 @@ class RegressionGolden : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(world.IsReady()) << world.Error().toStdString(); }
+    // Another program's write of the test archive: its last unit row deleted.
+    void RemoveLastUnitRow()
+    {
+        {
+            QSqlDatabase edit = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit_test_offers"));
+            edit.setDatabaseName(world.TestOffersFile());
+            ASSERT_TRUE(edit.open());
+            QSqlQuery remove(edit);
+            ASSERT_TRUE(remove.exec(QStringLiteral(
+                "DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = (SELECT MAX(IDOfferRighe) FROM OFFERTE_RIGHE)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit_test_offers"));
+    }
     RegressionArchive world;
 };
 
@@ -148,15 +161,7 @@ TEST_F(RegressionGolden, AKeptSessionReadsTheTestArchiveAsItIsNow)
     };
     const size_t before = jobs();
     ASSERT_GT(before, 1u);
-    {
-        QSqlDatabase edit = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit_test_offers"));
-        edit.setDatabaseName(world.TestOffersFile());
-        ASSERT_TRUE(edit.open());
-        QSqlQuery remove(edit);
-        ASSERT_TRUE(remove.exec(QStringLiteral(
-            "DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = (SELECT MAX(IDOfferRighe) FROM OFFERTE_RIGHE)")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("edit_test_offers"));
+    ASSERT_NO_FATAL_FAILURE(RemoveLastUnitRow());
     EXPECT_EQ(jobs(), before - 1);
 }
 
@@ -185,15 +190,7 @@ TEST_F(RegressionGolden, KeptWorkersKeepEachJobsTimeWhileTheSourcesStayWhatTheyW
     };
     EXPECT_TRUE(timesNow().Empty());
     EXPECT_TRUE(everyJobTimed(run()));
-    {
-        QSqlDatabase edit = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit_test_offers"));
-        edit.setDatabaseName(world.TestOffersFile());
-        ASSERT_TRUE(edit.open());
-        QSqlQuery remove(edit);
-        ASSERT_TRUE(remove.exec(QStringLiteral(
-            "DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = (SELECT MAX(IDOfferRighe) FROM OFFERTE_RIGHE)")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("edit_test_offers"));
+    ASSERT_NO_FATAL_FAILURE(RemoveLastUnitRow());
     EXPECT_TRUE(timesNow().Empty());
     EXPECT_TRUE(everyJobTimed(run()));
 }
