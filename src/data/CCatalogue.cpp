@@ -4,6 +4,7 @@
 #include "data/FilterCondition.h"
 #include "data/ParamMaps.h"
 #include "data/StartupTables.h"
+#include "platform/ReadSnapshot.h"
 #include "platform/RevisionCounter.h"
 #include "platform/TextUtil.h"
 
@@ -62,11 +63,8 @@ void CCatalogue::CopyFrom(const CCatalogue& other)
 
 CCatalogue::DataVersions CCatalogue::VersionsOf(CDBCmdBase& catalogue, CDBCmdBase& prices)
 {
-    const auto version = [](CDBCmdBase& db) -> qint64 {
-        DbQuery q;
-        return db.OpenQuery(q, QStringLiteral("PRAGMA data_version")) && !q.IsEOF() ? q.GetInt(1) : -1;
-    };
-    return {catalogue.ConnectionName(), prices.ConnectionName(), version(catalogue), version(prices)};
+    return {catalogue.ConnectionName(), prices.ConnectionName(), ReadSnapshot::DataVersion(catalogue),
+            ReadSnapshot::DataVersion(prices)};
 }
 
 bool CCatalogue::ReloadIfChanged(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)

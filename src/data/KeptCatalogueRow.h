@@ -10,15 +10,15 @@
 #include "platform/KeptSessionReads.h"
 
 #include <optional>
+#include <utility>
 
 namespace KeptCatalogueRow {
 
 // The value `read` makes of the first row of `sql` run with `values` on the read-only session
-// of `database` (CPrezzi::Catalogue or CPrezzi::Prices) of this thread's databases.
+// of `database` (CPrezzi::Catalogue or CPrezzi::Prices) of `databases`.
 template <typename T, typename Read>
-std::optional<T> First(int database, const QString& sql, const QVariantList& values, Read read)
+std::optional<T> First(CDatabases& databases, int database, const QString& sql, const QVariantList& values, Read read)
 {
-    CDatabases& databases = CDatabases::App();
     CDBCmdBase& session = database == CPrezzi::Prices ? databases.m_dbPrezziReadOnly : databases.m_dbMacchineReadOnly;
     return KeptSessionReads<T>::Get(session, CCatalogue::Instance().Revision(), KeptSessionReads<T>::Key(sql, values),
                                     [&]() -> std::optional<T> {
@@ -27,6 +27,13 @@ std::optional<T> First(int database, const QString& sql, const QVariantList& val
                                             return std::nullopt;
                                         return read(q.Query());
                                     });
+}
+
+// The same on this thread's databases.
+template <typename T, typename Read>
+std::optional<T> First(int database, const QString& sql, const QVariantList& values, Read read)
+{
+    return First<T>(CDatabases::App(), database, sql, values, std::move(read));
 }
 
 } // namespace KeptCatalogueRow

@@ -3,6 +3,7 @@
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CPrezzi.h"
+#include "data/KeptCatalogueRow.h"
 #include "platform/MessageSink.h"
 #include "platform/KeptSessionReads.h"
 #include "platform/NumberUtil.h"
@@ -255,16 +256,10 @@ bool StructurePrices::LoadComponents(const COfferteRigheRowAccessor& row)
 void StructurePrices::AddAnodizing()
 {
     // Kept on this thread as the component rows are; a price list without the row adds nothing.
-    const Currency price =
-        KeptSessionReads<Currency>::Get(m_databases.m_dbPrezziReadOnly, CCatalogue::Instance().Revision(),
-                                        KeptSessionReads<Currency>::Key(kAnodizingPrice, {kAnodizingCode}),
-                                        [this]() -> std::optional<Currency> {
-                                            CPrezzi prezzi(m_databases);
-                                            if (!prezzi.Open(kAnodizingPrice, CPrezzi::Prices, {kAnodizingCode}))
-                                                return std::nullopt;
-                                            return prezzi.GetCurrency(1);
-                                        })
-            .value_or(Currency());
+    const Currency price = KeptCatalogueRow::First<Currency>(m_databases, CPrezzi::Prices, kAnodizingPrice,
+                                                             {kAnodizingCode},
+                                                             [](const DbQuery& q) { return q.GetCurrency(1); })
+                               .value_or(Currency());
     for (int entry : {0, 1, kProfileP3Entry}) {
         infoCompStrut& c = StructureComponents[static_cast<size_t>(entry)];
         if (c.Prezzo.IsInvalidPrice())

@@ -3,12 +3,13 @@
 #include "data/CDatabases.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/ReadSnapshot.h"
 
 namespace {
 constexpr size_t kCountersPerSession = 2;
 
-// The one value of `sql` on `db`, -1 where it cannot be read. Each text is a statement the
-// session keeps prepared (a pragma read as a table would compile its pragma again every time).
+// The one value of `sql` on `db`, -1 where it cannot be read; a statement the session keeps
+// prepared.
 qint64 ReadCounter(CDBCmdBase& db, const QString& sql)
 {
     DbQuery q;
@@ -19,7 +20,7 @@ void AddSession(CDBCmdBase& db, PriceDatabaseState& state)
 {
     state.sessions << db.ConnectionName();
     state.counters.push_back(ReadCounter(db, QStringLiteral("SELECT total_changes()")));
-    state.counters.push_back(ReadCounter(db, QStringLiteral("PRAGMA data_version")));
+    state.counters.push_back(ReadSnapshot::DataVersion(db));
 }
 } // namespace
 
