@@ -1,21 +1,14 @@
 #include "platform/SqliteStatement.h"
 
+#include "platform/SqliteHandle.h"
+
 #include <QByteArray>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <QSqlField>
 
 #include <sqlite3.h>
 
 namespace {
-
-sqlite3* HandleOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 // NULL as the driver takes it: no value, or a null text, blob or date.
 bool IsNullValue(const QVariant& value)
@@ -76,7 +69,7 @@ void SqliteStatement::ConfigureLibrary()
 
 std::shared_ptr<SqliteStatement> SqliteStatement::Prepare(const QSqlDatabase& db, const QString& text, QString& error)
 {
-    sqlite3* handle = HandleOf(db);
+    sqlite3* handle = SqliteHandle::Of(db);
     if (!handle) {
         error = QStringLiteral("not an open SQLite connection");
         return nullptr;

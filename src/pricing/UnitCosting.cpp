@@ -605,11 +605,16 @@ void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, con
 
 bool UnitCosting::PriceUnit(COffer& unit)
 {
+    CDatabases& sessions = CDatabases::App();
+    // Nothing was written to either database since the unit's price, as their files tell
+    // without a lock: the price stands, and neither database's lock is taken.
+    if (unit.HasPrice() && !unit.GetUnitPrice().databaseFiles.isEmpty() &&
+        unit.GetUnitPrice().databaseFiles == PriceDatabaseState::Files(sessions))
+        return true;
     // The change check, the catalogue's reload and the costing read one state of each database,
     // under one lock of each.
-    const CatalogueSnapshot snapshot(CDatabases::App());
+    const CatalogueSnapshot snapshot(sessions);
     // A price row changed by another program since the catalogue was read is priced as it is now.
-    CDatabases& sessions = CDatabases::App();
     PriceDatabaseState databases = PriceDatabaseState::Read(sessions);
     QStringList problems;
     const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(
@@ -627,5 +632,6 @@ bool UnitCosting::PriceUnit(COffer& unit)
     std::vector<elemdistbase> bom;
     UnitPrice price = UnitCosting(unit, databases).Calc(bom);
     price.databaseState = std::move(databases.counters);
+    price.databaseFiles = std::move(databases.files);
     return unit.SetCosting(std::move(price), std::move(bom));
 }

@@ -269,6 +269,34 @@ TEST_F(KeptPriceWorkTest, ARowChangedSinceTheLastPriceIsReadAgain)
     }
 }
 
+// The price of an unchanged unit is checked without the databases' locks: while another
+// program holds the price database's write lock (its commit under way), the price stands as it
+// was; once that program has committed, the unit is priced on the committed rows.
+TEST_F(KeptPriceWorkTest, AStandingPriceIsCheckedWithoutTheDatabasesLocks)
+{
+    COffer unit;
+    Open(unit, 1);
+    Price(unit);
+    ASSERT_TRUE(unit.HasPrice()) << unit.GetUnitPrice().error.toStdString();
+    const QStringList before = Figures(unit);
+    const double multiplier = unit.GetUnitPrice().multiplier;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(m_archive.File(QStringLiteral("prezzi")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE MOLTIPLICATORI_PREZZO SET MOLTIPLICATORE = MOLTIPLICATORE * 2")));
+        EXPECT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
+        EXPECT_EQ(Figures(unit), before);
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT"))) << q.lastError().text().toStdString();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+    ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
+    EXPECT_EQ(unit.GetUnitPrice().multiplier, 2.0 * multiplier);
+}
+
 namespace {
 
 // The full recalculation and the price, one after the other, as the price command runs them.

@@ -1,6 +1,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbRow.h"
 #include "platform/ReadSnapshot.h"
+#include "platform/SqliteHandle.h"
 #include "platform/SqlScript.h"
 #include "support/RecordingSink.h"
 
@@ -10,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -436,6 +439,87 @@ TEST_F(SessionTest, ASnapshotKeepsItsFirstDataVersionAndACommitAfterItIsSeen)
         EXPECT_NE(ReadSnapshot::DataVersion(reader), after);
     }
     EXPECT_EQ(m_sink.errors, QStringList());
+}
+
+// The file's version, read without a lock, moves with every commit to the file: the reader's
+// own, another session's and another program's; inside the reader's snapshot it is the one the
+// snapshot reads. A session in a write transaction cannot tell it (its changes need not be in the
+// file yet). The own change count follows the session's own writes only.
+TEST_F(SessionTest, TheFileVersionMovesWithEveryCommitToTheFile)
+{
+    CDBCmdBase reader("reader");
+    ASSERT_TRUE(Open(reader, true));
+    const QByteArray first = SqliteHandle::FileVersion(reader.Database());
+    ASSERT_EQ(first.size(), 16);
+    EXPECT_EQ(SqliteHandle::FileVersion(reader.Database()), first);
+    EXPECT_EQ(SqliteHandle::FileVersion(m_session.Database()), first);
+
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 1}));
+    const QByteArray afterOwn = SqliteHandle::FileVersion(reader.Database());
+    EXPECT_NE(afterOwn, first);
+    EXPECT_EQ(SqliteHandle::FileVersion(m_session.Database()), afterOwn);
+    EXPECT_EQ(SqliteHandle::OwnChanges(m_session.Database()), 1);
+    EXPECT_EQ(SqliteHandle::OwnChanges(reader.Database()), 0);
+
+    ASSERT_TRUE(m_session.BeginTransaction());
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"two", 2}));
+    EXPECT_TRUE(SqliteHandle::FileVersion(m_session.Database()).isEmpty());
+    EXPECT_EQ(SqliteHandle::FileVersion(reader.Database()), afterOwn);
+    ASSERT_TRUE(m_session.CommitTransaction());
+    const QByteArray afterTransaction = SqliteHandle::FileVersion(reader.Database());
+    EXPECT_NE(afterTransaction, afterOwn);
+    {
+        const ReadSnapshot snapshot(reader);
+        ASSERT_GE(ReadSnapshot::DataVersion(reader), 0);
+        EXPECT_EQ(SqliteHandle::FileVersion(reader.Database()), afterTransaction);
+    }
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "another program");
+        other.setDatabaseName(m_file);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("UPDATE RIGHE SET QTA = QTA + 1"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("another program");
+    EXPECT_NE(SqliteHandle::FileVersion(reader.Database()), afterTransaction);
+    EXPECT_EQ(SqliteHandle::OwnChanges(reader.Database()), 0);
+    EXPECT_EQ(m_sink.errors, QStringList());
+}
+
+// Where the file's header cannot tell of a commit, no version is told: a database in
+// write-ahead-log mode, in memory, an empty file, a closed session, a connection that is not
+// SQLite.
+TEST_F(SessionTest, NoFileVersionIsToldWhereTheHeaderCannotTellOfACommit)
+{
+    const auto withConnection = [](const QString& file, const std::function<void(QSqlDatabase&)>& prepare) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "told");
+        db.setDatabaseName(file);
+        QByteArray version = "not opened";
+        if (db.open()) {
+            prepare(db);
+            version = SqliteHandle::FileVersion(db);
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("told");
+        return version;
+    };
+    const QString wal = QDir(m_dir.path()).filePath("wal.db");
+    EXPECT_EQ(withConnection(wal, [](QSqlDatabase& db) {
+                  QSqlQuery q(db);
+                  ASSERT_TRUE(q.exec("PRAGMA journal_mode = WAL"));
+                  ASSERT_TRUE(q.exec("CREATE TABLE T (A INTEGER)"));
+                  ASSERT_TRUE(q.exec("INSERT INTO T VALUES (1)"));
+              }),
+              QByteArray());
+    EXPECT_EQ(withConnection(":memory:", [](QSqlDatabase& db) { ASSERT_TRUE(QSqlQuery(db).exec("CREATE TABLE T (A INTEGER)")); }),
+              QByteArray());
+    EXPECT_EQ(withConnection(QDir(m_dir.path()).filePath("empty.db"), [](QSqlDatabase&) {}), QByteArray());
+    CDBCmdBase closed("closed");
+    EXPECT_TRUE(SqliteHandle::FileVersion(closed.Database()).isEmpty());
+    EXPECT_EQ(SqliteHandle::OwnChanges(closed.Database()), -1);
+    EXPECT_TRUE(SqliteHandle::FileVersion(QSqlDatabase()).isEmpty());
 }
 
 TEST(DataSource, MissingFileIsAnErrorAndNoFileIsCreated)
