@@ -614,24 +614,32 @@ bool UnitCosting::PriceUnit(COffer& unit)
     // The change check, the catalogue's reload and the costing read one state of each database,
     // under one lock of each.
     const CatalogueSnapshot snapshot(sessions);
-    // A price row changed by another program since the catalogue was read is priced as it is now.
-    PriceDatabaseState databases = PriceDatabaseState::Read(sessions);
-    QStringList problems;
-    const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(
-        sessions.m_dbMacchine, sessions.m_dbPrezzi, databases.DataVersion(PriceDatabaseState::kCatalogue),
-        databases.DataVersion(PriceDatabaseState::kPrices), problems);
-    // The price computed for the unit, the catalogue and the price rows as they now are stands.
-    if (catalogueRead && unit.HasPrice() && unit.GetUnitPrice().databaseState == databases.counters)
-        return true;
-    if (!catalogueRead) {
-        UnitPrice failed;
-        failed.error = QStringLiteral("The catalogue changed and could not be read again: ") + problems.join(QStringLiteral("; "));
-        unit.SetCosting(std::move(failed), {});
-        return false;
+    // A state found unchanged without the lock (PriceDatabaseState::Read) can be overtaken by a
+    // commit before the costing's first read of its own takes the lock: the costing then read
+    // rows of two states, and works the price out once more on the state the lock now holds.
+    constexpr int kCostings = 2;
+    for (int costing = 1;; ++costing) {
+        // A price row changed by another program since the catalogue was read is priced as it is now.
+        PriceDatabaseState databases = PriceDatabaseState::Read(sessions);
+        QStringList problems;
+        const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(
+            sessions.m_dbMacchine, sessions.m_dbPrezzi, databases.DataVersion(PriceDatabaseState::kCatalogue),
+            databases.DataVersion(PriceDatabaseState::kPrices), problems);
+        // The price computed for the unit, the catalogue and the price rows as they now are stands.
+        if (catalogueRead && unit.HasPrice() && unit.GetUnitPrice().databaseState == databases.counters)
+            return true;
+        if (!catalogueRead) {
+            UnitPrice failed;
+            failed.error = QStringLiteral("The catalogue changed and could not be read again: ") + problems.join(QStringLiteral("; "));
+            unit.SetCosting(std::move(failed), {});
+            return false;
+        }
+        std::vector<elemdistbase> bom;
+        UnitPrice price = UnitCosting(unit, databases).Calc(bom);
+        if (costing < kCostings && !databases.files.isEmpty() && PriceDatabaseState::Files(sessions) != databases.files)
+            continue;
+        price.databaseState = std::move(databases.counters);
+        price.databaseFiles = std::move(databases.files);
+        return unit.SetCosting(std::move(price), std::move(bom));
     }
-    std::vector<elemdistbase> bom;
-    UnitPrice price = UnitCosting(unit, databases).Calc(bom);
-    price.databaseState = std::move(databases.counters);
-    price.databaseFiles = std::move(databases.files);
-    return unit.SetCosting(std::move(price), std::move(bom));
 }
