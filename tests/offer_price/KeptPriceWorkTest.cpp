@@ -11,7 +11,9 @@
 
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
+#include "data/CDatabases.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/SqliteHandle.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -295,6 +299,97 @@ TEST_F(KeptPriceWorkTest, AStandingPriceIsCheckedWithoutTheDatabasesLocks)
     QSqlDatabase::removeDatabase(QStringLiteral("another program"));
     ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
     EXPECT_EQ(unit.GetUnitPrice().multiplier, 2.0 * multiplier);
+}
+
+namespace {
+
+// Commits `sql` through another program's connection as the first statement of the watched
+// sessions begins that is not a snapshot's BEGIN or COMMIT: a commit that comes in after the
+// costing found the databases unchanged and before its first read of its own takes the lock.
+class CommitBeforeFirstRead
+{
+public:
+    CommitBeforeFirstRead(const QString& file, QString sql, std::vector<CDBCmdBase*> watched)
+        : m_sql(std::move(sql)), m_watched(std::move(watched))
+    {
+        m_other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+        m_other.setDatabaseName(file);
+        m_opened = m_other.open();
+        for (CDBCmdBase* session : m_watched)
+            sqlite3_trace_v2(SqliteHandle::Of(session->Database()), SQLITE_TRACE_STMT, &CommitBeforeFirstRead::OnStatement, this);
+    }
+    ~CommitBeforeFirstRead()
+    {
+        for (CDBCmdBase* session : m_watched)
+            sqlite3_trace_v2(SqliteHandle::Of(session->Database()), 0, nullptr, nullptr);
+        m_other.close();
+        m_other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+    bool Opened() const { return m_opened; }
+    // The statement that the commit came before; empty while none came.
+    const QString& Before() const { return m_before; }
+    const QString& Error() const { return m_error; }
+
+private:
+    static int OnStatement(unsigned, void* self, void* statement, void*)
+    {
+        auto& commit = *static_cast<CommitBeforeFirstRead*>(self);
+        const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        const QString sql = QString::fromUtf8(text ? text : "");
+        if (!commit.m_before.isEmpty() || sql.startsWith(QLatin1String("BEGIN")) || sql.startsWith(QLatin1String("COMMIT")))
+            return 0;
+        commit.m_before = sql;
+        QSqlQuery q(commit.m_other);
+        if (!q.exec(commit.m_sql))
+            commit.m_error = q.lastError().text();
+        return 0;
+    }
+
+    static inline const QString kConnection = QStringLiteral("another program");
+    QString m_sql;
+    std::vector<CDBCmdBase*> m_watched;
+    QSqlDatabase m_other;
+    bool m_opened = false;
+    QString m_before;
+    QString m_error;
+};
+
+} // namespace
+
+// A commit that comes in after the costing found the databases unchanged without their lock,
+// and before the costing's first read of its own, is priced: the costing is worked out again on
+// the committed rows, instead of mixing rows kept from before the commit with rows read after it.
+TEST_F(KeptPriceWorkTest, ACommitBeforeTheCostingsFirstReadIsPriced)
+{
+    COffer first;
+    Open(first, 1);
+    Price(first);
+    ASSERT_TRUE(first.HasPrice()) << first.GetUnitPrice().error.toStdString();
+    const double multiplier = first.GetUnitPrice().multiplier;
+    // Another unit, whose costing reads rows the first one did not.
+    COffer unit;
+    Open(unit, 2);
+    unit.ValidateSections(true);
+    UnitRecalculation(unit).RecalculateUnit();
+    unit.UpdateAirStates();
+    CDatabases& sessions = CDatabases::App();
+    {
+        CommitBeforeFirstRead commit(m_archive.File(QStringLiteral("prezzi")),
+                                     QStringLiteral("UPDATE MOLTIPLICATORI_PREZZO SET MOLTIPLICATORE = MOLTIPLICATORE * 2"),
+                                     {&sessions.m_dbMacchine, &sessions.m_dbPrezzi, &sessions.m_dbMacchineReadOnly,
+                                      &sessions.m_dbPrezziReadOnly});
+        ASSERT_TRUE(commit.Opened());
+        EXPECT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
+        ASSERT_FALSE(commit.Before().isEmpty()) << "the costing read nothing of its own";
+        ASSERT_TRUE(commit.Error().isEmpty()) << commit.Error().toStdString();
+        EXPECT_FALSE(commit.Before().startsWith(QLatin1String("PRAGMA data_version")))
+            << "the commit came before the change check, not after it";
+    }
+    ASSERT_TRUE(unit.HasPrice()) << unit.GetUnitPrice().error.toStdString();
+    EXPECT_EQ(unit.GetUnitPrice().multiplier, 2.0 * multiplier);
+    ASSERT_TRUE(UnitCosting::PriceUnit(first));
+    EXPECT_EQ(first.GetUnitPrice().multiplier, 2.0 * multiplier);
 }
 
 namespace {
