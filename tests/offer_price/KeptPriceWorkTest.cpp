@@ -282,7 +282,7 @@ TEST_F(KeptPriceWorkTest, AStandingPriceIsCheckedWithoutTheDatabasesLocks)
     Open(unit, 1);
     Price(unit);
     ASSERT_TRUE(unit.HasPrice()) << unit.GetUnitPrice().error.toStdString();
-    const QStringList before = Figures(unit);
+    const std::string before = Figures(unit).join(QLatin1Char('\n')).toStdString();
     const double multiplier = unit.GetUnitPrice().multiplier;
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
@@ -292,7 +292,7 @@ TEST_F(KeptPriceWorkTest, AStandingPriceIsCheckedWithoutTheDatabasesLocks)
         ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE MOLTIPLICATORI_PREZZO SET MOLTIPLICATORE = MOLTIPLICATORE * 2")));
         EXPECT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
-        EXPECT_EQ(Figures(unit), before);
+        EXPECT_EQ(Figures(unit).join(QLatin1Char('\n')).toStdString(), before);
         ASSERT_TRUE(q.exec(QStringLiteral("COMMIT"))) << q.lastError().text().toStdString();
         other.close();
     }
