@@ -11,7 +11,6 @@
 #include "sections/core/SheetMetalFigures.h"
 #include "sections/core/riepilogo.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
@@ -107,9 +106,6 @@ struct UnitPrice
     // The change counters of the catalogue and price databases the price was computed from
     // (UnitCosting::PriceUnit): a row written since, by this program or another, makes it old.
     std::vector<qint64> databaseState;
-    // The same databases as their sessions tell without a lock (PriceDatabaseState::Files);
-    // empty where they could not tell.
-    QByteArray databaseFiles;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)

@@ -5,7 +5,7 @@
 // states read equal rows, so a result of rows read under one state holds while the state
 // stands. Read once per price; a plain value.
 // The same sessions also tell, without taking a lock, whether anything was written since
-// (Files): a price that stands on them is checked without the databases' locks.
+// (Files): where nothing was, the state is read without a statement or a lock.
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>

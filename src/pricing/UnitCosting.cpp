@@ -606,11 +606,6 @@ void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, con
 bool UnitCosting::PriceUnit(COffer& unit)
 {
     CDatabases& sessions = CDatabases::App();
-    // Nothing was written to either database since the unit's price, as their files tell
-    // without a lock: the price stands, and neither database's lock is taken.
-    if (unit.HasPrice() && !unit.GetUnitPrice().databaseFiles.isEmpty() &&
-        unit.GetUnitPrice().databaseFiles == PriceDatabaseState::Files(sessions))
-        return true;
     // The change check, the catalogue's reload and the costing read one state of each database,
     // under one lock of each.
     const CatalogueSnapshot snapshot(sessions);
@@ -639,7 +634,6 @@ bool UnitCosting::PriceUnit(COffer& unit)
         if (costing < kCostings && !databases.files.isEmpty() && PriceDatabaseState::Files(sessions) != databases.files)
             continue;
         price.databaseState = std::move(databases.counters);
-        price.databaseFiles = std::move(databases.files);
         return unit.SetCosting(std::move(price), std::move(bom));
     }
 }
