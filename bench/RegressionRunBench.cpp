@@ -18,6 +18,17 @@
 // machine. What it lacks of 8 is the time the threads slept: the program's own waits (a lock, the
 // serial start and end of each run) and, on a loaded machine, the threads that finished waiting
 // at the end of a run for one the machine held back.
+// "first8_over_later8" is the first run of an eight-thread side over the mean of its later runs
+// (the median over the rounds): what the first run after the one-, two- and four-thread sides
+// costs more, while the cores the other threads sleep on wake and fill their caches again.
+// "speedup_later_median" is the speedup of the sides' later runs alone (the median over the
+// rounds): the run's own scaling once every thread is at work.
+// "jobs8_over_jobs1_median" is the time the eight-thread runs' jobs took (each unit's own
+// recomputation, summed) over the one-thread runs' (the median over the rounds): how much slower
+// a core computes a unit while seven others compute too. "efficiency8" is the eight-thread runs'
+// job time over eight times their elapsed time: the share of the threads' time spent on units
+// (the rest is each run's serial start and end, the threads' waking and the wait for the last
+// unit). The speedup is about 8 x efficiency8 / jobs8_over_jobs1.
 // The runs compute on kept workers, as the auto-test dialog's runs do: a first, untimed run
 // opens their sessions and copies the catalogue, and an untimed round of both sides warms the
 // caches; the timed runs find them open.
@@ -47,6 +58,14 @@ namespace {
 constexpr int kUnits = 50;          // unit rows of the test archive, each recomputed once a run
 constexpr int kRunsPerSide = 4;     // runs in a row per timed side and round
 constexpr int kRounds = 41;         // timed rounds, after an untimed warm-up round
+
+// The elapsed time of `work`, s.
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 struct RegressionFixture
 {
@@ -80,6 +99,7 @@ struct RegressionFixture
 
     QString error;   // why the last run failed
     RegressionWorkers workers;
+    double jobSeconds = 0.0;   // the jobs' own times of the runs so far, summed, s
 
     // Recomputes every unit on `threads` workers; the units recomputed, 0 when the run failed.
     int Run(int threads)
@@ -95,16 +115,27 @@ struct RegressionFixture
         // A run that ends Done has computed every job, each unit once at its own size; the
         // program then writes the results straight from the run, without the copy Results()
         // makes, so the timed runs make none either.
+        const JobTimes& times = workers.TimesOn(dir.path(), TestOffers(), CCatalogue::Instance());
+        for (const RegressionRun::Job& job : run.Jobs())
+            jobSeconds += std::chrono::duration<double>(times.Of(job.TimeKey()).value_or(std::chrono::nanoseconds{0}))
+                              .count();
         return static_cast<int>(run.Jobs().size());
     }
-    // The runs of one timed side: the units of one run, 0 when a run failed or gave another count.
-    int Runs(int threads)
+    // The runs of one timed side: the units of one run, 0 when a run failed or gave another count;
+    // the elapsed time of the first run, s, in `first`.
+    int Runs(int threads, double& first)
     {
-        const int units = Run(threads);
+        int units = 0;
+        first = Seconds([&] { units = Run(threads); });
         for (int r = 1; r < kRunsPerSide; ++r)
             if (Run(threads) != units)
                 return 0;
         return units;
+    }
+    int Runs(int threads)
+    {
+        double first = 0.0;
+        return Runs(threads, first);
     }
 };
 
@@ -142,13 +173,6 @@ SchedulerTimes ProcessSchedulerTimes()
     return times;
 }
 
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The CPU time of the whole process so far, s.
 double ProcessCpuSeconds()
 {
@@ -157,11 +181,16 @@ double ProcessCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// What one round measured of each side: its elapsed time and the process's CPU time, s.
+// What one round measured of each side: its elapsed time, that of its first run, the process's
+// CPU time and the time of the runs' jobs, s.
 struct Side
 {
     double elapsed = 0.0;
+    double first = 0.0;
     double cpu = 0.0;
+    double jobs = 0.0;
+
+    double Later() const { return elapsed - first; }
 };
 
 // The middle of `values` (the mean of the two middle ones for an even count); 0 for none.
@@ -199,6 +228,9 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     double wantedEight = 0.0;   // thread time of the eight-thread runs on a core or ready for one
     std::vector<double> speedups;
     std::vector<double> cpuRatios;
+    std::vector<double> laterSpeedups;
+    std::vector<double> firstOverLater;
+    std::vector<double> jobRatios;
     for (auto _ : state) {
         int parallel = 0;
         int serial = 0;
@@ -207,15 +239,19 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
         const auto eightThreads = [&] {
             const double cpu = ProcessCpuSeconds();
             const SchedulerTimes before = ProcessSchedulerTimes();
-            sides.Ours([&] { eight.elapsed = Seconds([&] { parallel = f.Runs(8); }); });
+            const double jobs = f.jobSeconds;
+            sides.Ours([&] { eight.elapsed = Seconds([&] { parallel = f.Runs(8, eight.first); }); });
             eight.cpu = ProcessCpuSeconds() - cpu;
+            eight.jobs = f.jobSeconds - jobs;
             const SchedulerTimes after = ProcessSchedulerTimes();
             wantedEight += (after.running - before.running) + (after.ready - before.ready);
         };
         const auto oneThread = [&] {
             const double cpu = ProcessCpuSeconds();
-            sides.Plain([&] { one.elapsed = Seconds([&] { serial = f.Runs(1); }); });
+            const double jobs = f.jobSeconds;
+            sides.Plain([&] { one.elapsed = Seconds([&] { serial = f.Runs(1, one.first); }); });
             one.cpu = ProcessCpuSeconds() - cpu;
+            one.jobs = f.jobSeconds - jobs;
         };
         // Each side goes first in every other round, so that neither always finds the caches
         // and the clocks as the other left them.
@@ -237,10 +273,14 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
         units = parallel;
         speedups.push_back(eight.elapsed > 0.0 ? one.elapsed / eight.elapsed : 0.0);
         cpuRatios.push_back(one.cpu > 0.0 ? eight.cpu / one.cpu : 0.0);
+        laterSpeedups.push_back(eight.Later() > 0.0 ? one.Later() / eight.Later() : 0.0);
+        firstOverLater.push_back(eight.Later() > 0.0 ? eight.first * (kRunsPerSide - 1) / eight.Later() : 0.0);
+        jobRatios.push_back(one.jobs > 0.0 ? eight.jobs / one.jobs : 0.0);
         oneTotal.elapsed += one.elapsed;
         oneTotal.cpu += one.cpu;
         eightTotal.elapsed += eight.elapsed;
         eightTotal.cpu += eight.cpu;
+        eightTotal.jobs += eight.jobs;
     }
     sides.Report(state);
     const double ratio = state.counters["ratio"];
@@ -255,6 +295,10 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     state.counters["cpu8_over_cpu1"] = oneTotal.cpu > 0.0 ? eightTotal.cpu / oneTotal.cpu : 0.0;
     state.counters["cpu8_over_cpu1_min"] = cpuRatios.empty() ? 0.0 : *std::min_element(cpuRatios.begin(), cpuRatios.end());
     state.counters["cpu8_over_cpu1_median"] = Median(cpuRatios);
+    state.counters["speedup_later_median"] = Median(laterSpeedups);
+    state.counters["first8_over_later8"] = Median(firstOverLater);
+    state.counters["jobs8_over_jobs1_median"] = Median(jobRatios);
+    state.counters["efficiency8"] = eightTotal.elapsed > 0.0 ? eightTotal.jobs / (8.0 * eightTotal.elapsed) : 0.0;
 }
 BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(kRounds);
 
