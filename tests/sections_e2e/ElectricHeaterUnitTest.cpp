@@ -71,6 +71,25 @@ TEST_F(ElectricHeaterUnitTest, EighteenKilowattsRaiseFiveThousandCubicMetresByTe
     EXPECT_GT(m_heater->GetWeight(), 18.0 * 0.35);
 }
 
+// The rise is a result of the unit's air flow: a changed flow makes the rise computed at the old
+// one stale, and the heater computes it again at the new flow at once (Δt = P / (ρ cp V)):
+// 18·860/(4500·1.2·0.24) = 11.94 K, 18·860/(5400·1.2·0.24) = 9.95 K.
+TEST_F(ElectricHeaterUnitTest, AChangedAirFlowIsHeatedByTheRiseOfTheNewFlow)
+{
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 4500; });
+    Choose(18.0, 2);
+    ASSERT_NEAR(m_heater->GetDeltaT(), 11.94, 0.005);
+    const quint64 before = m_heater->GetRevision();
+
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 5400; });
+    m_unit.ValidateSections(true);
+    EXPECT_TRUE(m_heater->IsValid()) << m_heater->StaleResultText().toStdString();
+    EXPECT_NEAR(m_heater->GetDeltaT(), 9.95, 0.005);
+    EXPECT_NEAR(m_heater->Row().Tgout, 5.0 + 9.95, 0.005);
+    EXPECT_FALSE(m_heater->GetStaleInput().has_value());
+    EXPECT_NE(m_heater->GetRevision(), before) << "the new rise is a change of the heater";
+}
+
 TEST_F(ElectricHeaterUnitTest, RefusedInputsLeaveTheLastAcceptedState)
 {
     Choose(18.0, 2);
